@@ -1,0 +1,1 @@
+// Keeps a layer library buildable before its first unit exists.

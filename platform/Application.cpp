@@ -1,0 +1,169 @@
+#include "platform/Application.h"
+
+#include "platform/Color.h"
+#include "platform/Control.h"
+#include "platform/Errors.h"
+#include "platform/Font.h"
+
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace vbm {
+
+namespace {
+TApplication* gApplication = nullptr;
+}
+
+TApplication* Application() { return gApplication; }
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    gApplication = this;
+    RegisterFontSubstitutions();
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setPalette(SystemPalette());
+    TFont base;
+    setFont(base.ToQFont());
+    connect(this, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
+        if (now)
+            TCustomControl::BroadcastFocusChanged(now->window());
+        if (old && (!now || old->window() != now->window()))
+            TCustomControl::BroadcastFocusChanged(old->window());
+    });
+}
+
+TApplication::~TApplication()
+{
+    if (gApplication == this)
+        gApplication = nullptr;
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    FTitle = title;
+    setApplicationName(title);
+}
+
+namespace {
+
+// Enter and Escape go to the window's controls first (default and cancel
+// buttons); accelerator characters likewise, with Alt from anywhere and
+// without it from a focused custom control.
+bool OfferToWindow(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* w = qobject_cast<QWidget*>(receiver);
+    if (!w || !w->window() || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit"))
+        return false;
+    auto* ke = static_cast<QKeyEvent*>(event);
+    const TShiftState shift = TCustomControl::ShiftFromQt(ke->modifiers(), Qt::NoButton);
+    const int k = ke->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape)
+        return TCustomControl::BroadcastDialogKey(w->window(), TCustomControl::KeyFromQt(k), shift);
+    const QString text = ke->text();
+    if (text.isEmpty() || !text[0].isPrint() || (ke->modifiers() & Qt::ControlModifier))
+        return false;
+    const bool alt = ke->modifiers() & Qt::AltModifier;
+    if (alt || qobject_cast<TCustomControl*>(w))
+        return TCustomControl::BroadcastDialogChar(w->window(), text[0], shift);
+    return false;
+}
+
+}  // namespace
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        if (OfferToWindow(receiver, event))
+            return true;
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        HandleException(e);
+        return true;
+    }
+}
+
+void TApplication::HandleException(const std::exception& e)
+{
+    const auto* pe = dynamic_cast<const EPlatformError*>(&e);
+    FLastError = pe ? pe->Message() : QString::fromUtf8(e.what());
+    TMessageBoxRequest r;
+    r.Text = FLastError;
+    r.Caption = FTitle;
+    r.Icon = TMsgIcon::Error;
+    r.Buttons = TMsgButtons::OK;
+    r.Owner = activeWindow();
+    MessageBox(r);
+}
+
+TModalResult TApplication::MessageBox(const TMessageBoxRequest& request)
+{
+    if (MessageBoxHook)
+        return MessageBoxHook(request);
+    QMessageBox box(request.Owner);
+    box.setWindowTitle(request.Caption);
+    box.setText(request.Text);
+    switch (request.Icon) {
+    case TMsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case TMsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case TMsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case TMsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case TMsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton Button;
+        TModalResult Result;
+    };
+    std::vector<Choice> choices;
+    switch (request.Buttons) {
+    case TMsgButtons::OK: choices = {{QMessageBox::Ok, mrOk}}; break;
+    case TMsgButtons::OKCancel: choices = {{QMessageBox::Ok, mrOk}, {QMessageBox::Cancel, mrCancel}}; break;
+    case TMsgButtons::YesNo: choices = {{QMessageBox::Yes, mrYes}, {QMessageBox::No, mrNo}}; break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const Choice& c : choices)
+        buttons |= c.Button;
+    box.setStandardButtons(buttons);
+    for (const Choice& c : choices)
+        if (c.Result == request.DefaultButton)
+            box.setDefaultButton(c.Button);
+    const int pressed = box.exec();
+    for (const Choice& c : choices)
+        if (pressed == c.Button)
+            return c.Result;
+    // The close box answers as the last button (Cancel or No).
+    return choices.back().Result;
+}
+
+bool TApplication::InputBox(const TInputBoxRequest& request, QString& value)
+{
+    if (InputBoxHook)
+        return InputBoxHook(request, value);
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(activeWindow(), request.Caption, request.Prompt, QLineEdit::Normal, request.Default, &ok);
+    if (ok)
+        value = text;
+    return ok;
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::Beep() { QApplication::beep(); }
+
+void ForEachWidget(QWidget* root, const std::function<void(QWidget*)>& visit)
+{
+    if (!root)
+        return;
+    visit(root);
+    for (QObject* child : root->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
+            ForEachWidget(w, visit);
+}
+
+}  // namespace vbm

@@ -1,0 +1,75 @@
+#pragma once
+// The application object: the event loop with the platform's default error
+// handler, the program's message and input boxes, and pending-event processing.
+
+#include "platform/Types.h"
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+namespace vbm {
+
+enum class TMsgIcon { None, Information, Warning, Error, Question };
+enum class TMsgButtons { OK, OKCancel, YesNo };
+
+struct TMessageBoxRequest {
+    QString Text;
+    QString Caption;
+    TMsgIcon Icon = TMsgIcon::None;
+    TMsgButtons Buttons = TMsgButtons::OK;
+    TModalResult DefaultButton = mrOk;
+    QWidget* Owner = nullptr;
+};
+
+struct TInputBoxRequest {
+    QString Caption;
+    QString Prompt;
+    QString Default;
+};
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& title);
+
+    // Every event goes through here: an exception that escapes a handler ends
+    // that handler only, is shown by HandleException and the loop carries on.
+    bool notify(QObject* receiver, QEvent* event) override;
+    void HandleException(const std::exception& e);
+    // The message of the last exception shown (empty before the first one).
+    const QString& LastErrorMessage() const { return FLastError; }
+
+    // Modal message box; returns the button pressed.
+    TModalResult MessageBox(const TMessageBoxRequest& request);
+    // Modal input box; false when cancelled.
+    bool InputBox(const TInputBoxRequest& request, QString& value);
+
+    // Runs the events that are waiting, then returns.
+    static void ProcessMessages();
+    static void Beep();
+
+    // Seams for the program's own tests: when set, they answer instead of a
+    // visible box (a real run never sets them).
+    std::function<TModalResult(const TMessageBoxRequest&)> MessageBoxHook;
+    std::function<bool(const TInputBoxRequest&, QString&)> InputBoxHook;
+
+private:
+    QString FTitle;
+    QString FLastError;
+};
+
+// The one application object (null before it exists).
+TApplication* Application();
+
+// Walks the controls of a window: used by dialog keys and focus broadcasts.
+void ForEachWidget(QWidget* root, const std::function<void(QWidget*)>& visit);
+
+}  // namespace vbm

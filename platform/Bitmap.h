@@ -1,0 +1,63 @@
+#pragma once
+// An off-screen picture with a canvas, saved and loaded as Windows BMP.
+
+#include "platform/Canvas.h"
+#include "platform/Color.h"
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+class QIODevice;
+
+namespace vbm {
+
+class TBitmap {
+public:
+    TBitmap();
+    TBitmap(int width, int height);
+    TBitmap(const TBitmap& other);
+    TBitmap& operator=(const TBitmap& other);
+
+    int Width() const { return FImage.width(); }
+    int Height() const { return FImage.height(); }
+    bool Empty() const { return FImage.isNull() || Width() == 0 || Height() == 0; }
+    // Resizing keeps the top-left part of the picture; new pixels are white.
+    void SetSize(int width, int height);
+    void SetWidth(int w) { SetSize(w, Height()); }
+    void SetHeight(int h) { SetSize(Width(), h); }
+    // Back to no picture at all.
+    void Clear();
+
+    TCanvas& Canvas() { return FCanvas; }
+
+    // Pixel rows in 0xAARRGGBB form.
+    std::uint32_t* ScanLine(int y);
+    const std::uint32_t* ScanLine(int y) const;
+    TColor Pixel(int x, int y) const { return FCanvas.Pixel(x, y); }
+
+    const QImage& Image() const { return FImage; }
+    // Takes over a picture (converted to 32-bit RGB).
+    void SetImage(const QImage& image);
+
+    // 24 bits per pixel, 40-byte info header, rows bottom-up and padded to 4 bytes.
+    void SaveToStream(QIODevice& device) const;
+    // Written to a temporary file and renamed into place, so a failure never
+    // leaves a partial file; failure raises EFCreateError
+    // "Cannot create file "<full path>". <reason>".
+    void SaveToFile(const QString& fileName) const;
+
+    // Reads an uncompressed or RLE Windows BMP; anything else raises EInvalidGraphic.
+    void LoadFromStream(QIODevice& device, const QString& nameForMessages);
+    // A file that cannot be opened raises EFOpenError; a bad picture EInvalidGraphic.
+    void LoadFromFile(const QString& fileName);
+
+    // Larger pictures are refused before any pixel memory is taken.
+    static constexpr int MaxLoadDimension = 4096;
+
+private:
+    QImage FImage;
+    TCanvas FCanvas;
+};
+
+}  // namespace vbm

@@ -1,0 +1,466 @@
+#include "platform/Control.h"
+
+#include "platform/Application.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vbm {
+
+Qt::CursorShape ToQtCursor(TCursor c)
+{
+    switch (c) {
+    case TCursor::crDefault:
+    case TCursor::crArrow: return Qt::ArrowCursor;
+    case TCursor::crHandPoint: return Qt::PointingHandCursor;
+    case TCursor::crSizeAll: return Qt::SizeAllCursor;
+    case TCursor::crSizeNESW: return Qt::SizeBDiagCursor;
+    case TCursor::crSizeNS: return Qt::SizeVerCursor;
+    case TCursor::crSizeNWSE: return Qt::SizeFDiagCursor;
+    case TCursor::crSizeWE: return Qt::SizeHorCursor;
+    case TCursor::crIBeam: return Qt::IBeamCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+QChar AcceleratorChar(const QString& caption)
+{
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption[i + 1];
+    }
+    return QChar();
+}
+
+bool IsAccel(QChar ch, const QString& caption)
+{
+    const QChar a = AcceleratorChar(caption);
+    return !a.isNull() && a.toUpper() == ch.toUpper();
+}
+
+TCustomControl::TCustomControl(QWidget* owner) : QWidget(owner)
+{
+    // The controls paint every pixel themselves: nothing is erased beneath them.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    FCanvas.SetTarget(&FFrame);
+}
+
+TCustomControl::~TCustomControl() = default;
+
+void TCustomControl::SetCaption(const QString& v)
+{
+    if (v == FCaption)
+        return;
+    FCaption = v;
+    CMTextChanged();
+}
+
+void TCustomControl::SetFont(const TFont& v)
+{
+    if (v == FFont)
+        return;
+    FFont = v;
+    CMFontChanged();
+}
+
+void TCustomControl::SetEnabled(bool v)
+{
+    // The change arrives through changeEvent, also when a parent is disabled.
+    setEnabled(v);
+}
+
+TColor TCustomControl::Color() const
+{
+    if (!FParentColor)
+        return FColor;
+    if (auto* p = qobject_cast<const TCustomControl*>(parentWidget()))
+        return p->Color();
+    return clBtnFace;
+}
+
+void TCustomControl::SetColor(TColor v)
+{
+    if (v == FColor && !FParentColor)
+        return;
+    FColor = v;
+    FParentColor = false;
+    CMColorChanged();
+}
+
+void TCustomControl::SetParentColor(bool v)
+{
+    if (v == FParentColor)
+        return;
+    FParentColor = v;
+    CMColorChanged();
+}
+
+void TCustomControl::SetBounds(int l, int t, int w, int h)
+{
+    setGeometry(l, t, std::max(w, 0), std::max(h, 0));
+    // Hidden widgets get their resize event only when shown: tell the control now.
+    CheckSize();
+}
+
+void TCustomControl::CheckSize()
+{
+    if (size() == FLastSize)
+        return;
+    FLastSize = size();
+    WMSize();
+}
+
+void TCustomControl::SetTabStop(bool v)
+{
+    FTabStop = v;
+    setFocusPolicy(v ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TCustomControl::SetCursor(TCursor v)
+{
+    FCursor = v;
+    setCursor(ToQtCursor(v));
+}
+
+bool TCustomControl::IsActiveControl() const
+{
+    const QWidget* w = window();
+    return w && w->focusWidget() == this;
+}
+
+bool TCustomControl::CanFocus() const
+{
+    // The window itself may be unshown (the headless exporter); its contents must be showable.
+    return isEnabled() && window() && isVisibleTo(window()) && window()->isEnabled();
+}
+
+void TCustomControl::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+    BroadcastFocusChanged(window());
+}
+
+void TCustomControl::Repaint()
+{
+    if (isVisible())
+        repaint();
+}
+
+void TCustomControl::PaintTo(TCanvas& target)
+{
+    QImage* own = FCanvas.Target();
+    FCanvas.SetTarget(target.Target());
+    try {
+        Paint();
+    } catch (...) {
+        FCanvas.SetTarget(own);
+        throw;
+    }
+    FCanvas.SetTarget(own);
+}
+
+void TCustomControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (OnMouseDown)
+        OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TCustomControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (OnMouseUp)
+        OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TCustomControl::MouseMove(TShiftState Shift, int X, int Y)
+{
+    if (OnMouseMove)
+        OnMouseMove(this, Shift, X, Y);
+}
+
+void TCustomControl::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+void TCustomControl::KeyDown(Word& Key, TShiftState Shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, Key, Shift);
+}
+
+void TCustomControl::KeyUp(Word& Key, TShiftState Shift)
+{
+    if (OnKeyUp)
+        OnKeyUp(this, Key, Shift);
+}
+
+void TCustomControl::KeyPress(QChar& Key)
+{
+    if (OnKeyPress)
+        OnKeyPress(this, Key);
+}
+
+void TCustomControl::CMMouseEnter()
+{
+    if (OnMouseEnter)
+        OnMouseEnter(this);
+}
+
+void TCustomControl::CMMouseLeave()
+{
+    if (OnMouseLeave)
+        OnMouseLeave(this);
+}
+
+bool TCustomControl::CMDialogKey(Word, TShiftState) { return false; }
+bool TCustomControl::CMDialogChar(QChar, TShiftState) { return false; }
+void TCustomControl::CMFocusChanged(QWidget*) {}
+void TCustomControl::CMTextChanged() { Invalidate(); }
+void TCustomControl::CMEnabledChanged() { Invalidate(); }
+void TCustomControl::CMFontChanged() { Invalidate(); }
+void TCustomControl::CMColorChanged() { Invalidate(); }
+
+void TCustomControl::WMSetFocus()
+{
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TCustomControl::WMKillFocus()
+{
+    if (OnExit)
+        OnExit(this);
+}
+
+void TCustomControl::WMSize() {}
+
+void TCustomControl::Paint()
+{
+    FCanvas.Brush.Color = Color();
+    FCanvas.Brush.Style = TBrushStyle::bsSolid;
+    FCanvas.FillRect(Rect(0, 0, Width(), Height()));
+}
+
+void TCustomControl::SetParentModalResult(int result)
+{
+    QWidget* w = window();
+    if (!w)
+        return;
+    w->setProperty("ModalResult", result);
+    if (auto* dlg = qobject_cast<QDialog*>(w); dlg && result != mrNone && dlg->isVisible())
+        dlg->done(result);
+}
+
+bool TCustomControl::BroadcastDialogKey(QWidget* window, Word key, TShiftState shift)
+{
+    bool handled = false;
+    ForEachWidget(window, [&](QWidget* w) {
+        if (handled)
+            return;
+        if (auto* c = qobject_cast<TCustomControl*>(w); c && c->isVisibleTo(window))
+            handled = c->CMDialogKey(key, shift);
+    });
+    return handled;
+}
+
+bool TCustomControl::BroadcastDialogChar(QWidget* window, QChar key, TShiftState shift)
+{
+    bool handled = false;
+    ForEachWidget(window, [&](QWidget* w) {
+        if (handled)
+            return;
+        if (auto* c = qobject_cast<TCustomControl*>(w); c && c->isVisibleTo(window))
+            handled = c->CMDialogChar(key, shift);
+    });
+    return handled;
+}
+
+void TCustomControl::BroadcastFocusChanged(QWidget* window)
+{
+    if (!window)
+        return;
+    QWidget* focused = window->focusWidget();
+    ForEachWidget(window, [focused](QWidget* w) {
+        if (auto* c = qobject_cast<TCustomControl*>(w))
+            c->CMFocusChanged(focused);
+    });
+}
+
+Word TCustomControl::KeyFromQt(int k)
+{
+    switch (k) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: break;
+    }
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z))
+        return Word(k);
+    return Word(k & 0xFFFF);
+}
+
+TShiftState TCustomControl::ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons)
+{
+    TShiftState s = 0;
+    if (mods & Qt::ShiftModifier)
+        s |= ssShift;
+    if (mods & Qt::AltModifier)
+        s |= ssAlt;
+    if (mods & Qt::ControlModifier)
+        s |= ssCtrl;
+    if (buttons & Qt::LeftButton)
+        s |= ssLeft;
+    if (buttons & Qt::RightButton)
+        s |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        s |= ssMiddle;
+    return s;
+}
+
+namespace {
+
+bool ToButton(Qt::MouseButton b, TMouseButton& out)
+{
+    switch (b) {
+    case Qt::LeftButton: out = TMouseButton::mbLeft; return true;
+    case Qt::RightButton: out = TMouseButton::mbRight; return true;
+    case Qt::MiddleButton: out = TMouseButton::mbMiddle; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void TCustomControl::paintEvent(QPaintEvent*)
+{
+    if (FFrame.size() != size())
+        FFrame = QImage(size(), QImage::Format_RGB32);
+    if (FFrame.isNull())
+        return;
+    FCanvas.SetTarget(&FFrame);
+    Paint();
+    QPainter p(this);
+    p.drawImage(0, 0, FFrame);
+}
+
+void TCustomControl::resizeEvent(QResizeEvent*) { CheckSize(); }
+
+void TCustomControl::mousePressEvent(QMouseEvent* e)
+{
+    TMouseButton b;
+    if (!ToButton(e->button(), b))
+        return;
+    if (b == TMouseButton::mbLeft) {
+        FLeftButtonHeld = true;
+        FClicked = true;
+    }
+    const QPoint p = e->position().toPoint();
+    MouseDown(b, ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
+}
+
+void TCustomControl::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // A second press in quick succession is a press like any other here.
+    mousePressEvent(e);
+}
+
+void TCustomControl::mouseReleaseEvent(QMouseEvent* e)
+{
+    TMouseButton b;
+    if (!ToButton(e->button(), b))
+        return;
+    const QPoint p = e->position().toPoint();
+    if (b == TMouseButton::mbLeft) {
+        FLeftButtonHeld = false;
+        if (FClicked) {
+            FClicked = false;
+            if (rect().contains(p))
+                Click();
+        }
+    }
+    MouseUp(b, ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
+    if (!rect().contains(mapFromGlobal(QCursor::pos())) && !rect().contains(p))
+        SetMouseInside(false);
+}
+
+void TCustomControl::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    // While the mouse is held Qt keeps delivering moves here: enter and leave follow the pointer.
+    if (e->buttons() != Qt::NoButton)
+        SetMouseInside(rect().contains(p));
+    MouseMove(ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
+}
+
+void TCustomControl::SetMouseInside(bool inside)
+{
+    if (inside == FMouseInside)
+        return;
+    FMouseInside = inside;
+    if (inside)
+        CMMouseEnter();
+    else
+        CMMouseLeave();
+}
+
+void TCustomControl::enterEvent(QEnterEvent*) { SetMouseInside(true); }
+
+void TCustomControl::leaveEvent(QEvent*) { SetMouseInside(false); }
+
+void TCustomControl::keyPressEvent(QKeyEvent* e)
+{
+    Word key = KeyFromQt(e->key());
+    const TShiftState shift = ShiftFromQt(e->modifiers(), Qt::NoButton);
+    KeyDown(key, shift);
+    const QString text = e->text();
+    if (!text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QChar ch = text[0];
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            ch = QChar(13);
+        KeyPress(ch);
+    }
+}
+
+void TCustomControl::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->isAutoRepeat())
+        return;
+    Word key = KeyFromQt(e->key());
+    KeyUp(key, ShiftFromQt(e->modifiers(), Qt::NoButton));
+}
+
+void TCustomControl::focusInEvent(QFocusEvent*) { WMSetFocus(); }
+
+void TCustomControl::focusOutEvent(QFocusEvent*) { WMKillFocus(); }
+
+void TCustomControl::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::EnabledChange)
+        CMEnabledChanged();
+    QWidget::changeEvent(e);
+}
+
+}  // namespace vbm

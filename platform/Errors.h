@@ -1,0 +1,56 @@
+#pragma once
+// The error kinds a platform operation raises. The message is the text the
+// default error handler shows, so it is built exactly once, where it is thrown.
+
+#include <QString>
+#include <stdexcept>
+
+namespace vbm {
+
+class EPlatformError : public std::runtime_error {
+public:
+    explicit EPlatformError(const QString& message)
+        : std::runtime_error(message.toStdString()), FMessage(message) {}
+    const QString& Message() const { return FMessage; }
+
+private:
+    QString FMessage;
+};
+
+// "Cannot create file "%s". %s"
+class EFCreateError : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
+
+// A file that cannot be opened or read.
+class EFOpenError : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
+
+// "'%s' is not a valid integer value"
+class EConvertError : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
+
+// "List index out of bounds (%d)"
+class EListError : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
+
+// A picture file that is not a readable bitmap.
+class EInvalidGraphic : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
+
+// "Unable to write to %s"
+class EIniFileException : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
+
+}  // namespace vbm

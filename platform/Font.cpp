@@ -1,0 +1,72 @@
+#include "platform/Font.h"
+
+#include <QFontDatabase>
+#include <cmath>
+
+namespace vbm {
+
+int TFont::Size() const
+{
+    // The platform rounds -height * 72 / 96 to the nearest point.
+    return int(std::lround(double(-FHeight) * 72.0 / ScreenPixelsPerInch));
+}
+
+void TFont::SetSize(int points)
+{
+    FHeight = -int(std::lround(double(points) * ScreenPixelsPerInch / 72.0));
+}
+
+QFont TFont::ToQFont() const
+{
+    QFont f(FName);
+    // A positive height is the cell height; its character part is about 80 %.
+    int px = FHeight < 0 ? -FHeight : int(std::lround(FHeight * 0.8));
+    f.setPixelSize(px > 0 ? px : 11);
+    f.setBold(FStyle & fsBold);
+    f.setItalic(FStyle & fsItalic);
+    f.setUnderline(FStyle & fsUnderline);
+    f.setStrikeOut(FStyle & fsStrikeOut);
+    f.setKerning(false);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+TFont TFont::FromQFont(const QFont& f, TColor color)
+{
+    TFont r;
+    r.FName = f.family();
+    if (f.pixelSize() > 0)
+        r.FHeight = -f.pixelSize();
+    else
+        r.SetSize(int(std::lround(f.pointSizeF())));
+    r.FStyle = 0;
+    if (f.bold())
+        r.FStyle |= fsBold;
+    if (f.italic())
+        r.FStyle |= fsItalic;
+    if (f.underline())
+        r.FStyle |= fsUnderline;
+    if (f.strikeOut())
+        r.FStyle |= fsStrikeOut;
+    r.FColor = color;
+    return r;
+}
+
+void RegisterFontSubstitutions()
+{
+    const QString sans = QStringLiteral("Liberation Sans");
+    const QString serif = QStringLiteral("Liberation Serif");
+    const QString mono = QStringLiteral("Liberation Mono");
+    const QString dejavu = QStringLiteral("DejaVu Sans");
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitution(QStringLiteral("Microsoft Sans Serif"), sans);
+    QFont::insertSubstitution(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), serif);
+    QFont::insertSubstitution(QStringLiteral("Courier"), mono);
+    QFont::insertSubstitution(QStringLiteral("Courier New"), mono);
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), dejavu);
+    QFont::insertSubstitution(QStringLiteral("Verdana"), dejavu);
+}
+
+}  // namespace vbm
