@@ -1,12 +1,12 @@
 #include "platform/Bitmap.h"
 
 #include "platform/Errors.h"
+#include "platform/Files.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -45,11 +45,6 @@ void Put32(QByteArray& b, quint32 v)
 
 quint16 Get16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 quint32 Get32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-
-QString FullPath(const QString& fileName)
-{
-    return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
-}
 
 }  // namespace
 
@@ -139,21 +134,11 @@ void TBitmap::SaveToStream(QIODevice& device) const
 
 void TBitmap::SaveToFile(const QString& fileName) const
 {
-    const QString path = FullPath(fileName);
-    auto fail = [&path](const QString& reason) {
-        return EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fail(file.errorString());
-    try {
-        SaveToStream(file);
-    } catch (const EPlatformError& e) {
-        file.cancelWriting();
-        throw fail(e.Message());
-    }
-    if (!file.commit())
-        throw fail(file.errorString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    SaveToStream(buffer);
+    SaveBytesToFile(fileName, bytes);
 }
 
 void TBitmap::LoadFromStream(QIODevice& device, const QString& name)
@@ -206,7 +191,7 @@ void TBitmap::LoadFromStream(QIODevice& device, const QString& name)
 
 void TBitmap::LoadFromFile(const QString& fileName)
 {
-    const QString path = FullPath(fileName);
+    const QString path = FullFileName(fileName);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));

@@ -124,6 +124,10 @@ public:
     virtual void WMSize();
     virtual void Paint();
 
+    // Tells the control its current size when it was set behind its back
+    // (e.g. by generated window code while hidden); nothing when unchanged.
+    void CheckSize();
+
     // Sets the modal result of the window holding this control; a dialog closes on a non-zero one.
     void SetParentModalResult(int result);
 
@@ -152,7 +156,6 @@ protected:
 
 private:
     void SetMouseInside(bool inside);
-    void CheckSize();
 
     QString FCaption;
     TFont FFont;
