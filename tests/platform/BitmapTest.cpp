@@ -104,8 +104,9 @@ TEST(Bitmap, UnwritableFolderGivesTheCreateMessageAndLeavesNothing)
     QTemporaryDir dir;
     const bool root = geteuid() == 0;
     const QString folder = root ? QStringLiteral("/sys") : dir.path();
-    if (!root)
+    if (!root) {
         ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    }
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     const QString path = folder + QStringLiteral("/BTN1.bmp");
     try {

@@ -1,0 +1,110 @@
+#pragma once
+// The audio library the program calls: a version query, a configuration call,
+// opening the default output, and starting, loading, playing, stopping and
+// releasing a music module read from a file. The calls keep the library's
+// shape; the real implementation decodes with libopenmpt and plays through Qt
+// Multimedia, the null one records the calls for in-process tests.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vbm {
+
+class TAudio {
+public:
+    virtual ~TAudio();
+
+    // Runtime version: the high 16 bits hold major << 8 | minor.
+    virtual std::uint32_t GetVersion() = 0;
+    // The major.minor the program was built against, encoded as the high 16
+    // bits of GetVersion().
+    static std::uint16_t RequiredVersion();
+
+    // Callers ignore the outcome; kept for the shape of the start-up sequence.
+    virtual void SetConfig(int option, int value) = 0;
+    // Opens the default output device, stereo at the given frequency (44100
+    // when not positive). False when no output can be opened.
+    virtual bool Init(int device, int frequency, int flags) = 0;
+    // Resumes the output after Stop().
+    virtual bool Start() = 0;
+    // A handle to the module read from the file; 0 when the file cannot be
+    // read or is not a playable module.
+    virtual std::uint32_t MusicLoad(const QString& fileName) = 0;
+    // Plays a loaded module, looping forever; restart plays it from the top.
+    virtual bool ChannelPlay(std::uint32_t handle, bool restart) = 0;
+    // Stops the output and every module playing on it; loaded modules stay.
+    virtual bool Stop() = 0;
+    // Releases the output and every loaded module; safe to call twice.
+    virtual bool Free() = 0;
+};
+
+// Plays through the system's default audio output.
+class TModuleAudio : public TAudio {
+public:
+    TModuleAudio();
+    ~TModuleAudio() override;
+
+    std::uint32_t GetVersion() override;
+    void SetConfig(int option, int value) override;
+    bool Init(int device, int frequency, int flags) override;
+    bool Start() override;
+    std::uint32_t MusicLoad(const QString& fileName) override;
+    bool ChannelPlay(std::uint32_t handle, bool restart) override;
+    bool Stop() override;
+    bool Free() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Plays nothing. Tests set what it reports and read the calls made.
+class TNullAudio : public TAudio {
+public:
+    TNullAudio();
+
+    std::uint32_t GetVersion() override;
+    void SetConfig(int option, int value) override;
+    bool Init(int device, int frequency, int flags) override;
+    bool Start() override;
+    std::uint32_t MusicLoad(const QString& fileName) override;
+    bool ChannelPlay(std::uint32_t handle, bool restart) override;
+    bool Stop() override;
+    bool Free() override;
+
+    // What GetVersion() reports; starts as the required version (patch 0).
+    std::uint32_t Version;
+    // What Init() returns.
+    bool InitResult = true;
+
+    // The names of the calls made, in order ("GetVersion", "SetConfig", "Init",
+    // "Start", "MusicLoad", "ChannelPlay", "Stop", "Free").
+    std::vector<QString> Calls;
+
+    // The arguments of the latest calls, for checks on the start-up sequence.
+    struct TInitArgs {
+        int Device = 0;
+        int Frequency = 0;
+        int Flags = 0;
+    };
+    int ConfigOption = 0;
+    int ConfigValue = 0;
+    TInitArgs InitArgs;
+    QString LoadedFile;
+    std::uint32_t PlayedHandle = 0;
+    bool PlayedRestart = false;
+
+private:
+    std::vector<std::uint32_t> FHandles;
+    std::uint32_t FNextHandle = 1;
+};
+
+// Renders the start of a module as 16-bit stereo frames, interleaved, at
+// 44100 Hz, looping as the player does. Empty when the data is not a module.
+std::vector<std::int16_t> RenderModulePcm(const QByteArray& module, int frames);
+
+}  // namespace vbm
