@@ -42,7 +42,8 @@ public:
     void SetCaption(const QString& v);
     const TFont& Font() const { return FFont; }
     void SetFont(const TFont& v);
-    bool Enabled() const { return isEnabled(); }
+    // The control's own flag, as set by SetEnabled; a disabled parent does not change it.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void SetEnabled(bool v);
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool v) { setVisible(v); }

@@ -8,6 +8,7 @@
 #include "platform/Control.h"
 
 #include <QAbstractSpinBox>
+#include <QLineEdit>
 
 namespace vbm {
 
@@ -30,6 +31,9 @@ public:
     void SetValue(int v);
 
     TNotifyEvent OnChange;
+
+    // The text field, for typing into it.
+    QLineEdit* Editor() const { return lineEdit(); }
 
     QValidator::State validate(QString& input, int& pos) const override;
     void stepBy(int steps) override;

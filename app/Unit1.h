@@ -1,0 +1,113 @@
+#pragma once
+// The main window: menu, one page per look with its preview, the shared
+// dialogs, StyleTag, and the start-up (FormCreate) and closing steps.
+
+#include "export/CaptureSource.h"
+#include "platform/Audio.h"
+#include "platform/Dialogs.h"
+#include "ui_Unit1.h"
+
+#include <QMainWindow>
+#include <QString>
+
+namespace vbm {
+
+class TForm2;
+class TForm4;
+class TForm7;
+
+class TForm1 : public QMainWindow, public Ui::TForm1, public TCaptureSource {
+    Q_OBJECT
+public:
+    // executableFolder ends in a separator; the audio layer is chosen by the caller.
+    TForm1(TAudio& audio, const QString& executableFolder, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    static QString Title();
+    static QString MusicFileName() { return QStringLiteral("music.xm"); }
+
+    // The look the save dialog exports: "Windows", "XP", "Glass", "Office", "CheckBox", "RadioButton".
+    QString StyleTag;
+
+    TFontDialog FontDialog1;
+    TFontDialog FontDialog2;
+    TColorDialog ColorDialog1;
+    TOpenDialog OpenDialog1;
+
+    // The other windows, created after this one by the entry.
+    TForm2* Form2 = nullptr;
+    TForm4* Form4 = nullptr;
+    TForm7* Form7 = nullptr;
+
+    // True when FormCreate ended the start (wrong audio version, no output device).
+    bool StartupFailed() const { return FStartupFailed; }
+
+    void FormCreate();
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormDestroy();
+    void Exit1Click();
+    void About1Click();
+
+    // Shared by the six "Clear" links.
+    void Label12MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Label12MouseLeave(TObject* Sender);
+
+    // Gradient page.
+    void Edit2Change();
+    void Label12Click();
+    void Button11Click();
+    void JvSpinEdit1Change();
+    void JvSpinEdit2Change();
+    void Button14Click();
+    void Button13Click();
+    void dxButton9Click();
+    void ListBox1Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void JvSpinEdit3Change();
+    void CheckBox1Click();
+    void CheckBox6Click();
+    void ComboBox4Change();
+    void CheckBox7Click();
+    void Button12Click();
+    void Button10MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+    // XP page.
+    void Edit3Change();
+    void Label22Click();
+    void Button5Click();
+    void JvSpinEdit4Change();
+    void JvSpinEdit5Change();
+    void Button15Click();
+    void Button18Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void Button16Click();
+
+    // What the save dialog reads.
+    QString CaptureStyleTag() const override { return StyleTag; }
+    TGradBtn& GradientPreview() override { return *Button10; }
+    bool GradientEnabledChecked() const override { return CheckBox6->isChecked(); }
+    int GradientFrameSize() const override { return JvSpinEdit3->Value(); }
+    TJvXPButton& XPPreview() override { return *dxButton1; }
+    bool XPEnabledChecked() const override { return CheckBox3->isChecked(); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void SetUpWindow();
+    void SetUpGradientPage();
+    void SetUpXPPage();
+    void ShowSaveDialog(const QString& styleTag);
+
+    TAudio& FAudio;
+    QString FExecutableFolder;
+    bool FStartupFailed = false;
+    bool FDestroyed = false;
+    bool FCentred = false;
+};
+
+}  // namespace vbm

@@ -1,0 +1,70 @@
+// The program's entry: the music file, the application title, the four
+// windows in their order, the message loop, and the end in reverse order.
+
+#include "about/Unit4.h"
+#include "app/Unit1.h"
+#include "export/Unit2.h"
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "presets/Unit7.h"
+
+#include <QFile>
+#include <memory>
+
+namespace {
+
+// Writes the embedded module beside the program unless a file of that name
+// exists, whatever it holds. Throws the file-creation error on failure.
+void WriteMusicFile(const QString& path)
+{
+    if (QFile::exists(path))
+        return;
+    QFile resource(QStringLiteral(":/MUSIC"));
+    if (!resource.open(QIODevice::ReadOnly))
+        throw vbm::EFOpenError(QStringLiteral("The embedded music module is missing."));
+    vbm::SaveBytesToFile(path, resource.readAll());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace vbm;
+    TApplication app(argc, argv);
+    const QString executableFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+
+    try {
+        WriteMusicFile(executableFolder + TForm1::MusicFileName());
+    } catch (const std::exception& e) {
+        // An error before any window exists ends the program after the message.
+        app.HandleException(e);
+        return 1;
+    }
+    app.SetTitle(TForm1::Title());
+
+    TModuleAudio audio;
+    auto form1 = std::make_unique<TForm1>(audio, executableFolder);
+    if (form1->StartupFailed()) {
+        // Only the main window exists; its destroy step removes the music file.
+        // A failed start is reported to the caller as a failure.
+        form1.reset();
+        return 1;
+    }
+    auto form2 = std::make_unique<TForm2>(*form1, form1.get());
+    auto form4 = std::make_unique<TForm4>(audio, form1.get());
+    auto form7 = std::make_unique<TForm7>(form1.get());
+    form1->Form2 = form2.get();
+    form1->Form4 = form4.get();
+    form1->Form7 = form7.get();
+
+    form1->show();
+    const int code = app.exec();
+
+    form7.reset();
+    form4.reset();
+    form2.reset();
+    form1.reset();
+    return code;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The capture sequences: each drives a preview through its normal, over and
+// down states and writes image n as soon as its picture is taken, to
+// fileBase + n + ".bmp". A write that fails raises EFCreateError and ends the
+// sequence there; the pictures already written stay.
+
+#include "platform/Bitmap.h"
+
+#include <QString>
+
+namespace vbm {
+
+class TGradBtn;
+class TJvXPButton;
+
+// The name of image n: folder + "/" + name + n + ".bmp". A name holding "/"
+// would write outside the folder: it raises the file-creation error instead.
+QString CaptureFileName(const QString& folder, const QString& name, int n);
+
+// Gradient look: image 1 as painted; image 2 with a focus rectangle F+1
+// inside each edge; image 3 pressed (MouseDown/MouseUp at (1,1)) with the same rectangle.
+void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, const QString& folder,
+                     const QString& name);
+
+// XP look: image 1 as painted; after a space press and release, image 2
+// (focused); after another press, image 3 (pressed), then the release.
+void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const QString& folder, const QString& name);
+
+}  // namespace vbm

@@ -1,0 +1,29 @@
+#pragma once
+// What the save dialog reads of the main window: the look to export, its
+// preview and the page controls the capture sequences consult. The main
+// window implements it; the export layer never includes the window itself.
+
+#include <QString>
+
+namespace vbm {
+
+class TGradBtn;
+class TJvXPButton;
+
+class TCaptureSource {
+public:
+    virtual ~TCaptureSource() = default;
+    // The main window's StyleTag.
+    virtual QString CaptureStyleTag() const = 0;
+
+    // Gradient page: Button10, its "Button Enabled" box, the frame-size spin edit.
+    virtual TGradBtn& GradientPreview() = 0;
+    virtual bool GradientEnabledChecked() const = 0;
+    virtual int GradientFrameSize() const = 0;
+
+    // XP page: dxButton1 and its "Button Enabled" box.
+    virtual TJvXPButton& XPPreview() = 0;
+    virtual bool XPEnabledChecked() const = 0;
+};
+
+}  // namespace vbm

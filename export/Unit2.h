@@ -1,0 +1,62 @@
+#pragma once
+// The save dialog "Save as...": a folder, a base name and "Open directory on
+// save". It lives from start-up to exit and keeps its values within a run.
+
+#include "export/CaptureSource.h"
+#include "platform/StdCtrls.h"
+#include "render/JvXPButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTreeView>
+#include <functional>
+
+class QFileSystemModel;
+
+namespace vbm {
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    TForm2(TCaptureSource& source, QWidget* parent = nullptr);
+
+    QTreeView* DirectoryListBox1;
+    QComboBox* DriveComboBox1;
+    TJvXPButton* Button1;
+    TJvXPButton* Button2;
+    QLabel* Label2;
+    QLineEdit* Edit1;
+    QLabel* Label1;
+    QCheckBox* CheckBox1;
+    QStatusBar* StatusBar1;
+
+    // The folder list's current directory, a full path.
+    QString Directory() const;
+    void SetDirectory(const QString& path);
+
+    void FormCreate();
+    void DirectoryListBox1Change();
+    void DriveComboBox1Change();
+    void Button1Click();
+    void Button2Click();
+
+    // Opens a folder in the desktop's file manager; a test answers it instead.
+    static inline std::function<void(const QString&)> OpenFolderHook;
+
+    // The roots the drive selector offers: the mounted volumes' root folders.
+    static QStringList Drives();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    TCaptureSource& FSource;
+    QFileSystemModel* FModel;
+    QString FDirectory;
+};
+
+}  // namespace vbm

@@ -1,0 +1,157 @@
+#pragma once
+// The gradient push button: two visual states (released / pressed), six
+// gradient fills, a frame of one-pixel rings and a caption in three styles.
+// The picture is a function of the properties and the state only, composed
+// off screen and copied to the target in one go.
+
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Color.h"
+#include "platform/Control.h"
+#include "platform/Font.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace vbm {
+
+enum TGradientStyle : std::uint8_t { gsHorizontal, gsVertical, gsElliptic, gsRectangle, gsVertCenter, gsHorizCenter };
+enum TTextStyle : std::uint8_t { tsNormal, tsRaised, tsInset };
+enum TShadeType : std::uint8_t { stLight, stHeavy };
+// Scoped: a bare None would collide with other enumerations of the namespace.
+enum class TPreset : std::uint8_t { None, GoldCoast, LimeBox, Aluminum, SunRise, BrassedOff };
+enum TJustification : std::uint8_t { jLeft, jCenter, jRight };
+
+// x * y / z with a 64-bit product, truncated toward zero.
+int MulDivTrunc(int x, int y, int z);
+
+// The caption without its accelerator marks: a "&" is dropped unless the next
+// character is another "&"; the last character is always kept.
+QString MakeDisplayCaption(const QString& caption);
+
+// Fills the whole bitmap with one of the six gradients from begin to end (raw
+// colour bytes; a system colour is not resolved). Each pixel is written once.
+void PaintGradient(TBitmap& bitmap, TGradientStyle style, TColor begin, TColor end);
+// The same picture drawn the plain way, band over band with the canvas: the
+// reference the fast form is held to, pixel for pixel.
+void PaintGradientNaive(TBitmap& bitmap, TGradientStyle style, TColor begin, TColor end);
+
+// Everything the paint reads: a snapshot of the button's properties and state.
+struct TGradBtnLook {
+    int Width = 0;
+    int Height = 0;
+    TColor BeginColor = clNavy;
+    TColor EndColor = clAqua;
+    TGradientStyle GradientStyle = gsVertCenter;
+    TColor BtnHiliteClr = clBtnHighlight;
+    TColor BtnShadowClr = clBtnShadow;
+    int BtnFrameSize = 1;
+    TTextStyle TextStyle = tsRaised;
+    TShadeType TextShadeType = stLight;
+    TColor TxtHiliteClr = clBtnHighlight;
+    TColor TxtShadowClr = clBtnShadow;
+    TColor DisabledColor = clGrayText;
+    TJustification Justification = jCenter;
+    TFont Font;
+    QString Caption;
+    QString DisplayCaption;
+    bool ButtonUp = true;
+    bool Enabled = true;
+    bool Focused = false;
+    bool ShowFocus = true;
+    bool DesignMode = false;
+};
+
+// Composes the look in offscreen (resized to the look's size) and copies it to
+// target at (0, 0). A width or height of 0 or below draws nothing.
+void PaintGradBtn(const TGradBtnLook& look, TBitmap& offscreen, TCanvas& target);
+
+class TGradBtn : public TCustomControl {
+    Q_OBJECT
+public:
+    explicit TGradBtn(QWidget* owner = nullptr);
+    ~TGradBtn() override;
+
+    TColor DisabledColor() const { return FDisabledColor; }
+    void SetDisabledColor(TColor v);
+    TColor BtnHiliteClr() const { return FBtnHiliteClr; }
+    void SetBtnHiliteClr(TColor v);
+    TColor BtnShadowClr() const { return FBtnShadowClr; }
+    void SetBtnShadowClr(TColor v);
+    int BtnFrameSize() const { return FBtnFrameSize; }
+    // Accepted only while it fits: at most Width div 2 - 5 and Height div 2 - 5.
+    void SetBtnFrameSize(int v);
+    TColor TxtHiliteClr() const { return FTxtHiliteClr; }
+    void SetTxtHiliteClr(TColor v);
+    TColor TxtShadowClr() const { return FTxtShadowClr; }
+    void SetTxtShadowClr(TColor v);
+    TColor BeginColor() const { return FBeginColor; }
+    void SetBeginColor(TColor v);
+    TColor EndColor() const { return FEndColor; }
+    void SetEndColor(TColor v);
+    bool SwapColors() const { return FSwapColors; }
+    void SetSwapColors(bool v) { FSwapColors = v; }
+    bool ShowFocus() const { return FShowFocus; }
+    void SetShowFocus(bool v) { FShowFocus = v; }
+    TGradientStyle GradientStyle() const { return FGradientStyle; }
+    void SetGradientStyle(TGradientStyle v);
+    TTextStyle TextStyle() const { return FTextStyle; }
+    void SetTextStyle(TTextStyle v);
+    TShadeType TextShadeType() const { return FTextShadeType; }
+    void SetTextShadeType(TShadeType v);
+    TPreset Presets() const { return FPresets; }
+    // Only a form designer applies presets; anywhere else the value is ignored.
+    void SetPresets(TPreset v);
+    TJustification Justification() const { return FJustification; }
+    void SetJustification(TJustification v);
+
+    // State, readable for the export and the tests.
+    bool ButtonUp() const { return FButtonUp; }
+    bool JustClicked() const { return FJustClicked; }
+    // The caption as last painted, accelerator marks removed.
+    const QString& DisplayCaption() const { return FDisplayCaption; }
+
+    // The properties and state the next paint would draw.
+    TGradBtnLook Look() const;
+
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void Click() override;
+    void KeyPress(QChar& Key) override;
+    void CMMouseEnter() override;
+    void CMMouseLeave() override;
+    bool CMDialogChar(QChar Key, TShiftState Shift) override;
+    void CMTextChanged() override;
+    void CMEnabledChanged() override;
+    void WMSetFocus() override;
+    void WMKillFocus() override;
+    void Paint() override;
+
+private:
+    // Exchanges the stored gradient colours, bypassing the setters.
+    void Swap();
+    void ApplyPreset(TPreset v);
+
+    TColor FDisabledColor = clGrayText;
+    TColor FBtnHiliteClr = clBtnHighlight;
+    TColor FBtnShadowClr = clBtnShadow;
+    int FBtnFrameSize = 1;
+    TColor FTxtHiliteClr = clBtnHighlight;
+    TColor FTxtShadowClr = clBtnShadow;
+    TColor FBeginColor = clNavy;
+    TColor FEndColor = clAqua;
+    bool FSwapColors = true;
+    bool FShowFocus = true;
+    TGradientStyle FGradientStyle = gsVertCenter;
+    TTextStyle FTextStyle = tsRaised;
+    TShadeType FTextShadeType = stLight;
+    TPreset FPresets = TPreset::None;
+    TJustification FJustification = jCenter;
+
+    bool FButtonUp = true;
+    bool FJustClicked = false;
+    TBitmap FOffscreenBitmap;
+    QString FDisplayCaption;
+};
+
+}  // namespace vbm

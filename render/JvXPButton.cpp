@@ -1,0 +1,475 @@
+#include "render/JvXPButton.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace vbm {
+
+namespace {
+
+// Colours of the look.
+constexpr TColor kFaceTop = 0x00FFFFFF;
+constexpr TColor kFaceBottom = 0x00E7EBEF;
+constexpr TColor kPressedTop = 0x00C6CFD6;
+constexpr TColor kPressedBottom = 0x00EBF3F7;
+constexpr TColor kFocusTop = 0x00FFE7CE;
+constexpr TColor kFocusBottom = 0x00EF846D;
+constexpr TColor kHotTop = 0x00CEF3FF;
+constexpr TColor kHotBottom = 0x000096E7;
+constexpr TColor kBorderEnabled = 0x00733800;
+constexpr TColor kBorderDisabled = 0x00BDC7CE;
+constexpr TColor kCornerEnabled = 0x00AD9E7B;
+constexpr TColor kCornerDisabled = kBorderDisabled;
+
+constexpr int kGradientColors = 64;
+constexpr int kDitherStrip = 16;
+
+// One channel of colour i of the table: c0 plus the nearest integer to
+// i (c1 - c0) / 63. The divisor is odd, so no value lies half-way.
+int TableChannel(int c0, int c1, int i)
+{
+    const int n = i * (c1 - c0);
+    const int q = n >= 0 ? (2 * n + (kGradientColors - 1)) / (2 * (kGradientColors - 1))
+                         : -((-2 * n + (kGradientColors - 1)) / (2 * (kGradientColors - 1)));
+    return c0 + q;
+}
+
+// Deterministic, so that a rebuild of the same size gives the same picture.
+class TDitherRandom {
+public:
+    // An integer from 0 to range - 1; 0 for ranges below 2.
+    int Next(int range)
+    {
+        if (range < 2)
+            return 0;
+        FSeed = FSeed * 134775813u + 1u;
+        return int((std::uint64_t(FSeed) * std::uint64_t(range)) >> 32);
+    }
+
+private:
+    std::uint32_t FSeed = 0x5EED1234u;
+};
+
+constexpr TShiftState kModifiers = ssShift | ssAlt | ssCtrl;
+
+}  // namespace
+
+TJvXPButton::TJvXPButton(QWidget* owner) : TCustomControl(owner)
+{
+    SetTabStop(true);
+    SetBounds(Left(), Top(), 73, 21);
+}
+
+TJvXPButton::~TJvXPButton() = default;
+
+// ---- Properties ----------------------------------------------------------
+
+void TJvXPButton::SetAutoGray(bool v)
+{
+    if (v == FAutoGray)
+        return;
+    FAutoGray = v;
+    Invalidate();
+}
+
+void TJvXPButton::SetDefault(bool v)
+{
+    if (v == FDefault)
+        return;
+    FDefault = v;
+    // Every XP-look control of the window re-evaluates whether it is the eligible default.
+    BroadcastFocusChanged(window());
+}
+
+void TJvXPButton::SetGlyph(const TBitmap& v)
+{
+    FGlyph = v;
+    Invalidate();
+}
+
+void TJvXPButton::SetLayout(TJvXPLayout v)
+{
+    if (v == FLayout)
+        return;
+    FLayout = v;
+    Invalidate();
+}
+
+void TJvXPButton::SetShowAccelChar(bool v)
+{
+    if (v == FShowAccelChar)
+        return;
+    FShowAccelChar = v;
+    Invalidate();
+}
+
+void TJvXPButton::SetShowFocusRect(bool v)
+{
+    if (v == FShowFocusRect)
+        return;
+    FShowFocusRect = v;
+    Invalidate();
+}
+
+void TJvXPButton::SetSmoothEdges(bool v)
+{
+    if (v == FSmoothEdges)
+        return;
+    FSmoothEdges = v;
+    Invalidate();
+}
+
+void TJvXPButton::SetSpacing(std::uint8_t v)
+{
+    if (v == FSpacing)
+        return;
+    FSpacing = v;
+    Invalidate();
+}
+
+void TJvXPButton::SetWordWrap(bool v)
+{
+    if (v == FWordWrap)
+        return;
+    FWordWrap = v;
+    Invalidate();
+}
+
+// ---- Look helpers --------------------------------------------------------
+
+bool TJvXPButton::HotAndPressed() const
+{
+    return FDrawMarks.Contains(TJvXPDrawMark::Hot) && FDrawMarks.Contains(TJvXPDrawMark::Pressed);
+}
+
+bool TJvXPButton::SpecialState(bool IgnoreDefault) const
+{
+    bool r;
+    if (FDrawMarks.Contains(TJvXPDrawMark::Pressed))
+        r = !FDrawMarks.Contains(TJvXPDrawMark::Hot);
+    else
+        r = FDrawMarks.Contains(TJvXPDrawMark::Hot) || FDrawMarks.Contains(TJvXPDrawMark::Focused);
+    if (IgnoreDefault || r)
+        return r;
+    return FDefault && CanFocus() && !FActiveIsXP;
+}
+
+void TJvXPButton::BuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TColor StartColor, TColor EndColor)
+{
+    if (Width < 1 || Height < 1)
+        return;
+    bitmap.SetSize(Width, Height);
+
+    const TColor c0 = ColorToRGB(StartColor);
+    const TColor c1 = ColorToRGB(EndColor);
+    std::array<std::uint32_t, kGradientColors> table;
+    for (int i = 0; i < kGradientColors; ++i)
+        table[i] = ColorToPixel(RGB(TableChannel(GetRValue(c0), GetRValue(c1), i),
+                                    TableChannel(GetGValue(c0), GetGValue(c1), i),
+                                    TableChannel(GetBValue(c0), GetBValue(c1), i)));
+
+    // The band fills span whole rows and the dither covers the whole 16-pixel
+    // strip that is then tiled across, so each row ends in a single colour:
+    // the strip is computed as one colour per row.
+    std::vector<std::uint32_t> rows(std::size_t(Height), ColorToPixel(c0));
+    TDitherRandom random;
+    for (int i = 0; i < kGradientColors; ++i) {
+        const int y0 = (i * Height + kGradientColors / 2) / kGradientColors;
+        const int y1 = ((i + 1) * Height + kGradientColors / 2) / kGradientColors;
+        // The band is y1 rows tall, not y1 - y0: it overshoots and later bands paint over it.
+        const int end = std::min(Height, y0 + y1);
+        if (y0 < end)
+            std::fill(rows.begin() + y0, rows.begin() + end, table[i]);
+        if (i == 0)
+            continue;
+        for (int k = 0; k <= Height / (kGradientColors - 1); ++k) {
+            const int row = y0 + random.Next(k);
+            if (row >= 0 && row < Height)
+                rows[std::size_t(row)] = table[i - 1];
+        }
+    }
+    for (int y = 0; y < Height; ++y) {
+        std::uint32_t* line = bitmap.ScanLine(y);
+        std::fill(line, line + Width, rows[std::size_t(y)]);
+    }
+}
+
+void TJvXPButton::RenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box,
+                                bool ShowAccelChar, bool Enabled, const TFont& Font)
+{
+    QString text = Caption;
+    // A measured box keeps one line's height even without visible text.
+    if ((Flags & DT_CALCRECT) && (text.isEmpty() || (ShowAccelChar && text == QLatin1String("&"))))
+        text += QLatin1Char(' ');
+    if (!ShowAccelChar)
+        Flags |= DT_NOPREFIX;
+    canvas.Font = Font;
+    if (Enabled) {
+        canvas.DrawText(text, Box, Flags);
+        return;
+    }
+    TRect lower = Box;
+    lower.Offset(1, 1);
+    canvas.Font.SetColor(clBtnHighlight);
+    canvas.DrawText(text, lower, Flags);
+    canvas.Font.SetColor(clBtnShadow);
+    canvas.DrawText(text, Box, Flags);
+}
+
+TBitmap TJvXPButton::GrayGlyph(const TBitmap& glyph)
+{
+    TBitmap out(glyph);
+    for (int y = 0; y < out.Height(); ++y) {
+        std::uint32_t* line = out.ScanLine(y);
+        for (int x = 0; x < out.Width(); ++x) {
+            const std::uint32_t p = line[x];
+            const int sum = int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF);
+            const std::uint32_t v = std::uint32_t(std::min(sum / 3 + 100, 255));
+            line[x] = 0xFF000000u | (v << 16) | (v << 8) | v;
+        }
+    }
+    return out;
+}
+
+// ---- Size and paint ------------------------------------------------------
+
+void TJvXPButton::WMSize()
+{
+    const int W = Width(), H = Height();
+    const int off = SpecialState(true) ? 6 : 2;
+    BuildGradientBitmap(FBackgroundGradient, W - off, H - off, kFaceTop, kFaceBottom);
+    BuildGradientBitmap(FPressedGradient, W - 2, H - 2, kPressedTop, kPressedBottom);
+    BuildGradientBitmap(FFocusRingGradient, W - 2, H - 2, kFocusTop, kFocusBottom);
+    BuildGradientBitmap(FHotRingGradient, W - 2, H - 2, kHotTop, kHotBottom);
+    Invalidate();
+}
+
+void TJvXPButton::Paint()
+{
+    TCanvas& c = Canvas();
+    const int W = Width(), H = Height();
+    const bool enabled = Enabled();
+    const bool special = SpecialState(false);
+    const bool hotPressed = HotAndPressed();
+    const bool hot = FDrawMarks.Contains(TJvXPDrawMark::Hot);
+
+    c.Brush.Style = TBrushStyle::bsSolid;
+    c.Brush.Color = Color();
+    c.FillRect(Rect(0, 0, W, H));
+
+    if (special)
+        c.Draw(1, 1, hot ? FHotRingGradient : FFocusRingGradient);
+    if (hotPressed) {
+        c.Draw(1, 1, FPressedGradient);
+    } else {
+        const int s = special ? 1 : 0;
+        c.CopyRect(1 + 2 * s, 1 + 2 * s, FBackgroundGradient, Rect(0, 0, W - 6 * s, H - 6 * s));
+    }
+
+    c.Pen.Style = TPenStyle::psSolid;
+    c.Pen.Mode = TPenMode::pmCopy;
+    c.Pen.Width = 1;
+    c.Pen.Color = enabled ? kBorderEnabled : kBorderDisabled;
+    c.Brush.Style = TBrushStyle::bsClear;
+    c.RoundRect(0, 0, W, H, 5, 5);
+
+    if (FSmoothEdges) {
+        c.Pen.Color = enabled ? kCornerEnabled : kCornerDisabled;
+        c.MoveTo(0, 1);
+        c.LineTo(2, 0);
+        c.MoveTo(W - 2, 0);
+        c.LineTo(W, 2);
+        c.MoveTo(0, H - 2);
+        c.LineTo(2, H);
+        c.MoveTo(W - 3, H);
+        c.LineTo(W, H - 3);
+    }
+
+    unsigned flags = DT_END_ELLIPSIS;
+    if (FWordWrap)
+        flags |= DT_WORDBREAK;
+    const bool hasGlyph = !FGlyph.Empty();
+    const TBitmap glyph = (hasGlyph && FAutoGray && !enabled) ? GrayGlyph(FGlyph) : FGlyph;
+    c.Font = Font();
+
+    const QString& caption = Caption();
+    const int gw = glyph.Width(), gh = glyph.Height(), sp = FSpacing;
+    TRect box = Rect(0, 0, W, H);
+    if (hasGlyph && !caption.isEmpty()) {
+        switch (FLayout) {
+        case blGlyphLeft: box.Left += gw + sp; break;
+        case blGlyphRight:
+            box.Left -= gw + sp;
+            box.Right -= 2 * (gw + sp);
+            flags |= DT_RIGHT;
+            break;
+        case blGlyphTop: box.Top += gh + sp; break;
+        case blGlyphBottom: box.Top -= gh + sp; break;
+        }
+    }
+    if (!caption.isEmpty()) {
+        RenderCaption(c, caption, flags | DT_CALCRECT, box, FShowAccelChar, enabled, Font());
+        // Centres glyph, spacing and caption together as one group.
+        box.Offset((W - box.Right) / 2, (H - box.Bottom) / 2);
+    }
+    const int p = hotPressed ? 1 : 0;
+    box.Offset(p, p);
+
+    if (hasGlyph) {
+        int x, y;
+        if (caption.isEmpty()) {
+            x = (W - gw) / 2 + p;
+            y = (H - gh) / 2 + p;
+        } else {
+            switch (FLayout) {
+            case blGlyphLeft:
+                x = box.Left - gw - sp;
+                y = (H - gh) / 2 + p;
+                break;
+            case blGlyphRight:
+                x = box.Right + sp;
+                y = (H - gh) / 2 + p;
+                break;
+            case blGlyphTop:
+                x = (W - gw) / 2 + p;
+                y = box.Top - gh - sp;
+                break;
+            case blGlyphBottom:
+            default:
+                x = (W - gw) / 2 + p;
+                y = box.Bottom + sp;
+                break;
+            }
+        }
+        c.DrawTransparent(x, y, glyph, glyph.Pixel(0, gh - 1));
+    }
+
+    if (FDrawMarks.Contains(TJvXPDrawMark::Focused) && FShowFocusRect)
+        c.DrawFocusRect(Rect(3, 3, W - 3, H - 3));
+
+    c.Brush.Style = TBrushStyle::bsClear;
+    RenderCaption(c, caption, flags, box, FShowAccelChar, enabled, Font());
+}
+
+// ---- State ---------------------------------------------------------------
+
+void TJvXPButton::PressStep()
+{
+    if (!IsActiveControl() && CanFocus())
+        SetFocus();
+    FDrawMarks.Include(TJvXPDrawMark::Pressed);
+    Invalidate();
+}
+
+void TJvXPButton::ReleaseStep()
+{
+    FDrawMarks.Exclude(TJvXPDrawMark::Pressed);
+    Invalidate();
+    // A drag that ends over another XP-look button lights that one up at once.
+    auto* under = qobject_cast<TJvXPButton*>(QApplication::widgetAt(QCursor::pos()));
+    if (under && under != this)
+        under->CMMouseEnter();
+}
+
+void TJvXPButton::CMMouseEnter()
+{
+    if (!DesignMode()) {
+        FDrawMarks.Include(TJvXPDrawMark::Hot);
+        Invalidate();
+    }
+    TCustomControl::CMMouseEnter();
+}
+
+void TJvXPButton::CMMouseLeave()
+{
+    if (!DesignMode()) {
+        FDrawMarks.Exclude(TJvXPDrawMark::Hot);
+        Invalidate();
+    }
+    TCustomControl::CMMouseLeave();
+}
+
+void TJvXPButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+    if (Button == TMouseButton::mbLeft) {
+        FMouseDownSeen = true;
+        PressStep();
+    }
+}
+
+void TJvXPButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    TCustomControl::MouseUp(Button, Shift, X, Y);
+    if (FMouseDownSeen) {
+        FMouseDownSeen = false;
+        ReleaseStep();
+    }
+}
+
+void TJvXPButton::KeyDown(Word& Key, TShiftState Shift)
+{
+    if (Key == VK_SPACE && (Shift & kModifiers) == 0) {
+        FDrawMarks.Include(TJvXPDrawMark::Hot);
+        PressStep();
+    }
+    TCustomControl::KeyDown(Key, Shift);
+}
+
+void TJvXPButton::KeyUp(Word& Key, TShiftState Shift)
+{
+    if (FDrawMarks.Contains(TJvXPDrawMark::Pressed)) {
+        if (!rect().contains(mapFromGlobal(QCursor::pos())))
+            FDrawMarks.Exclude(TJvXPDrawMark::Hot);
+        FDrawMarks.Exclude(TJvXPDrawMark::Pressed);
+        Invalidate();
+        Click();
+    }
+    TCustomControl::KeyUp(Key, Shift);
+}
+
+void TJvXPButton::CMFocusChanged(QWidget* focused)
+{
+    if (IsActiveControl()) {
+        FDrawMarks.Include(TJvXPDrawMark::Focused);
+    } else {
+        FDrawMarks.Exclude(TJvXPDrawMark::Focused);
+        FDrawMarks.Exclude(TJvXPDrawMark::Pressed);
+    }
+    FActiveIsXP = qobject_cast<TJvXPButton*>(focused) != nullptr;
+    Invalidate();
+}
+
+bool TJvXPButton::CMDialogKey(Word Key, TShiftState Shift)
+{
+    if (Key == VK_RETURN && (IsActiveControl() || (FDefault && !FActiveIsXP)) && CanFocus()) {
+        Click();
+        return true;
+    }
+    if (Key == VK_ESCAPE && (Shift & kModifiers) == 0 && FCancel && CanFocus()) {
+        Click();
+        return true;
+    }
+    return false;
+}
+
+bool TJvXPButton::CMDialogChar(QChar Key, TShiftState Shift)
+{
+    if (IsAccel(Key, Caption()) && CanFocus() && (IsActiveControl() || (Shift & ssAlt))) {
+        Click();
+        return true;
+    }
+    return false;
+}
+
+void TJvXPButton::Click()
+{
+    SetParentModalResult(FModalResult);
+    TCustomControl::Click();
+}
+
+}  // namespace vbm

@@ -1,0 +1,522 @@
+#include "render/XiButton.h"
+
+#include <QImage>
+#include <cmath>
+
+namespace vbm {
+
+namespace {
+
+// The colours in which the schemes differ. The flat schemes leave the Grad
+// slots alone, so their Grad values here are never used.
+struct SchemeColors {
+    TColor Face, Grad, Dark, Light, Border;
+    TColor OverFace, OverGrad, OverDark, OverLight, OverBorder;
+    TColor DownFace, DownGrad, DownDark, DownLight, DownBorder;
+    TColor FocusRect;
+};
+
+// Indexed by TColorScheme up to csSilver.
+constexpr SchemeColors Schemes[] = {
+    // csNeoDesert
+    {0x00C6ECFF, 0x0037BEFF, 0x00009CE8, 0x00B9E7FF, 0x00005680,
+     0x00B3E7FF, 0x0000A3F0, 0x00008ED2, 0x0095DAFF, 0x00005680,
+     0x002BBAFF, 0x0077D2FF, 0x008AD9FF, 0x000077B7, 0x000070A6,
+     0x004080FF},
+    // csNeoSky
+    {0x00FFEEDD, 0x00FFB66C, 0x00FFA851, 0x00FFECD9, 0x00B35900,
+     0x00FFEBD7, 0x00FFA346, 0x00FF9E3E, 0x00FFE4CA, 0x00B35900,
+     0x00FFB366, 0x00FFCE9D, 0x00FFD3A8, 0x00FF9E3E, 0x00B35900,
+     0x00FFA953},
+    // csNeoGrass
+    {0x00DDF9E8, 0x005EDF8E, 0x0024B95C, 0x00CBF5DB, 0x00156F37,
+     0x00BFF2D2, 0x003DD877, 0x0023B459, 0x00B5F0CB, 0x0017793D,
+     0x004EDC83, 0x0080E6A6, 0x0089E7AC, 0x00177D3E, 0x00167439,
+     0x0024B95C},
+    // csNeoSilver
+    {0x00F3F3F3, 0x00BCBCBC, 0x00A7A7A7, 0x00F7F7F7, 0x00626262,
+     0x00F0F0F0, 0x00A6A6A6, 0x00A2A2A2, 0x00EEEEEE, 0x00757575,
+     0x00CACACA, 0x00DADADA, 0x00E9E9E9, 0x007C7C7C, 0x004E4E4E,
+     0x00ADADAD},
+    // csNeoRose
+    {0x00E8E8FF, 0x009595FF, 0x008282FF, 0x00DDDDFF, 0x0000009D,
+     0x00DFDFFF, 0x007777FF, 0x006A6AFF, 0x00D7D7FF, 0x0000009D,
+     0x00A6A6FF, 0x00B9B9FF, 0x00CECEFF, 0x005E5EFF, 0x0000009D,
+     0x005E5EFF},
+    // csNeoSun
+    {0x00F0FFFF, 0x0020D8F9, 0x0000BBBB, 0x00F2FFFF, 0x00006464,
+     0x00D5FCFF, 0x0005BCDC, 0x0000A6A6, 0x00CCFFFF, 0x00006464,
+     0x0005D1F5, 0x0066F0FB, 0x0066F3FF, 0x00008484, 0x00006464,
+     0x0000BBBB},
+    // csDesert
+    {0x0095DDFF, 0, 0x00009CE8, 0x00B9E7FF, 0x00005680,
+     0x006FD0FF, 0, 0x00008ED2, 0x0095DAFF, 0x00005680,
+     0x006FD0FF, 0, 0x008AD9FF, 0x000077B7, 0x000070A6,
+     0x004080FF},
+    // csGrass
+    {0x0098EBB7, 0, 0x0024B95C, 0x00CBF5DB, 0x00156F37,
+     0x0068E196, 0, 0x0023B459, 0x00B5F0CB, 0x0017793D,
+     0x004EDC83, 0, 0x0089E7AC, 0x00177D3E, 0x00167439,
+     0x0000A421},
+    // csSky
+    {0x00FFE0C1, 0, 0x00FFA953, 0x00FFECD9, 0x00B35900,
+     0x00FFCD9B, 0, 0x00FFB164, 0x00FFE4CA, 0x00B35900,
+     0x00FFC082, 0, 0x00FFD3A8, 0x00FF9122, 0x00B35900,
+     0x00DC9B14},
+    // csSun
+    {0x00A8FFFF, 0, 0x0000BBBB, 0x00F2FFFF, 0x00006464,
+     0x0066F3FF, 0, 0x0000A6A6, 0x00CCFFFF, 0x00006464,
+     0x0022EEFF, 0, 0x0066F3FF, 0x00008484, 0x00006464,
+     0x00008CF4},
+    // csRose
+    {0x00C6C6FF, 0, 0x008282FF, 0x00DDDDFF, 0x0000009D,
+     0x00B0B0FF, 0, 0x006A6AFF, 0x00D7D7FF, 0x0000009D,
+     0x009F9FFF, 0, 0x008888FF, 0x005E5EFF, 0x0000009D,
+     0x005E5EFF},
+    // csSilver
+    {0x00E0E0E0, 0, 0x00AEAEAE, 0x00F7F7F7, 0x00626262,
+     0x00CFCFCF, 0, 0x00797979, 0x00EEEEEE, 0x00757575,
+     0x00D3D3D3, 0, 0x00E9E9E9, 0x007C7C7C, 0x004E4E4E,
+     0x008A8A8A},
+};
+static_assert(std::size(Schemes) == csCustom);
+
+bool IsNeoScheme(TColorScheme s) { return s <= csNeoSun; }
+
+// One colour set as the paint routine uses it.
+struct StateColors {
+    TColor Face, Grad, Dark, Light, Border, Text;
+};
+
+// Pen lines with their end point included; an empty range draws nothing.
+void HorzLine(TCanvas& c, int y, int x0, int x1)
+{
+    if (x1 < x0)
+        return;
+    c.MoveTo(x0, y);
+    c.LineTo(x1 + 1, y);
+}
+
+void VertLine(TCanvas& c, int x, int y0, int y1)
+{
+    if (y1 < y0)
+        return;
+    c.MoveTo(x, y0);
+    c.LineTo(x, y1 + 1);
+}
+
+}  // namespace
+
+// In index order.
+TColor TXiButton::* const TXiButton::ColorSlots[ColorCount] = {
+    &TXiButton::FColorFace,         &TXiButton::FColorGrad,          &TXiButton::FColorDark,
+    &TXiButton::FColorLight,        &TXiButton::FColorBorder,        &TXiButton::FColorText,
+    &TXiButton::FOverColorFace,     &TXiButton::FOverColorGrad,      &TXiButton::FOverColorDark,
+    &TXiButton::FOverColorLight,    &TXiButton::FOverColorBorder,    &TXiButton::FOverColorText,
+    &TXiButton::FDownColorFace,     &TXiButton::FDownColorGrad,      &TXiButton::FDownColorDark,
+    &TXiButton::FDownColorLight,    &TXiButton::FDownColorBorder,    &TXiButton::FDownColorText,
+    &TXiButton::FDisabledColorFace, &TXiButton::FDisabledColorGrad,  &TXiButton::FDisabledColorDark,
+    &TXiButton::FDisabledColorLight, &TXiButton::FDisabledColorBorder, &TXiButton::FDisabledColorText,
+    &TXiButton::FColorFocusRect,
+};
+
+TXiButton::TXiButton(QWidget* owner) : TCustomControl(owner)
+{
+    SetBounds(Left(), Top(), 75, 25);
+    FCtl3D = true;
+    FGlyph = std::make_unique<TBitmap>();
+    SetTransparentGlyph(true);
+    FGradient = false;
+    SetTabStop(true);
+    FSpacing = 4;
+    FCancel = false;
+    FDefault = false;
+    FHotTrack = true;
+    SetColorScheme(csNeoDesert);
+    FMousePressed = false;
+    // Stored past the scheme writer, so the scheme still reads csNeoDesert.
+    FOverColorGrad = clWhite;
+    FDownColorGrad = clWhite;
+    FDisabledColorGrad = clWhite;
+}
+
+TXiButton::~TXiButton() { FGlyph.reset(); }
+
+TColor TXiButton::IndexedColor(int Index) const
+{
+    if (Index < 0 || Index >= ColorCount)
+        return 0;
+    return this->*ColorSlots[Index];
+}
+
+void TXiButton::SetIndexedColor(int Index, TColor Color)
+{
+    if (Index >= 0 && Index < ColorCount)
+        this->*ColorSlots[Index] = Color;
+    SetColorScheme(csCustom);
+    Invalidate();
+}
+
+void TXiButton::ApplySchemeColors(TColorScheme S)
+{
+    const SchemeColors& s = Schemes[S];
+    const bool neo = IsNeoScheme(S);
+    SetIndexedColor(ColorFaceIndex, s.Face);
+    if (neo)
+        SetIndexedColor(ColorGradIndex, s.Grad);
+    SetIndexedColor(ColorDarkIndex, s.Dark);
+    SetIndexedColor(ColorLightIndex, s.Light);
+    SetIndexedColor(ColorBorderIndex, s.Border);
+    SetIndexedColor(ColorTextIndex, clBlack);
+    SetIndexedColor(OverColorFaceIndex, s.OverFace);
+    if (neo)
+        SetIndexedColor(OverColorGradIndex, s.OverGrad);
+    SetIndexedColor(OverColorDarkIndex, s.OverDark);
+    SetIndexedColor(OverColorLightIndex, s.OverLight);
+    SetIndexedColor(OverColorBorderIndex, s.OverBorder);
+    SetIndexedColor(OverColorTextIndex, clBlack);
+    SetIndexedColor(DownColorFaceIndex, s.DownFace);
+    if (neo)
+        SetIndexedColor(DownColorGradIndex, s.DownGrad);
+    SetIndexedColor(DownColorDarkIndex, s.DownDark);
+    SetIndexedColor(DownColorLightIndex, s.DownLight);
+    SetIndexedColor(DownColorBorderIndex, s.DownBorder);
+    SetIndexedColor(DownColorTextIndex, clBlack);
+    // The disabled set is one per family of schemes.
+    if (neo) {
+        SetIndexedColor(DisabledColorFaceIndex, 0x00EEEEEE);
+        SetIndexedColor(DisabledColorGradIndex, 0x00FFFFFF);
+        SetIndexedColor(DisabledColorDarkIndex, 0x00D2D2D2);
+        SetIndexedColor(DisabledColorLightIndex, 0x00FFFFFF);
+        SetIndexedColor(DisabledColorBorderIndex, 0x00808080);
+    } else {
+        SetIndexedColor(DisabledColorFaceIndex, 0x00E2E2E2);
+        SetIndexedColor(DisabledColorDarkIndex, 0x00D8D8D8);
+        SetIndexedColor(DisabledColorLightIndex, 0x00EAEAEA);
+        SetIndexedColor(DisabledColorBorderIndex, 0x00C4C4C4);
+    }
+    SetIndexedColor(DisabledColorTextIndex, 0x00808080);
+    SetIndexedColor(ColorFocusRectIndex, s.FocusRect);
+}
+
+void TXiButton::SetColorScheme(TColorScheme S)
+{
+    FColorScheme = S;
+    if (S < csCustom) {
+        // Every colour write below marks the scheme custom; it is put back at the end.
+        ApplySchemeColors(S);
+        SetGradient(IsNeoScheme(S));
+    }
+    Invalidate();
+    FColorScheme = S;
+}
+
+void TXiButton::SetCtl3D(bool v)
+{
+    FCtl3D = v;
+    Invalidate();
+}
+
+void TXiButton::SetLayout(TButtonLayout v)
+{
+    FLayout = v;
+    Invalidate();
+}
+
+void TXiButton::SetGlyph(const TBitmap& v)
+{
+    if (v.Empty())
+        FGlyph->Clear();
+    else if (&v != FGlyph.get())
+        *FGlyph = v;
+    Invalidate();
+}
+
+void TXiButton::SetSpacing(int v)
+{
+    FSpacing = v;
+    Invalidate();
+}
+
+void TXiButton::SetTransparentGlyph(bool v)
+{
+    FTransparentGlyph = v;
+    Invalidate();
+}
+
+void TXiButton::SetGradient(bool v)
+{
+    FGradient = v;
+    Invalidate();
+}
+
+void TXiButton::SetDefault(bool v)
+{
+    FDefault = v;
+    // The window's controls learn about the change as about a focus move.
+    if (parentWidget())
+        BroadcastFocusChanged(window());
+}
+
+
+void TXiButton::PaintGradient(TCanvas& canvas, TColor Face, TColor Grad, int w, int h)
+{
+    // A zero height would make the step a division by zero; there is no row to draw anyway.
+    if (w <= 0 || h <= 0)
+        return;
+    const int face[3] = {GetRValue(Face), GetGValue(Face), GetBValue(Face)};
+    const int grad[3] = {GetRValue(Grad), GetGValue(Grad), GetBValue(Grad)};
+    double step[3], v[3];
+    for (int c = 0; c < 3; ++c) {
+        step[c] = double(grad[c] - face[c]) / h;
+        v[c] = face[c];
+    }
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    // h + 1 rows: the last one lies below the picture and is clipped.
+    for (int y = 0; y <= h; ++y) {
+        // nearbyint under the default rounding mode rounds halves to even.
+        canvas.Brush.Color = RGB(int(std::nearbyint(v[0])), int(std::nearbyint(v[1])), int(std::nearbyint(v[2])));
+        canvas.FillRect(Rect(0, y, w, y + 1));
+        // Summed, not multiplied: the rounding of the sum is what shows.
+        for (int c = 0; c < 3; ++c)
+            v[c] += step[c];
+    }
+}
+
+void TXiButton::Paint()
+{
+    const int W = Width(), H = Height();
+    // A control of no area has nothing to show.
+    if (W <= 0 || H <= 0)
+        return;
+
+    // The previous picture is overwritten whole, so the new bitmap needs no white fill first.
+    TBitmap bmp;
+    bmp.SetImage(QImage(W, H, QImage::Format_RGB32));
+    TCanvas& cv = bmp.Canvas();
+
+    StateColors sc;
+    if (!Enabled())
+        sc = {FDisabledColorFace, FDisabledColorGrad, FDisabledColorDark, FDisabledColorLight, FDisabledColorBorder,
+              FDisabledColorText};
+    else if (FDrawState == StateDown)
+        sc = {FDownColorFace, FDownColorGrad, FDownColorDark, FDownColorLight, FDownColorBorder, FDownColorText};
+    else if (FDrawState == StateOver)
+        sc = {FOverColorFace, FOverColorGrad, FOverColorDark, FOverColorLight, FOverColorBorder, FOverColorText};
+    else
+        sc = {FColorFace, FColorGrad, FColorDark, FColorLight, FColorBorder, FColorText};
+
+    // The gradient covers every pixel, so the flat fill would only be painted over.
+    if (FGradient) {
+        PaintGradient(cv, sc.Face, sc.Grad, W, H);
+    } else {
+        cv.Brush.Color = sc.Face;
+        cv.Brush.Style = TBrushStyle::bsSolid;
+        cv.FillRect(Rect(0, 0, W, H));
+    }
+
+    cv.Font = Font();
+    cv.Font.SetColor(sc.Text);
+    const QString& caption = Caption();
+    // Measured with the accelerator marks included: the centring counts them.
+    const TSize ext = cv.TextExtent(caption);
+    const int tw = ext.cx, th = ext.cy;
+    int tx = (W - tw) / 2;
+    int ty = (H - th) / 2;
+    const bool down = FDrawState == StateDown;
+
+    if (!FGlyph->Empty()) {
+        const int gw = FGlyph->Width(), gh = FGlyph->Height();
+        const int sp = FSpacing;
+        const bool spaced = !caption.isEmpty();
+        int gx = 0, gy = 0;
+        // The odd pixel of the spacing goes to the glyph's side.
+        switch (FLayout) {
+        case TButtonLayout::blGlyphLeft:
+            gx = tx - gw / 2;
+            gy = (H - gh) / 2;
+            tx += gw / 2;
+            if (spaced) {
+                gx -= sp / 2 + sp % 2;
+                tx += sp / 2;
+            }
+            break;
+        case TButtonLayout::blGlyphRight:
+            gx = tx + tw - gw / 2;
+            gy = (H - gh) / 2;
+            tx -= gw / 2;
+            if (spaced) {
+                gx += sp / 2 + sp % 2;
+                tx -= sp / 2;
+            }
+            break;
+        case TButtonLayout::blGlyphTop:
+            gx = (W - gw) / 2;
+            gy = ty - gh / 2 - gh % 2;
+            ty += gh / 2;
+            if (spaced) {
+                gy -= sp / 2 + sp % 2;
+                ty += sp / 2;
+            }
+            break;
+        case TButtonLayout::blGlyphBottom:
+            gx = (W - gw) / 2;
+            gy = ty + th - gh / 2;
+            ty -= gh / 2;
+            if (spaced) {
+                gy += sp / 2 + sp % 2;
+                ty -= sp / 2;
+            }
+            break;
+        }
+        if (down) {
+            ++gx;
+            ++gy;
+        }
+        if (FTransparentGlyph)
+            cv.DrawTransparent(gx, gy, *FGlyph, FGlyph->Pixel(0, 0));
+        else
+            cv.Draw(gx, gy, *FGlyph);
+    }
+
+    if (down) {
+        ++tx;
+        ++ty;
+    }
+
+    if (!caption.isEmpty()) {
+        cv.Brush.Style = TBrushStyle::bsClear;
+        TRect r = Rect(tx, ty, tx + tw, ty + th);
+        cv.DrawText(caption, r, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP);
+    }
+
+    cv.Pen = TPen{sc.Border, 1, TPenStyle::psSolid, TPenMode::pmCopy};
+    cv.Brush.Style = TBrushStyle::bsClear;
+    cv.Rectangle(0, 0, W, H);
+
+    if (FCtl3D) {
+        // Dark goes second: it owns the top-right corner of the inner edge.
+        cv.Pen.Color = sc.Light;
+        VertLine(cv, 1, 1, H - 2);
+        HorzLine(cv, 1, 1, W - 2);
+        cv.Pen.Color = sc.Dark;
+        VertLine(cv, W - 2, 1, H - 2);
+        HorzLine(cv, H - 2, 2, W - 2);
+    }
+
+    if (FHasFocus) {
+        cv.Pen.Color = FColorFocusRect;
+        cv.Brush.Style = TBrushStyle::bsClear;
+        cv.Rectangle(3, 3, W - 3, H - 3);
+    }
+
+    Canvas().Draw(0, 0, bmp);
+}
+
+void TXiButton::Click()
+{
+    if (parentWidget())
+        SetParentModalResult(FModalResult);
+    FDrawState = StateNormal;
+    Repaint();
+    TCustomControl::Click();
+}
+
+void TXiButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+    if (Button != TMouseButton::mbLeft)
+        return;
+    FMousePressed = true;
+    FDrawState = StateDown;
+    if (TabStop())
+        SetFocus();
+    Repaint();
+}
+
+void TXiButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    TCustomControl::MouseUp(Button, Shift, X, Y);
+    FMousePressed = false;
+    // The edge pixels count as outside.
+    if (X > 0 && X < Width() && Y > 0 && Y < Height())
+        FDrawState = FHotTrack ? StateOver : StateNormal;
+    Repaint();
+}
+
+void TXiButton::KeyDown(Word& Key, TShiftState)
+{
+    // OnKeyDown is deliberately not fired.
+    if (Key == VK_SPACE)
+        FDrawState = StateDown;
+    if (Key == VK_RETURN)
+        Click();
+    Repaint();
+}
+
+void TXiButton::KeyUp(Word& Key, TShiftState)
+{
+    // OnKeyUp is deliberately not fired.
+    if (Key != VK_SPACE)
+        return;
+    FDrawState = StateNormal;
+    Repaint();
+    Click();
+}
+
+void TXiButton::CMMouseEnter()
+{
+    // OnMouseEnter is deliberately not fired.
+    if (DesignMode() || !FHotTrack)
+        return;
+    FDrawState = FMousePressed ? StateDown : StateOver;
+    Repaint();
+}
+
+void TXiButton::CMMouseLeave()
+{
+    TCustomControl::CMMouseLeave();
+    FDrawState = StateNormal;
+    Repaint();
+}
+
+bool TXiButton::CMDialogKey(Word Key, TShiftState Shift)
+{
+    const bool plain = (Shift & (ssShift | ssCtrl | ssAlt)) == 0;
+    if (((Key == VK_RETURN && FHasFocus) || (Key == VK_ESCAPE && FCancel)) && plain && CanFocus()) {
+        Click();
+        return true;
+    }
+    if (FDefault && Key == VK_RETURN && CanFocus()) {
+        Click();
+        return true;
+    }
+    return TCustomControl::CMDialogKey(Key, Shift);
+}
+
+bool TXiButton::CMDialogChar(QChar Key, TShiftState)
+{
+    if (IsAccel(Key, Caption()) && Enabled()) {
+        Click();
+        return true;
+    }
+    return false;
+}
+
+void TXiButton::WMSetFocus()
+{
+    // The base step only fires OnEnter, which the window fires for every control.
+    TCustomControl::WMSetFocus();
+    FHasFocus = true;
+    Repaint();
+}
+
+void TXiButton::WMKillFocus()
+{
+    TCustomControl::WMKillFocus();
+    FHasFocus = false;
+    FDrawState = StateNormal;
+    Repaint();
+}
+
+}  // namespace vbm

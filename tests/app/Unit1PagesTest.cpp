@@ -1,0 +1,244 @@
+// The gradient and XP pages: each handler writes its value into the preview at once.
+
+#include "platform/Errors.h"
+#include "tests/app/MainWindowFixture.h"
+
+#include <QFile>
+
+namespace vbm {
+namespace {
+
+using GradientPage = MainWindowTest;
+using XPPage = MainWindowTest;
+
+TEST_F(GradientPage, CaptionFollowsEveryKeystrokeAndClearEmptiesIt)
+{
+    Show();
+    form->Edit2->clear();
+    QStringList seen;
+    form->Edit2->setFocus();
+    for (QChar c : QStringLiteral("Go!")) {
+        QTest::keyClick(form->Edit2, c.toLatin1());
+        seen << form->Button10->Caption();
+    }
+    EXPECT_EQ(seen, (QStringList{"G", "Go", "Go!"}));
+    QTest::mouseClick(form->Label12, Qt::LeftButton);
+    EXPECT_TRUE(form->Edit2->text().isEmpty());
+    EXPECT_TRUE(form->Button10->Caption().isEmpty());
+}
+
+TEST_F(GradientPage, ClearLinksTurnBoldUnderTheMouseAndBack)
+{
+    Show();
+    for (TLabel* link : {form->Label12, form->Label22}) {
+        EXPECT_EQ(link->FontStyle(), 0u);
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+        link->OnMouseMove(link, 0, 2, 2);
+        EXPECT_EQ(link->FontStyle(), fsBold);
+        link->OnMouseLeave(link);
+        EXPECT_EQ(link->FontStyle(), 0u);
+    }
+}
+
+TEST_F(GradientPage, StyleListMapsExactTexts)
+{
+    const struct {
+        int Row;
+        const char* Text;
+        TGradientStyle Style;
+    } rows[] = {
+        {0, "Elliptic", gsElliptic},   {1, "Horizontal", gsHorizontal}, {2, "Horizontal Center", gsHorizCenter},
+        {3, "Rectangle", gsRectangle}, {5, "Vertical Center", gsVertCenter}, {4, "Vertical", gsVertical},
+    };
+    for (const auto& r : rows) {
+        form->ListBox1->setCurrentRow(r.Row);
+        EXPECT_EQ(form->ListBox1->currentItem()->text(), QString::fromLatin1(r.Text));
+        EXPECT_EQ(form->Button10->GradientStyle(), r.Style) << r.Text;
+    }
+}
+
+TEST_F(GradientPage, TextStyleAlignmentHeavyFrameSwapAndEnable)
+{
+    form->ComboBox4->setCurrentIndex(1);
+    EXPECT_EQ(form->Button10->TextStyle(), tsRaised);
+    form->ComboBox4->setCurrentIndex(0);
+    EXPECT_EQ(form->Button10->TextStyle(), tsNormal);
+    form->RadioButton4->setChecked(true);
+    EXPECT_EQ(form->Button10->Justification(), jLeft);
+    form->RadioButton6->setChecked(true);
+    EXPECT_EQ(form->Button10->Justification(), jRight);
+    form->CheckBox7->setChecked(true);
+    EXPECT_EQ(form->Button10->TextShadeType(), stHeavy);
+    form->JvSpinEdit3->SetValue(0);
+    EXPECT_EQ(form->Button10->BtnFrameSize(), 0);  // no frame is allowed
+    form->JvSpinEdit3->SetValue(11);
+    EXPECT_EQ(form->Button10->BtnFrameSize(), 11);
+    form->CheckBox1->setChecked(false);
+    EXPECT_FALSE(form->Button10->SwapColors());
+    form->CheckBox6->setChecked(false);
+    EXPECT_FALSE(form->Button10->Enabled());
+    form->JvSpinEdit1->SetValue(40);
+    form->JvSpinEdit2->SetValue(120);
+    EXPECT_EQ(form->Button10->Height(), 40);
+    EXPECT_EQ(form->Button10->Width(), 120);
+    // The scroll range reaches 4 pixels beyond a preview larger than the box.
+    form->JvSpinEdit2->SetValue(500);
+    EXPECT_EQ(form->ScrollBox2->widget()->width(), 5 + 500 + 4);
+}
+
+TEST_F(GradientPage, ColourButtonsAndReverse)
+{
+    TColor offered = 0;
+    TColorDialog::ExecuteHook = [&offered](TColorDialog& d) {
+        offered = d.Color;
+        d.Color = clLime;
+        return true;
+    };
+    form->Button14Click();
+    EXPECT_EQ(offered, clWhite);
+    EXPECT_EQ(form->Panel2->Color(), clLime);
+    EXPECT_EQ(form->Button10->BeginColor(), clLime);
+    TColorDialog::ExecuteHook = [](TColorDialog& d) {
+        d.Color = clRed;
+        return false;  // cancelled
+    };
+    form->Button13Click();
+    EXPECT_EQ(form->Panel3->Color(), TColor(0x000080FF));
+    EXPECT_EQ(form->Button10->EndColor(), TColor(0x000080FF));
+
+    form->dxButton9Click();
+    EXPECT_EQ(form->Button10->BeginColor(), TColor(0x000080FF));
+    EXPECT_EQ(form->Button10->EndColor(), clLime);
+    EXPECT_EQ(form->Panel2->Color(), TColor(0x000080FF));
+    EXPECT_EQ(form->Panel3->Color(), clLime);
+    form->dxButton9Click();
+    EXPECT_EQ(form->Button10->BeginColor(), clLime);
+    EXPECT_EQ(form->Panel2->Color(), clLime);
+    EXPECT_EQ(form->Panel3->Color(), TColor(0x000080FF));
+}
+
+TEST_F(GradientPage, RightPressTakesTheSwatchColoursWhenSwapping)
+{
+    Show();
+    const TColor begin = form->Panel2->Color(), end = form->Panel3->Color();
+    for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mousePress(form->Button10, b, {}, QPoint(5, 5));
+        QTest::mouseRelease(form->Button10, b, {}, QPoint(5, 5));
+        EXPECT_EQ(form->Button10->BeginColor(), begin);
+        EXPECT_EQ(form->Button10->EndColor(), end);
+        EXPECT_TRUE(form->Button10->ButtonUp());
+    }
+    // Without swapping the preview keeps the exchanged colours; Reverse brings the swatches in line.
+    form->CheckBox1->setChecked(false);
+    QTest::mousePress(form->Button10, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(form->Button10, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form->Button10->BeginColor(), end);
+    EXPECT_EQ(form->Button10->EndColor(), begin);
+    EXPECT_EQ(form->Panel2->Color(), begin);
+    form->dxButton9Click();
+    EXPECT_EQ(form->Button10->BeginColor(), begin);
+    EXPECT_EQ(form->Panel2->Color(), begin);
+    EXPECT_EQ(form->Panel3->Color(), end);
+}
+
+TEST_F(GradientPage, FontButtonPresetsTheDialogAndCancelChangesNothing)
+{
+    TFont offered;
+    TFontDialog::ExecuteHook = [&offered](TFontDialog& d) {
+        offered = d.Font;
+        return false;
+    };
+    const TFont before = form->Button10->Font();
+    form->Button11Click();
+    EXPECT_EQ(offered, before);
+    EXPECT_EQ(form->Button10->Font(), before);
+    TFontDialog::ExecuteHook = [](TFontDialog& d) {
+        d.Font = TFont(QStringLiteral("Verdana"), -15, fsItalic, clNavy);
+        return true;
+    };
+    form->Button11Click();
+    EXPECT_EQ(form->Button10->Font(), TFont(QStringLiteral("Verdana"), -15, fsItalic, clNavy));
+}
+
+TEST_F(GradientPage, SizeEditsCorrectOnLeavingAndTheCorrectionResizesThePreview)
+{
+    Show();
+    form->JvSpinEdit1->setFocus();
+    form->JvSpinEdit1->Editor()->selectAll();
+    QTest::keyClick(form->JvSpinEdit1->Editor(), '5');
+    EXPECT_EQ(form->Button10->Height(), 5);  // reaches the preview while typing
+    form->Edit2->setFocus();
+    EXPECT_EQ(form->JvSpinEdit1->Value(), 10);
+    EXPECT_EQ(form->Button10->Height(), 10);
+}
+
+TEST_F(XPPage, CaptionSizeWordWrapEnable)
+{
+    form->Edit3->setText(QStringLiteral("Press"));
+    EXPECT_EQ(form->dxButton1->Caption(), QStringLiteral("Press"));
+    form->Label22Click();
+    EXPECT_TRUE(form->dxButton1->Caption().isEmpty());
+    form->JvSpinEdit5->SetValue(74);
+    EXPECT_EQ(form->dxButton1->Width(), 74);
+    form->JvSpinEdit4->SetValue(40);
+    EXPECT_EQ(form->dxButton1->Height(), 40);
+    form->CheckBox2->setChecked(false);
+    EXPECT_FALSE(form->dxButton1->WordWrap());
+    form->CheckBox3->setChecked(false);
+    EXPECT_FALSE(form->dxButton1->Enabled());
+}
+
+TEST_F(XPPage, GlyphSetRemoveAndUnreadableFile)
+{
+    const QString good = folder.filePath(QStringLiteral("g.bmp"));
+    TBitmap g(4, 3);
+    g.SaveToFile(good);
+    const QString bad = folder.filePath(QStringLiteral("bad.bmp"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    QString answer;
+    TOpenDialog::ExecuteHook = [&answer](TOpenDialog& d) {
+        if (answer.isEmpty())
+            return false;
+        d.FileName = answer;
+        return true;
+    };
+    form->Button15Click();  // cancelled
+    EXPECT_TRUE(form->dxButton1->Glyph().Empty());
+    EXPECT_FALSE(form->Button18->Enabled());
+
+    answer = good;
+    form->Button15Click();
+    EXPECT_EQ(form->dxButton1->Glyph().Width(), 4);
+    EXPECT_TRUE(form->Button18->Enabled());
+
+    // An unreadable file raises the error; glyph and "Remove" stay as they were.
+    answer = bad;
+    EXPECT_THROW(form->Button15Click(), EInvalidGraphic);
+    EXPECT_EQ(form->dxButton1->Glyph().Width(), 4);
+    EXPECT_TRUE(form->Button18->Enabled());
+
+    form->Button18Click();
+    EXPECT_TRUE(form->dxButton1->Glyph().Empty());
+    EXPECT_FALSE(form->Button18->Enabled());
+}
+
+TEST_F(XPPage, SaveButtonsRecordTheLookAndAreTheirPagesDefault)
+{
+    form->Button12Click();
+    EXPECT_EQ(form->StyleTag, QStringLiteral("Windows"));
+    form->Button16Click();
+    EXPECT_EQ(form->StyleTag, QStringLiteral("XP"));
+    for (TJvXPButton* b : {form->Button12, form->Button16}) {
+        EXPECT_EQ(b->Caption(), QStringLiteral("Save as BMP"));
+        EXPECT_TRUE(b->Default());
+        EXPECT_EQ(b->Font().Style(), fsBold);
+    }
+}
+
+}  // namespace
+}  // namespace vbm

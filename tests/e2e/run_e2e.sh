@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Runs the real program under its own X server and sound server, as a user
+# would: start, the window appears, the music file is beside the program,
+# closing asks first, No keeps it, Yes ends it and the music file is gone;
+# without a sound server the device message ends it.
+set -u
+BIN="$1"
+WORK=$(mktemp -d /tmp/vbm-e2e.XXXXXX)
+LOG="$WORK/e2e.log"
+fails=0
+pass() { echo "PASS: $*"; }
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+
+# Our own display and sound server; both stopped by PID at the end.
+for n in $(seq 71 99); do [ -e /tmp/.X$n-lock ] || { DISP=":$n"; break; }; done
+Xvfb "$DISP" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+export DISPLAY="$DISP"
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_pulse() {
+  pulseaudio -n --daemonize=yes --exit-idle-time=-1 --system=false \
+    --load="module-null-sink sink_name=nullsink rate=44100 channels=2" \
+    --load=module-native-protocol-unix >"$WORK/pulse.log" 2>&1
+  for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && return 0; sleep 0.1; done
+  return 1
+}
+stop_pulse() {
+  [ -f "$XDG_RUNTIME_DIR/pulse/pid" ] && kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" 2>/dev/null
+  for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] || return 0; sleep 0.1; done
+  rm -f "$XDG_RUNTIME_DIR/pulse/native"
+}
+cleanup() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  stop_pulse
+  kill "$XVFB_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+TITLE="Vantro Tool :: Vantro Button Maker :: Created by Korvel"
+APPDIR="$WORK/app"
+mkdir "$APPDIR"
+cp "$BIN" "$APPDIR/vantro-button-maker"
+
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
+  local t=$1; shift
+  for _ in $(seq $((t * 10))); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+main_window() { visible "^$TITLE\$" | while read -r w; do
+  g=$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}'); [ "${g%x*}" -ge 400 ] && echo "$w"; done | head -1; }
+window_count() { visible "" | wc -l; }
+has_main_window() { [ -n "$(main_window)" ]; }
+more_windows_than() { [ "$(window_count)" -gt "$1" ]; }
+app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+start_app() {
+  ( cd "$APPDIR" && exec ./vantro-button-maker >"$LOG" 2>&1 ) &
+  APP_PID=$!
+}
+ask_exit() {  # File > Exit through the menu, as a user does
+  local w; w=$(main_window)
+  xdotool mousemove --window "$w" 17 8 click 1
+  sleep 0.5
+  local popup
+  popup=$(visible "" | while read -r p; do g=$(xdotool getwindowgeometry "$p" | awk '/Geometry/ {print $2}');
+    [ "${g#*x}" -le 30 ] && [ "${g#*x}" -ge 10 ] && echo "$p"; done | tail -1)
+  xdotool mousemove --window "$popup" 20 10 click 1
+}
+answer() {  # answer KEY: to the newest visible window, the message box
+  local box; box=$(visible "" | tail -1)
+  xdotool windowfocus "$box" 2>/dev/null
+  xdotool key "$1"
+}
+app_alive() { kill -0 "$APP_PID" 2>/dev/null; }
+exit_code() { wait "$APP_PID"; echo $?; }
+
+# 1. A normal run with sound: window, music file, No keeps it, Yes ends it.
+start_pulse || fail "the PulseAudio test server did not start"
+T0=$(date +%s%N)
+start_app
+if wait_for 30 has_main_window; then
+  T1=$(date +%s%N)
+  pass "the main window \"$TITLE\" appears"
+  echo "MEASURE start-to-window-ms $(((T1 - T0) / 1000000))"
+  echo "MEASURE rss-kb $(awk '/VmRSS/ {print $2}' /proc/$APP_PID/status)"
+else
+  fail "the main window did not appear"; cat "$LOG"
+fi
+if head -c 17 "$APPDIR/music.xm" 2>/dev/null | grep -q "^Extended Module: $"; then
+  pass "music.xm is beside the program and is an XM module"
+else fail "music.xm missing or not an XM module"; fi
+before=$(window_count)
+ask_exit
+if wait_for 10 more_windows_than "$before"; then pass "closing asks first"; else fail "no question on closing"; fi
+answer Escape
+sleep 1
+if app_alive && [ -n "$(main_window)" ] && [ "$(window_count)" -eq "$before" ]; then
+  pass "No keeps the program running"
+else fail "No did not keep the program"; fi
+ask_exit
+wait_for 10 more_windows_than "$before"
+answer Return
+if wait_for 15 app_gone; then
+  code=$(exit_code)
+  [ "$code" = 0 ] && pass "Yes ends the program with exit code 0" || fail "exit code $code after Yes"
+else fail "Yes did not end the program"; kill "$APP_PID"; fi
+[ -e "$APPDIR/music.xm" ] && fail "music.xm left behind after exit" || pass "music.xm is gone after exit"
+
+# 2. A music.xm that exists before the start is not replaced.
+printf 'not a module' >"$APPDIR/music.xm"
+start_app
+wait_for 30 has_main_window || fail "the main window did not appear (second run)"
+[ "$(cat "$APPDIR/music.xm")" = "not a module" ] && pass "an existing music.xm is left as it was" \
+  || fail "an existing music.xm was replaced"
+ask_exit
+wait_for 10 more_windows_than 1
+answer Return
+wait_for 15 app_gone || kill "$APP_PID"
+exit_code >/dev/null
+
+# 3. No sound server: the device message, then the end, with the music file gone.
+stop_pulse
+base=$(window_count)
+start_app
+if wait_for 30 more_windows_than "$base"; then
+  if [ -z "$(main_window)" ]; then pass "without sound a message is shown and no main window"; else
+    fail "the main window appeared without a sound device"; fi
+else fail "nothing appeared without a sound device"; fi
+answer Return
+if wait_for 15 app_gone; then
+  code=$(exit_code)
+  [ "$code" = 1 ] && pass "the failed start ends with exit code 1" || fail "exit code $code after the device message"
+else fail "the program did not end after the device message"; kill "$APP_PID"; fi
+[ -e "$APPDIR/music.xm" ] && fail "music.xm left behind after the failed start" \
+  || pass "music.xm is gone after the failed start"
+APP_PID=
+
+echo "e2e: $fails failure(s)"
+[ "$fails" -eq 0 ]
