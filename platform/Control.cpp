@@ -373,11 +373,13 @@ void TCustomControl::mousePressEvent(QMouseEvent* e)
     TMouseButton b;
     if (!ToButton(e->button(), b))
         return;
+    const QPoint p = e->position().toPoint();
+    // A press is proof that the pointer is inside, even with no enter seen before.
+    SetMouseInside(rect().contains(p));
     if (b == TMouseButton::mbLeft) {
         FLeftButtonHeld = true;
         FClicked = true;
     }
-    const QPoint p = e->position().toPoint();
     MouseDown(b, ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
 }
 

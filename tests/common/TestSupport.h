@@ -5,7 +5,11 @@
 #include "platform/Bitmap.h"
 
 #include <QString>
+#include <ostream>
 #include <vector>
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace vbm::test {
 

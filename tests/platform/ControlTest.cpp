@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Control.h"
+#include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,9 @@ TEST_F(ControlTest, LeftClickRunsMouseDownClickMouseUpWithTheSlotsFirst)
 {
     QTest::mousePress(probe, Qt::LeftButton, {}, QPoint(5, 6));
     QTest::mouseRelease(probe, Qt::LeftButton, {}, QPoint(5, 6));
-    EXPECT_EQ(probe->Log, (QStringList{"OnMouseDown", "MouseDown 5,6 held", "Click", "OnClick", "OnMouseUp", "MouseUp"}));
+    // The press itself shows the pointer is inside: the control hears of it first.
+    EXPECT_EQ(probe->Log,
+              (QStringList{"Enter", "OnMouseDown", "MouseDown 5,6 held", "Click", "OnClick", "OnMouseUp", "MouseUp"}));
 }
 
 TEST_F(ControlTest, ReleaseOutsideGetsNoClick)
@@ -99,7 +102,7 @@ TEST_F(ControlTest, RightPressIsNoClickAndSetsNoHeldMark)
 {
     QTest::mousePress(probe, Qt::RightButton, {}, QPoint(5, 6));
     QTest::mouseRelease(probe, Qt::RightButton, {}, QPoint(5, 6));
-    EXPECT_EQ(probe->Log, (QStringList{"OnMouseDown", "MouseDown 5,6", "OnMouseUp", "MouseUp"}));
+    EXPECT_EQ(probe->Log, (QStringList{"Enter", "OnMouseDown", "MouseDown 5,6", "OnMouseUp", "MouseUp"}));
 }
 
 TEST_F(ControlTest, SizeChangesReachTheControlEvenWhileHidden)

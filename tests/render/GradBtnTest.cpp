@@ -533,7 +533,8 @@ TEST_F(GradBtnInput, LeftClickReportsOnceAndEndsAsItBegan)
     QTest::mouseRelease(btn, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(AtRest());
     EXPECT_FALSE(btn->JustClicked());
-    EXPECT_EQ(log, (std::vector<std::string>{"down", "click", "up"}));
+    // The press tells the control the pointer is inside before anything else.
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "click", "up"}));
 }
 
 TEST_F(GradBtnInput, ReleaseOutsideReleasesWithoutAClick)
