@@ -20,10 +20,11 @@ void Write(const TBitmap& bitmap, const QString& folder, const QString& name, in
     bitmap.SaveToFile(CaptureFileName(folder, name, n));
 }
 
-// A synchronous key message to the preview, handled before the next step.
+// A synchronous key message to the preview, handled before the next step:
+// a key down or up only, with no typed character and no window-level processing.
 void SendKey(QWidget* target, QEvent::Type type)
 {
-    QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
 }
 

@@ -50,12 +50,14 @@ void TApplication::SetTitle(const QString& title)
 
 namespace {
 
-// Enter and Escape go to the window's controls first (default and cancel
+// Enter and Escape typed by the user go to the window's controls first (default and cancel
 // buttons); accelerator characters likewise, with Alt from anywhere and
 // without it from a focused custom control.
 bool OfferToWindow(QObject* receiver, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    // Only input from the user goes this way; a key sent straight to a
+    // control by the program is that control's alone.
+    if (event->type() != QEvent::KeyPress || !event->spontaneous())
         return false;
     auto* w = qobject_cast<QWidget*>(receiver);
     if (!w || !w->window() || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit"))

@@ -240,5 +240,17 @@ TEST_F(XPPage, SaveButtonsRecordTheLookAndAreTheirPagesDefault)
     }
 }
 
+TEST_F(XPPage, EnterOnAPageActivatesItsSaveButton)
+{
+    Show();
+    form->Edit2->setFocus();
+    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    EXPECT_EQ(form->StyleTag, QStringLiteral("Windows"));
+    form->PageControl1->setCurrentIndex(1);
+    form->Edit3->setFocus();
+    QTest::keyClick(form->Edit3, Qt::Key_Return);
+    EXPECT_EQ(form->StyleTag, QStringLiteral("XP"));
+}
+
 }  // namespace
 }  // namespace vbm

@@ -1,0 +1,421 @@
+// The save dialog's "Save" and the capture sequences of the gradient and XP
+// looks, run in-process against real previews held by a small stand-in for
+// the main window.
+
+#include "export/Capture.h"
+#include "export/CaptureSource.h"
+#include "export/Unit2.h"
+#include "platform/Bitmap.h"
+#include "platform/Errors.h"
+#include "render/GradBtn.h"
+#include "render/JvXPButton.h"
+#include "tests/common/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+namespace vbm {
+namespace {
+
+// The main window as the save dialog sees it: the two previews in one window
+// and the page controls the sequences consult.
+class FakeSource : public TCaptureSource {
+public:
+    FakeSource()
+    {
+        Gradient = new TGradBtn(&Window);
+        Gradient->SetBounds(5, 5, 80, 40);
+        Gradient->SetCaption(QStringLiteral("Button"));
+        Gradient->SetBeginColor(clWhite);
+        Gradient->SetEndColor(33023);
+        Gradient->SetGradientStyle(gsVertical);
+        Gradient->SetTabStop(true);
+        XP = new TJvXPButton(&Window);
+        XP->SetBounds(5, 60, 90, 36);
+        XP->SetCaption(QStringLiteral("Button"));
+    }
+
+    QString CaptureStyleTag() const override { return StyleTag; }
+    TGradBtn& GradientPreview() override { return *Gradient; }
+    bool GradientEnabledChecked() const override { return GradientEnabled; }
+    int GradientFrameSize() const override { return FrameSize; }
+    TJvXPButton& XPPreview() override { return *XP; }
+    bool XPEnabledChecked() const override { return XPEnabled; }
+
+    QWidget Window;
+    TGradBtn* Gradient;
+    TJvXPButton* XP;
+    QString StyleTag;
+    bool GradientEnabled = true;
+    int FrameSize = 1;
+    bool XPEnabled = true;
+};
+
+TBitmap Paint(TCustomControl& c)
+{
+    TBitmap b(c.Width(), c.Height());
+    c.PaintTo(b.Canvas());
+    return b;
+}
+
+TBitmap Load(const QString& path)
+{
+    TBitmap b;
+    b.LoadFromFile(path);
+    return b;
+}
+
+bool SamePixels(const TBitmap& a, const TBitmap& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y))
+                return false;
+    return true;
+}
+
+// Where two pictures of one size differ, and whether every difference is a
+// pure inversion lying on the outline of r (the dotted focus rectangle).
+struct Difference {
+    TRect Box{};
+    bool OnlyInvertedOnOutlineOf = true;
+};
+
+Difference Compare(const TBitmap& a, const TBitmap& b, const TRect& r)
+{
+    Difference d;
+    d.Box = TRect{a.Width(), a.Height(), 0, 0};
+    bool any = false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const TColor pa = a.Pixel(x, y), pb = b.Pixel(x, y);
+            if (pa == pb)
+                continue;
+            any = true;
+            d.Box.Left = std::min(d.Box.Left, x);
+            d.Box.Top = std::min(d.Box.Top, y);
+            d.Box.Right = std::max(d.Box.Right, x + 1);
+            d.Box.Bottom = std::max(d.Box.Bottom, y + 1);
+            const bool inside = x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+            const bool outline =
+                inside && (x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1);
+            if (!outline || (pa ^ pb) != 0x00FFFFFFu)
+                d.OnlyInvertedOnOutlineOf = false;
+        }
+    if (!any)
+        d.Box = TRect{};
+    return d;
+}
+
+// The stored form: a 24-bit BMP of the given size.
+void ExpectBmp24(const QString& path, int width, int height)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray h = f.read(54);
+    ASSERT_EQ(h.size(), 54);
+    auto u16 = [&h](int at) { return int(quint8(h[at])) | int(quint8(h[at + 1])) << 8; };
+    auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+    EXPECT_EQ(h.left(2), QByteArray("BM"));
+    EXPECT_EQ(u16(28), 24) << "bits per pixel";
+    EXPECT_EQ(u32(18), width);
+    EXPECT_EQ(u32(22), height);
+    EXPECT_EQ(u32(2), f.size());
+}
+
+QStringList Files(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+
+void WriteText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SaveDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        form = std::make_unique<TForm2>(source);
+        form->SetDirectory(dir.path());
+        TForm2::OpenFolderHook = [this](const QString& folder) { opened << folder; };
+    }
+    void TearDown() override { TForm2::OpenFolderHook = nullptr; }
+
+    QString Out(const QString& file) const { return dir.path() + QLatin1Char('/') + file; }
+
+    QTemporaryDir dir;
+    FakeSource source;
+    std::unique_ptr<TForm2> form;
+    QStringList opened;
+    test::MessageBoxRecorder boxes;
+};
+
+TEST_F(SaveDialogTest, GradientImagesAreNormalFocusRectangleAndPressedWithTheRectangleInsetByFramePlusOne)
+{
+    const struct {
+        int Frame;
+        bool Swap;
+    } cases[] = {{1, true}, {3, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Frame);
+        const int frame = c.Frame;
+        source.Gradient->SetSwapColors(c.Swap);
+        source.Gradient->SetBtnFrameSize(frame);
+        source.FrameSize = frame;
+        source.StyleTag = QStringLiteral("Windows");
+        const TColor begin = source.Gradient->BeginColor(), end = source.Gradient->EndColor();
+        const TBitmap released = Paint(*source.Gradient);
+        // The pressed look as the button paints it of itself, nothing drawn over it.
+        source.Gradient->MouseDown(TMouseButton::mbLeft, 0, 1, 1);
+        const TBitmap pressed = Paint(*source.Gradient);
+        source.Gradient->MouseUp(TMouseButton::mbLeft, 0, 1, 1);
+        ASSERT_FALSE(SamePixels(released, pressed));
+
+        form->Button1Click();
+
+        const int w = 80, h = 40;
+        for (int n = 1; n <= 3; ++n)
+            ExpectBmp24(Out(QStringLiteral("BTN%1.bmp").arg(n)), w, h);
+        const TBitmap i1 = Load(Out("BTN1.bmp")), i2 = Load(Out("BTN2.bmp")), i3 = Load(Out("BTN3.bmp"));
+        const TRect r{frame + 1, frame + 1, w - frame - 1, h - frame - 1};
+
+        EXPECT_TRUE(SamePixels(i1, released));
+        const Difference d2 = Compare(i1, i2, r);
+        EXPECT_EQ(d2.Box, r);
+        EXPECT_TRUE(d2.OnlyInvertedOnOutlineOf);
+        const Difference d3 = Compare(pressed, i3, r);
+        EXPECT_EQ(d3.Box, r);
+        EXPECT_TRUE(d3.OnlyInvertedOnOutlineOf);
+
+        // The button is left released, in its colours, holding its window's focus.
+        EXPECT_TRUE(source.Gradient->ButtonUp());
+        EXPECT_EQ(source.Gradient->BeginColor(), begin);
+        EXPECT_EQ(source.Gradient->EndColor(), end);
+        EXPECT_TRUE(source.Gradient->IsActiveControl());
+        EXPECT_EQ(form->result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(boxes.Shown.empty());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(SaveDialogTest, XPImagesAreNormalFocusRingAndPressedFace)
+{
+    source.StyleTag = QStringLiteral("XP");
+    TJvXPButton& b = *source.XP;
+    const TBitmap normal = Paint(b);
+    form->Button1Click();
+
+    for (int n = 1; n <= 3; ++n)
+        ExpectBmp24(Out(QStringLiteral("BTN%1.bmp").arg(n)), 90, 36);
+    const TBitmap i1 = Load(Out("BTN1.bmp")), i2 = Load(Out("BTN2.bmp")), i3 = Load(Out("BTN3.bmp"));
+    EXPECT_TRUE(SamePixels(i1, normal));
+
+    // At x = 2 beside the middle row lies the ring of a special button and the
+    // face of a pressed one; the gradients hold their colours one pixel in.
+    const int y = b.Height() / 2;
+    const TColor face = b.BackgroundGradient().Pixel(1, y - 1);
+    const TColor focusRing = b.FocusRingGradient().Pixel(1, y - 1);
+    const TColor hotRing = b.HotRingGradient().Pixel(1, y - 1);
+    const TColor pressedFace = b.PressedGradient().Pixel(1, y - 1);
+    ASSERT_NE(focusRing, hotRing);
+    ASSERT_NE(focusRing, face);
+    ASSERT_NE(pressedFace, focusRing);
+    EXPECT_EQ(i1.Pixel(2, y), face);
+    EXPECT_EQ(i2.Pixel(2, y), focusRing);
+    EXPECT_EQ(i3.Pixel(2, y), pressedFace);
+
+    // Left focused and not pressed: its picture now is image 2.
+    EXPECT_TRUE(b.IsActiveControl());
+    EXPECT_TRUE(b.DrawMarks().Contains(TJvXPDrawMark::Focused));
+    EXPECT_FALSE(b.DrawMarks().Contains(TJvXPDrawMark::Pressed));
+    EXPECT_TRUE(SamePixels(Paint(b), i2));
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
+TEST_F(SaveDialogTest, XPSpaceKeysReachThePreviewEvenWhenSpaceIsItsAccelerator)
+{
+    // "& " makes the space the caption's accelerator. The capture's key
+    // messages go straight to the preview, so they must not be taken for an
+    // accelerator once the preview holds the focus after the first press.
+    source.XP->SetCaption(QStringLiteral("Save & Exit"));
+    source.StyleTag = QStringLiteral("XP");
+    form->Button1Click();
+    const TJvXPButton& b = *source.XP;
+    const int y = b.Height() / 2;
+    EXPECT_EQ(Load(Out("BTN2.bmp")).Pixel(2, y), b.FocusRingGradient().Pixel(1, y - 1));
+    EXPECT_EQ(Load(Out("BTN3.bmp")).Pixel(2, y), b.PressedGradient().Pixel(1, y - 1));
+}
+
+TEST_F(SaveDialogTest, ClearEnableBoxWritesTheDisabledImage1OnlyAndLeavesOlderImages2And3)
+{
+    struct Case {
+        const char* Tag;
+        bool FakeSource::*Box;
+        TCustomControl& Preview;
+    };
+    const Case cases[] = {{"Windows", &FakeSource::GradientEnabled, *source.Gradient},
+                          {"XP", &FakeSource::XPEnabled, *source.XP}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Tag);
+        TCustomControl& preview = c.Preview;
+        WriteText(Out("BTN2.bmp"), "older two");
+        WriteText(Out("BTN3.bmp"), "older three");
+        source.*c.Box = false;
+        preview.SetEnabled(false);
+        source.StyleTag = QLatin1String(c.Tag);
+        const TBitmap disabled = Paint(preview);
+
+        form->Button1Click();
+
+        EXPECT_TRUE(SamePixels(Load(Out("BTN1.bmp")), disabled));
+        EXPECT_EQ(ReadAll(Out("BTN2.bmp")), QByteArray("older two"));
+        EXPECT_EQ(ReadAll(Out("BTN3.bmp")), QByteArray("older three"));
+        EXPECT_EQ(form->result(), QDialog::Accepted);
+        source.*c.Box = true;
+        preview.SetEnabled(true);
+    }
+}
+
+TEST_F(SaveDialogTest, FileThatCannotBeCreatedReportsItsFullPathAndWritesNothing)
+{
+    // /sys refuses new files even to root; a "/" in the name would leave the folder.
+    struct Case {
+        const char* Folder;
+        const char* Name;
+        const char* Path;
+    };
+    const QString tmp = dir.path();
+    const Case cases[] = {{"/sys", "BTN", "/sys/BTN1.bmp"}, {nullptr, "sub/BTN", nullptr}};
+    for (const char* tag : {"Windows", "XP"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(tag) + " " + c.Name);
+            const QString folder = c.Folder ? QString::fromLatin1(c.Folder) : tmp;
+            const QString path = c.Path ? QString::fromLatin1(c.Path) : tmp + QStringLiteral("/sub/BTN1.bmp");
+            const QString prefix = QStringLiteral("Cannot create file \"%1\". ").arg(path);
+            source.StyleTag = QLatin1String(tag);
+            form->SetDirectory(folder);
+            form->Edit1->setText(QLatin1String(c.Name));
+            form->CheckBox1->setChecked(true);
+            boxes.Shown.clear();
+
+            // A real click: the default error handler shows the message.
+            form->show();
+            form->setResult(0);
+            QTest::mouseClick(form->Button1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            ASSERT_EQ(boxes.Shown.size(), 1u);
+            const QString shown = boxes.Shown[0].Text;
+            EXPECT_TRUE(shown.startsWith(prefix)) << shown.toStdString();
+            EXPECT_GT(shown.size(), prefix.size()) << "the system's reason is missing";
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_NE(form->result(), QDialog::Accepted);
+            form->hide();
+
+            // Called directly, the same error is thrown.
+            try {
+                form->Button1Click();
+                ADD_FAILURE() << "no error";
+            } catch (const EFCreateError& e) {
+                EXPECT_TRUE(e.Message().startsWith(prefix)) << e.Message().toStdString();
+            }
+
+            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_TRUE(Files(tmp).isEmpty()) << Files(tmp).join(' ').toStdString();
+            // The preview was not left pressed.
+            EXPECT_TRUE(source.Gradient->ButtonUp());
+            EXPECT_FALSE(source.XP->DrawMarks().Contains(TJvXPDrawMark::Pressed));
+        }
+}
+
+TEST_F(SaveDialogTest, NameIsUsedVerbatim)
+{
+    struct Case {
+        const char* Name;
+        QStringList Expected;
+    };
+    const Case cases[] = {
+        {"", {"1.bmp", "2.bmp", "3.bmp"}},
+        {"pic.bmp", {"pic.bmp1.bmp", "pic.bmp2.bmp", "pic.bmp3.bmp"}},
+        {" my button ", {" my button 1.bmp", " my button 2.bmp", " my button 3.bmp"}},
+    };
+    source.StyleTag = QStringLiteral("XP");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir out;
+        form->SetDirectory(out.path());
+        form->Edit1->setText(QString::fromUtf8(c.Name));
+        form->Button1Click();
+        QStringList expected = c.Expected;
+        expected.sort();
+        EXPECT_EQ(Files(out.path()), expected);
+    }
+}
+
+TEST_F(SaveDialogTest, OpenDirectoryOnSaveOpensTheFolderAfterTheSave)
+{
+    source.StyleTag = QStringLiteral("Windows");
+    form->Button1Click();
+    EXPECT_TRUE(opened.isEmpty()) << "the box is clear at start";
+
+    form->CheckBox1->setChecked(true);
+    TForm2::OpenFolderHook = [this](const QString& folder) {
+        opened << folder;
+        // The pictures are all on disk by then.
+        EXPECT_TRUE(QFile::exists(Out("BTN3.bmp")));
+    };
+    QFile::remove(Out("BTN3.bmp"));
+    form->Button1Click();
+    EXPECT_EQ(opened, QStringList{dir.path()});
+}
+
+TEST_F(SaveDialogTest, NoLookChosenWritesNothingAndKeepsTheDialogOpen)
+{
+    for (const char* tag : {"", "windows", "Gradient"}) {
+        SCOPED_TRACE(tag);
+        source.StyleTag = QLatin1String(tag);
+        form->setResult(0);
+        form->Button1Click();
+        EXPECT_TRUE(Files(dir.path()).isEmpty());
+        EXPECT_NE(form->result(), QDialog::Accepted);
+    }
+    // The folder step runs whether a picture was taken or not.
+    form->CheckBox1->setChecked(true);
+    form->Button1Click();
+    EXPECT_EQ(opened, QStringList{dir.path()});
+    EXPECT_TRUE(Files(dir.path()).isEmpty());
+}
+
+TEST_F(SaveDialogTest, CancelWritesNothingAndDialogKeepsItsValues)
+{
+    source.StyleTag = QStringLiteral("Windows");
+    form->Edit1->setText(QStringLiteral("keep"));
+    form->CheckBox1->setChecked(true);
+    form->show();
+    QTest::mouseClick(form->Button2, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_TRUE(Files(dir.path()).isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("keep"));
+    EXPECT_EQ(form->Directory(), dir.path());
+    EXPECT_TRUE(form->CheckBox1->isChecked());
+}
+
+}  // namespace
+}  // namespace vbm

@@ -1,0 +1,409 @@
+// The headless exporter against the program's own save: each run of the
+// vantro-export binary must write, byte for byte, the files that the main
+// window and its save dialog write in-process for the same settings.
+
+#include "app/Unit1.h"
+#include "export/Unit2.h"
+#include "platform/Audio.h"
+#include "platform/Bitmap.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "tests/common/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace vbm {
+namespace {
+
+QString ExporterPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/vantro-export"); }
+
+struct RunResult {
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+RunResult RunExporter(const QStringList& args)
+{
+    QProcess p;
+    // No display and no platform choice inherited: the tool must pick its own.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    p.start(ExporterPath(), args);
+    RunResult r;
+    if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) {
+        r.Err = p.errorString();
+        p.kill();
+        return r;
+    }
+    r.ExitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.Out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.Err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+QStringList Files(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The same files with the same bytes in both folders.
+void ExpectSameFiles(const QString& gui, const QString& tool, const QStringList& expected)
+{
+    EXPECT_EQ(Files(gui), expected);
+    EXPECT_EQ(Files(tool), expected);
+    for (const QString& f : expected)
+        EXPECT_TRUE(ReadAll(gui + QLatin1Char('/') + f) == ReadAll(tool + QLatin1Char('/') + f))
+            << f.toStdString() << " differs";
+}
+
+// The program as a user drives it: the main window with the null audio output
+// and the save dialog, "Save as BMP" opening the dialog modally and "Save"
+// clicked inside it.
+class Gui {
+public:
+    Gui()
+    {
+        Form1 = std::make_unique<TForm1>(Audio, ExecutableFolder.path() + QLatin1Char('/'));
+        Form2 = std::make_unique<TForm2>(*Form1, Form1.get());
+        Form1->Form2 = Form2.get();
+    }
+    ~Gui()
+    {
+        Form1->Form2 = nullptr;
+        Form2.reset();
+        Form1.reset();
+    }
+
+    void ChooseFont(const QString& family, int pixels, TFontStyles style, const std::function<void()>& pressSet)
+    {
+        TFontDialog::ExecuteHook = [&](TFontDialog& d) {
+            d.Font.SetName(family);
+            d.Font.SetHeight(-pixels);
+            d.Font.SetStyle(style);
+            return true;
+        };
+        pressSet();
+        TFontDialog::ExecuteHook = nullptr;
+    }
+
+    void ChooseColor(TColor c, const std::function<void()>& press)
+    {
+        TColorDialog::ExecuteHook = [c](TColorDialog& d) {
+            d.Color = c;
+            return true;
+        };
+        press();
+        TColorDialog::ExecuteHook = nullptr;
+    }
+
+    void ChooseGlyph(const QString& file)
+    {
+        TOpenDialog::ExecuteHook = [&file](TOpenDialog& d) {
+            d.FileName = file;
+            return true;
+        };
+        Form1->Button15Click();
+        TOpenDialog::ExecuteHook = nullptr;
+    }
+
+    // Presses the page's "Save as BMP"; inside the modal dialog, "Save".
+    void Save(const QString& folder, const QString& name, bool xp)
+    {
+        Form2->SetDirectory(folder);
+        Form2->Edit1->setText(name);
+        bool clicked = false;
+        QTimer::singleShot(0, Form2.get(), [this, &clicked] {
+            clicked = true;
+            QTest::mouseClick(Form2->Button1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        });
+        // A dialog that does not close must not hang the test.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, Form2.get(), [this] { Form2->reject(); });
+        guard.start(20000);
+        if (xp)
+            Form1->Button16Click();
+        else
+            Form1->Button12Click();
+        EXPECT_TRUE(clicked);
+        EXPECT_TRUE(guard.isActive()) << "the dialog did not close";
+        EXPECT_EQ(Form2->result(), QDialog::Accepted);
+    }
+
+    QTemporaryDir ExecutableFolder;
+    TNullAudio Audio;
+    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm2> Form2;
+};
+
+class ExporterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo(ExporterPath()).isExecutable())
+            << ExporterPath().toStdString() << " is missing: build the vantro-export target";
+        ASSERT_TRUE(guiDir.isValid() && toolDir.isValid());
+    }
+
+    void RunOk(QStringList args)
+    {
+        args << QStringLiteral("--out") << toolDir.path();
+        const RunResult r = RunExporter(args);
+        EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        EXPECT_EQ(r.Err, QString());
+    }
+
+    QTemporaryDir guiDir, toolDir;
+    test::MessageBoxRecorder boxes;
+};
+
+const QStringList kThree{"BTN1.bmp", "BTN2.bmp", "BTN3.bmp"};
+
+TEST_F(ExporterTest, WithoutOptionsWritesWhatTheProgramSavesAfterStartUp)
+{
+    for (const char* look : {"Windows", "XP"}) {
+        SCOPED_TRACE(look);
+        QTemporaryDir gui, tool;
+        {
+            Gui g;
+            if (QLatin1String(look) == QLatin1String("XP"))
+                g.Form1->PageControl1->setCurrentWidget(g.Form1->TabSheet3);
+            g.Save(gui.path(), QStringLiteral("BTN"), QLatin1String(look) == QLatin1String("XP"));
+        }
+        const RunResult r = RunExporter({"--look", look, "--out", tool.path()});
+        EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        ExpectSameFiles(gui.path(), tool.path(), kThree);
+    }
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(ExporterTest, WindowsOptionsMatchTheGradientPage)
+{
+    {
+        Gui g;
+        TForm1& f = *g.Form1;
+        f.Edit2->setText(QStringLiteral("&Go on"));
+        g.ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
+        f.JvSpinEdit1->SetValue(48);
+        f.JvSpinEdit2->SetValue(110);
+        g.ChooseColor(clNavy, [&f] { f.Button14Click(); });
+        // A system colour comes back from the dialog as its plain RGB value.
+        g.ChooseColor(ColorToRGB(clBtnFace), [&f] { f.Button13Click(); });
+        f.ListBox1->setCurrentRow(2);  // "Horizontal Center"
+        f.ComboBox4->setCurrentIndex(1);  // "Raised"
+        f.CheckBox7->click();  // Heavy
+        f.RadioButton6->click();  // Right
+        f.JvSpinEdit3->SetValue(4);
+        f.CheckBox1->click();  // no swapping
+        ASSERT_EQ(f.Button10->GradientStyle(), gsHorizCenter);
+        ASSERT_EQ(f.Button10->BtnFrameSize(), 4);
+        g.Save(guiDir.path(), QStringLiteral("grad"), false);
+    }
+    RunOk({"--look", "Windows", "--name", "grad", "--caption", "&Go on", "--font", "Times New Roman:15:bold:italic",
+           "--height", "48", "--width", "110", "--begin-color", "clNavy", "--end-color", "clBtnFace",
+           "--gradient-style", "Horizontal Center", "--text-style", "Raised", "--heavy", "--justify", "Right",
+           "--frame", "4", "--no-swap"});
+    ExpectSameFiles(guiDir.path(), toolDir.path(), {"grad1.bmp", "grad2.bmp", "grad3.bmp"});
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
+{
+    QTemporaryDir glyphDir;
+    const QString glyph = glyphDir.path() + QStringLiteral("/glyph.bmp");
+    {
+        TBitmap b(12, 10);
+        b.Canvas().Brush.Color = clRed;
+        b.Canvas().FillRect(Rect(0, 0, 12, 10));
+        b.Canvas().Brush.Color = clLime;
+        b.Canvas().FillRect(Rect(3, 2, 9, 8));
+        b.SaveToFile(glyph);
+    }
+    {
+        Gui g;
+        TForm1& f = *g.Form1;
+        f.PageControl1->setCurrentWidget(f.TabSheet3);
+        f.Edit3->setText(QStringLiteral("A caption too long for one line"));
+        g.ChooseFont(QStringLiteral("Arial"), 13, fsUnderline, [&f] { f.Button5Click(); });
+        f.JvSpinEdit4->SetValue(44);
+        f.JvSpinEdit5->SetValue(120);
+        g.ChooseGlyph(glyph);
+        f.CheckBox2->click();  // no word wrap
+        ASSERT_FALSE(f.dxButton1->Glyph().Empty());
+        g.Save(guiDir.path(), QStringLiteral("xp pic"), true);
+    }
+    RunOk({"--look", "XP", "--name", "xp pic", "--caption", "A caption too long for one line", "--font",
+           "Arial:13:underline", "--height", "44", "--width", "120", "--glyph", glyph, "--no-wordwrap"});
+    ExpectSameFiles(guiDir.path(), toolDir.path(), {"xp pic1.bmp", "xp pic2.bmp", "xp pic3.bmp"});
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(ExporterTest, DisabledWritesImage1OnlyAsThePageDoes)
+{
+    for (const char* look : {"Windows", "XP"}) {
+        SCOPED_TRACE(look);
+        const bool xp = QLatin1String(look) == QLatin1String("XP");
+        QTemporaryDir gui, tool;
+        {
+            Gui g;
+            TForm1& f = *g.Form1;
+            if (xp) {
+                f.PageControl1->setCurrentWidget(f.TabSheet3);
+                f.CheckBox3->click();
+                ASSERT_FALSE(f.dxButton1->Enabled());
+            } else {
+                f.CheckBox6->click();
+                ASSERT_FALSE(f.Button10->Enabled());
+            }
+            g.Save(gui.path(), QStringLiteral("BTN"), xp);
+        }
+        const RunResult r = RunExporter({"--look", look, "--disabled", "--out", tool.path()});
+        EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        ExpectSameFiles(gui.path(), tool.path(), {"BTN1.bmp"});
+    }
+}
+
+TEST_F(ExporterTest, XPWidthEqualToTheFieldsStartValueStillSizesThePreview)
+{
+    // The XP width field starts at 73 over a 65-pixel preview.
+    {
+        Gui g;
+        TForm1& f = *g.Form1;
+        f.PageControl1->setCurrentWidget(f.TabSheet3);
+        f.JvSpinEdit5->SetValue(74);
+        f.JvSpinEdit5->SetValue(73);
+        ASSERT_EQ(f.dxButton1->Width(), 73);
+        g.Save(guiDir.path(), QStringLiteral("BTN"), true);
+    }
+    RunOk({"--look", "XP", "--width", "73"});
+    ExpectSameFiles(guiDir.path(), toolDir.path(), kThree);
+    TBitmap b;
+    b.LoadFromFile(toolDir.path() + QStringLiteral("/BTN1.bmp"));
+    EXPECT_EQ(b.Width(), 73);
+}
+
+TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
+{
+    // OUT stands for the output folder.
+    const QStringList cases[] = {
+        {"--look", "Windows", "--out", "OUT", "--bogus"},
+        {"--look", "Windows"},
+        {"--out", "OUT"},
+        {"--look", "Windows", "--out", "OUT", "--glyph", "x.bmp"},
+        {"--look", "XP", "--out", "OUT", "--heavy"},
+        {"--look", "Glass", "--out", "OUT"},
+        {"--look", "Office", "--out", "OUT"},
+        {"--look", "CheckBox", "--out", "OUT"},
+        {"--look", "RadioButton", "--out", "OUT"},
+        {"--look", "windows", "--out", "OUT"},
+        {"--look", "Windows", "--out", "OUT", "--begin-color", "clNothing"},
+        {"--look", "Windows", "--out", "OUT", "--width", "5"},
+        {"--look", "Windows", "--out", "OUT", "--height", "1000"},
+        {"--look", "Windows", "--out", "OUT", "--width", "wide"},
+        {"--look", "Windows", "--out", "OUT", "--frame", "-1"},
+        {"--look", "Windows", "--out", "OUT", "--gradient-style", "horizontal center"},
+        {"--look", "Windows", "--out", "OUT", "--text-style", "Bold"},
+        {"--look", "Windows", "--out", "OUT", "--justify", "Middle"},
+        {"--look", "XP", "--out", "OUT", "--font", "Arial"},
+        {"--look", "XP", "--out", "OUT", "--font", "Arial:12:wavy"},
+        {"--look", "XP", "--out", "OUT", "--caption"},
+    };
+    for (QStringList args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), toolDir.path());
+        const RunResult r = RunExporter(args);
+        EXPECT_EQ(r.ExitCode, 2);
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("usage: vantro-export --look LOOK --out DIR"))) << r.Err.toStdString();
+        EXPECT_TRUE(Files(toolDir.path()).isEmpty());
+    }
+    const RunResult glass = RunExporter({"--look", "Glass", "--out", toolDir.path()});
+    EXPECT_TRUE(glass.Err.contains(QStringLiteral("not available yet"))) << glass.Err.toStdString();
+}
+
+TEST_F(ExporterTest, FailuresExitWith1AndTheProgramsOwnMessage)
+{
+    // The messages the program itself shows for the same failures.
+    QString noFolderMessage, slashMessage, glyphMessage;
+    const QString missingGlyph = guiDir.path() + QStringLiteral("/missing.bmp");
+    {
+        Gui g;
+        g.Form1->StyleTag = QStringLiteral("Windows");
+        g.Form2->SetDirectory(QStringLiteral("/sys"));
+        try {
+            g.Form2->Button1Click();
+        } catch (const EPlatformError& e) {
+            noFolderMessage = e.Message();
+        }
+        g.Form2->SetDirectory(guiDir.path());
+        g.Form2->Edit1->setText(QStringLiteral("a/b"));
+        try {
+            g.Form2->Button1Click();
+        } catch (const EPlatformError& e) {
+            slashMessage = e.Message();
+        }
+        TOpenDialog::ExecuteHook = [&missingGlyph](TOpenDialog& d) {
+            d.FileName = missingGlyph;
+            return true;
+        };
+        try {
+            g.Form1->Button15Click();
+        } catch (const EPlatformError& e) {
+            glyphMessage = e.Message();
+        }
+        TOpenDialog::ExecuteHook = nullptr;
+    }
+    ASSERT_TRUE(noFolderMessage.startsWith(QStringLiteral("Cannot create file \"/sys/BTN1.bmp\". ")));
+    ASSERT_FALSE(slashMessage.isEmpty());
+    ASSERT_FALSE(glyphMessage.isEmpty());
+
+    const struct {
+        QStringList Args;
+        QString Message;
+    } cases[] = {
+        {{"--look", "Windows", "--out", "/sys"}, noFolderMessage},
+        {{"--look", "XP", "--out", "/sys"}, noFolderMessage},
+        {{"--look", "Windows", "--out", guiDir.path(), "--name", "a/b"}, slashMessage},
+        {{"--look", "XP", "--out", toolDir.path(), "--glyph", missingGlyph}, glyphMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.join(' ').toStdString());
+        const RunResult r = RunExporter(c.Args);
+        EXPECT_EQ(r.ExitCode, 1);
+        EXPECT_EQ(r.Err.trimmed(), c.Message);
+    }
+    EXPECT_TRUE(Files(guiDir.path()).isEmpty());
+    EXPECT_TRUE(Files(toolDir.path()).isEmpty());
+}
+
+TEST_F(ExporterTest, HelpListsEveryOption)
+{
+    const RunResult r = RunExporter({"--help"});
+    EXPECT_EQ(r.ExitCode, 0);
+    for (const char* option :
+         {"--look", "--out", "--name", "--width", "--height", "--caption", "--disabled", "--font", "--begin-color",
+          "--end-color", "--gradient-style", "--text-style", "--heavy", "--justify", "--frame", "--no-swap",
+          "--glyph", "--no-wordwrap", "--help"})
+        EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
+}
+
+}  // namespace
+}  // namespace vbm
