@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
 
 #include <algorithm>
 #include <array>
@@ -55,6 +56,35 @@ private:
 };
 
 constexpr TShiftState kModifiers = ssShift | ssAlt | ssCtrl;
+
+// The overlap of two rectangles; an empty rectangle when they do not meet.
+TRect Intersect(const TRect& a, const TRect& b)
+{
+    const TRect r = Rect(std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+                         std::min(a.Bottom, b.Bottom));
+    return (r.Right > r.Left && r.Bottom > r.Top) ? r : TRect{};
+}
+
+// Calls visit for up to four rectangles that together make outer minus inner.
+template <typename Visit>
+void ForEachBandOutside(const TRect& outer, const TRect& inner, Visit visit)
+{
+    if (outer.Width() <= 0 || outer.Height() <= 0)
+        return;
+    const TRect in = Intersect(outer, inner);
+    if (in.Width() <= 0) {
+        visit(outer);
+        return;
+    }
+    if (in.Top > outer.Top)
+        visit(Rect(outer.Left, outer.Top, outer.Right, in.Top));
+    if (in.Bottom < outer.Bottom)
+        visit(Rect(outer.Left, in.Bottom, outer.Right, outer.Bottom));
+    if (in.Left > outer.Left)
+        visit(Rect(outer.Left, in.Top, in.Left, in.Bottom));
+    if (in.Right < outer.Right)
+        visit(Rect(in.Right, in.Top, outer.Right, in.Bottom));
+}
 
 }  // namespace
 
@@ -162,7 +192,6 @@ void TJvXPButton::BuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TC
 {
     if (Width < 1 || Height < 1)
         return;
-    bitmap.SetSize(Width, Height);
 
     const TColor c0 = ColorToRGB(StartColor);
     const TColor c1 = ColorToRGB(EndColor);
@@ -192,10 +221,17 @@ void TJvXPButton::BuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TC
                 rows[std::size_t(row)] = table[i - 1];
         }
     }
+    // Every pixel is written here, so a new picture needs no clearing first.
+    const bool reuse = bitmap.Width() == Width && bitmap.Height() == Height;
+    QImage fresh;
+    if (!reuse)
+        fresh = QImage(Width, Height, QImage::Format_RGB32);
     for (int y = 0; y < Height; ++y) {
-        std::uint32_t* line = bitmap.ScanLine(y);
+        auto* line = reuse ? bitmap.ScanLine(y) : reinterpret_cast<std::uint32_t*>(fresh.scanLine(y));
         std::fill(line, line + Width, rows[std::size_t(y)]);
     }
+    if (!reuse)
+        bitmap.SetImage(fresh);
 }
 
 void TJvXPButton::RenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box,
@@ -257,18 +293,27 @@ void TJvXPButton::Paint()
     const bool hotPressed = HotAndPressed();
     const bool hot = FDrawMarks.Contains(TJvXPDrawMark::Hot);
 
+    // Fill, ring and face are layered, but each pixel is written once: the
+    // fill skips what the copies cover and the ring skips what the face covers.
+    const TRect client = Rect(0, 0, W, H);
+    const TBitmap& ring = hot ? FHotRingGradient : FFocusRingGradient;
+    const TRect ringArea = special ? Intersect(client, Rect(1, 1, 1 + ring.Width(), 1 + ring.Height())) : TRect{};
+    const TBitmap& face = hotPressed ? FPressedGradient : FBackgroundGradient;
+    const int s = (special && !hotPressed) ? 1 : 0;
+    const int faceAt = 1 + 2 * s;
+    const TRect faceArea = Intersect(client, Rect(faceAt, faceAt, faceAt + std::min(face.Width(), W - 6 * s),
+                                                  faceAt + std::min(face.Height(), H - 6 * s)));
+    const TRect covered = ringArea.Width() > 0 ? ringArea : faceArea;
+
     c.Brush.Style = TBrushStyle::bsSolid;
     c.Brush.Color = Color();
-    c.FillRect(Rect(0, 0, W, H));
-
-    if (special)
-        c.Draw(1, 1, hot ? FHotRingGradient : FFocusRingGradient);
-    if (hotPressed) {
-        c.Draw(1, 1, FPressedGradient);
-    } else {
-        const int s = special ? 1 : 0;
-        c.CopyRect(1 + 2 * s, 1 + 2 * s, FBackgroundGradient, Rect(0, 0, W - 6 * s, H - 6 * s));
-    }
+    ForEachBandOutside(client, covered, [&c](const TRect& band) { c.FillRect(band); });
+    if (ringArea.Width() > 0)
+        ForEachBandOutside(ringArea, faceArea, [&](const TRect& band) {
+            c.CopyRect(band.Left, band.Top, ring, Rect(band.Left - 1, band.Top - 1, band.Right - 1, band.Bottom - 1));
+        });
+    if (faceArea.Width() > 0)
+        c.CopyRect(faceArea.Left, faceArea.Top, face, Rect(0, 0, faceArea.Width(), faceArea.Height()));
 
     c.Pen.Style = TPenStyle::psSolid;
     c.Pen.Mode = TPenMode::pmCopy;

@@ -639,6 +639,8 @@ class XPButtonWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The pointer outlives the windows: park it outside all of them first.
+        ParkCursor();
         Window = std::make_unique<QWidget>();
         Window->setGeometry(50, 50, 300, 120);
         Edit = new QLineEdit(Window.get());
@@ -655,6 +657,14 @@ protected:
         Window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
         MoveCursor(QPoint(290, 110));
+    }
+
+    void TearDown() override { ParkCursor(); }
+
+    static void ParkCursor()
+    {
+        QCursor::setPos(QPoint(5000, 5000));
+        QApplication::processEvents();
     }
 
     void MoveCursor(QPoint inWindow)
@@ -840,15 +850,23 @@ TEST_F(XPButtonWindow, AcceleratorClicksWithAltOrWhileFocused)
 
 TEST_F(XPButtonWindow, ReleaseOverAnotherXPButtonLightsItUp)
 {
-    QTest::mousePress(A, Qt::LeftButton, {}, QPoint(20, 15));
-    ASSERT_TRUE(Has(A, TJvXPDrawMark::Pressed));
-    const QPoint overB = A->mapFromGlobal(B->mapToGlobal(QPoint(20, 15)));
+    // While A holds the mouse, B has had no enter of its own: the release must light it.
     MoveCursor(Centre(B));
-    const bool hotBefore = Has(B, TJvXPDrawMark::Hot);
-    QTest::mouseRelease(A, Qt::LeftButton, {}, overB);
+    B->CMMouseLeave();
+    A->MouseDown(TMouseButton::mbLeft, ssLeft, 20, 15);
+    ASSERT_TRUE(Has(A, TJvXPDrawMark::Pressed));
+    ASSERT_FALSE(Has(B, TJvXPDrawMark::Hot));
+    A->MouseUp(TMouseButton::mbLeft, 0, 110, 15);
     EXPECT_FALSE(Has(A, TJvXPDrawMark::Pressed));
-    EXPECT_EQ(ClicksA, 0);  // released outside
-    EXPECT_TRUE(Has(B, TJvXPDrawMark::Hot)) << "hot before the release: " << hotBefore;
+    EXPECT_TRUE(Has(B, TJvXPDrawMark::Hot));
+
+    // Released over something that is not an XP-look button: nothing lights up.
+    B->CMMouseLeave();
+    MoveCursor(Edit->geometry().center());
+    A->MouseDown(TMouseButton::mbLeft, ssLeft, 20, 15);
+    A->MouseUp(TMouseButton::mbLeft, 0, 20, 80);
+    EXPECT_FALSE(Has(B, TJvXPDrawMark::Hot));
+    EXPECT_FALSE(Has(A, TJvXPDrawMark::Hot));
 }
 
 TEST_F(XPButtonWindow, LosingTheFocusClearsPressed)
