@@ -1,31 +1,16 @@
 // Painting the gradient button in each style, beside a plain fill of the same
 // bitmap as the yardstick: a style should cost a few plain fills at most.
 
-#include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "render/GradBtn.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
 using namespace vbm;
 
 constexpr TGradientStyle kStyles[] = {gsHorizontal, gsVertical, gsElliptic, gsRectangle, gsVertCenter, gsHorizCenter};
-
-void BM_PlainFill(benchmark::State& state)
-{
-    TBitmap bmp(int(state.range(0)), int(state.range(1)));
-    TCanvas& c = bmp.Canvas();
-    c.Brush.Color = clNavy;
-    c.Brush.Style = TBrushStyle::bsSolid;
-    for (auto _ : state) {
-        c.FillRect(Rect(0, 0, bmp.Width(), bmp.Height()));
-        benchmark::DoNotOptimize(bmp.ScanLine(0));
-    }
-}
 
 // The whole paint as the export takes it: fill, frame, caption, copy.
 void BM_PaintTo(benchmark::State& state)
@@ -62,13 +47,6 @@ void BM_FillNaive(benchmark::State& state)
     }
 }
 
-void Sizes(benchmark::internal::Benchmark* b)
-{
-    b->ArgNames({"w", "h"});
-    b->Args({65, 33});
-    b->Args({999, 999});
-}
-
 void SizesAndStyles(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"w", "h", "style"});
@@ -78,22 +56,8 @@ void SizesAndStyles(benchmark::internal::Benchmark* b)
     }
 }
 
-BENCHMARK(BM_PlainFill)->Apply(Sizes);
 BENCHMARK(BM_PaintTo)->Apply(SizesAndStyles);
 BENCHMARK(BM_Fill)->Apply(SizesAndStyles);
 BENCHMARK(BM_FillNaive)->Apply(SizesAndStyles);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // The caption goes through the font engine, which needs the application object.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    vbm::TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,29 +1,14 @@
 // Paint cost of the glass button against a plain fill of the same bitmap.
 // Target: at 999 x 999 a paint costs at most two plain fills.
 
-#include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "render/XiButton.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 namespace {
 
 using namespace vbm;
-
-void BM_PlainFill(benchmark::State& state)
-{
-    const int w = int(state.range(0)), h = int(state.range(1));
-    TBitmap bmp(w, h);
-    bmp.Canvas().Brush.Color = 0x00FFEEDD;
-    for (auto _ : state) {
-        bmp.Canvas().FillRect(Rect(0, 0, w, h));
-        benchmark::DoNotOptimize(bmp.ScanLine(0));
-        benchmark::ClobberMemory();
-    }
-}
 
 void BM_XiPaint(benchmark::State& state)
 {
@@ -42,7 +27,6 @@ void BM_XiPaint(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_PlainFill)->Args({65, 33})->Args({999, 999})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_XiPaint)
     ->ArgNames({"w", "h", "gradient"})
     ->Args({65, 33, 0})
@@ -52,16 +36,3 @@ BENCHMARK(BM_XiPaint)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // Text measuring needs the application object; no display is needed.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,14 +1,12 @@
 // Painting the XP-look button against a plain fill of the same bitmap, and
 // the gradient rebuild that a size change costs.
 
-#include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "render/JvXPButton.h"
 
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -30,18 +28,6 @@ struct Preview {
     std::unique_ptr<QWidget> Host;
     TJvXPButton* Button;
 };
-
-void BM_PlainFill(benchmark::State& state)
-{
-    const int w = int(state.range(0)), h = int(state.range(1));
-    TBitmap bmp(w, h);
-    TCanvas& c = bmp.Canvas();
-    c.Brush.Color = clBtnFace;
-    for (auto _ : state) {
-        c.FillRect(Rect(0, 0, w, h));
-        benchmark::DoNotOptimize(bmp.ScanLine(0));
-    }
-}
 
 void PaintBench(benchmark::State& state, bool ring)
 {
@@ -77,21 +63,8 @@ void Sizes(benchmark::internal::Benchmark* b)
     b->Args({65, 33})->Args({999, 999});
 }
 
-BENCHMARK(BM_PlainFill)->Apply(Sizes);
 BENCHMARK(BM_PaintPlain)->Apply(Sizes);
 BENCHMARK(BM_PaintRing)->Apply(Sizes);
 BENCHMARK(BM_GradientRebuild)->Apply(Sizes);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
