@@ -2,12 +2,12 @@
 // windows in their order, the message loop, and the end in reverse order.
 
 #include "about/Unit4.h"
+#include "app/MusicFile.h"
 #include "app/Unit1.h"
 #include "export/Unit2.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Errors.h"
-#include "platform/Files.h"
 #include "presets/Unit7.h"
 
 #include <QFile>
@@ -15,16 +15,12 @@
 
 namespace {
 
-// Writes the embedded module beside the program unless a file of that name
-// exists, whatever it holds. Throws the file-creation error on failure.
-void WriteMusicFile(const QString& path)
+QByteArray EmbeddedMusic()
 {
-    if (QFile::exists(path))
-        return;
     QFile resource(QStringLiteral(":/MUSIC"));
     if (!resource.open(QIODevice::ReadOnly))
         throw vbm::EFOpenError(QStringLiteral("The embedded music module is missing."));
-    vbm::SaveBytesToFile(path, resource.readAll());
+    return resource.readAll();
 }
 
 }  // namespace
@@ -36,7 +32,7 @@ int main(int argc, char** argv)
     const QString executableFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
 
     try {
-        WriteMusicFile(executableFolder + TForm1::MusicFileName());
+        WriteMusicFile(executableFolder + TForm1::MusicFileName(), EmbeddedMusic());
     } catch (const std::exception& e) {
         // An error before any window exists ends the program after the message.
         app.HandleException(e);

@@ -1,0 +1,47 @@
+#include "app/MusicFile.h"
+#include "platform/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace vbm {
+namespace {
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(MusicFile, WrittenWhenMissingAndLeftAloneWhenPresent)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("music.xm"));
+    WriteMusicFile(path, QByteArray("Extended Module: tune"));
+    EXPECT_EQ(Read(path), QByteArray("Extended Module: tune"));
+    for (const QByteArray& existing : {QByteArray("something else"), QByteArray()}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(existing);
+        f.close();
+        WriteMusicFile(path, QByteArray("Extended Module: tune"));
+        EXPECT_EQ(Read(path), existing);
+    }
+}
+
+TEST(MusicFile, AFolderThatCannotTakeItRaisesTheCreateError)
+{
+    // sysfs refuses new files even to root.
+    try {
+        WriteMusicFile(QStringLiteral("/sys/music.xm"), QByteArray("Extended Module: "));
+        ADD_FAILURE() << "no error";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot create file \"/sys/music.xm\". Permission denied"));
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/sys/music.xm")));
+}
+
+}  // namespace
+}  // namespace vbm
