@@ -53,7 +53,7 @@ const char* const kHelp =
     "Every look:\n"
     "  --width N, --height N  size in pixels, 10 to 999\n"
     "  --caption TEXT         the caption (\"&\" marks an accelerator)\n"
-    "  --font SPEC            FAMILY:PIXELS[:bold][:italic][:underline][:strikeout]\n"
+    "  --font FONT            FAMILY:PIXELS[:bold][:italic][:underline][:strikeout]\n"
     "  --disabled             \"Button Enabled\" cleared: only BASE1.bmp, disabled look\n"
     "\n"
     "Windows:\n"
@@ -148,10 +148,10 @@ TFontSpec ParseFont(const QString& text)
     if (parts.size() < 2 || parts[0].trimmed().isEmpty())
         throw TUsageError{QStringLiteral("--font needs FAMILY:PIXELS[:bold][:italic][:underline][:strikeout], not \"%1\"")
                               .arg(text)};
-    TFontSpec spec;
-    spec.Family = parts[0];
-    spec.Pixels = ParseInt(QStringLiteral("--font"), parts[1]);
-    if (spec.Pixels < 1)
+    TFontSpec wanted;
+    wanted.Family = parts[0];
+    wanted.Pixels = ParseInt(QStringLiteral("--font"), parts[1]);
+    if (wanted.Pixels < 1)
         throw TUsageError{QStringLiteral("--font needs a character height of at least 1 pixel")};
     static const struct {
         const char* Name;
@@ -161,13 +161,13 @@ TFontSpec ParseFont(const QString& text)
         bool known = false;
         for (const auto& s : kStyles)
             if (parts[i].compare(QLatin1String(s.Name), Qt::CaseInsensitive) == 0) {
-                spec.Style |= s.Style;
+                wanted.Style |= s.Style;
                 known = true;
             }
         if (!known)
             throw TUsageError{QStringLiteral("--font: unknown style \"%1\"").arg(parts[i])};
     }
-    return spec;
+    return wanted;
 }
 
 TOptions ParseCommandLine(const QStringList& args, bool& help)
@@ -264,12 +264,12 @@ void SetSpinEdit(TJvSpinEdit* edit, const char* option, int value, const std::fu
 }
 
 // Answers the font dialog with the requested font, then presses the page's "Set".
-void ChooseFont(const TFontSpec& spec, const std::function<void()>& pressSet)
+void ChooseFont(const TFontSpec& wanted, const std::function<void()>& pressSet)
 {
-    TFontDialog::ExecuteHook = [&spec](TFontDialog& d) {
-        d.Font.SetName(spec.Family);
-        d.Font.SetHeight(-spec.Pixels);
-        d.Font.SetStyle(spec.Style);
+    TFontDialog::ExecuteHook = [&wanted](TFontDialog& d) {
+        d.Font.SetName(wanted.Family);
+        d.Font.SetHeight(-wanted.Pixels);
+        d.Font.SetStyle(wanted.Style);
         return true;
     };
     try {
