@@ -486,7 +486,7 @@ TGradBtn::TGradBtn(QWidget* owner) : TCustomControl(owner)
     SetWidth(75);
     FOffscreenBitmap.Canvas().Pen.Style = TPenStyle::psSolid;
     FOffscreenBitmap.Canvas().Pen.Mode = TPenMode::pmCopy;
-    FButtonUp = true;
+    FLook.ButtonUp = true;
     TFont f = Font();
     f.SetColor(clBlack);
     SetFont(f);
@@ -510,78 +510,78 @@ bool Store(T& field, T value)
 
 void TGradBtn::SetDisabledColor(TColor v)
 {
-    if (Store(FDisabledColor, v))
+    if (Store(FLook.DisabledColor, v))
         Invalidate();
 }
 
 void TGradBtn::SetBtnHiliteClr(TColor v)
 {
-    if (Store(FBtnHiliteClr, v))
+    if (Store(FLook.BtnHiliteClr, v))
         Invalidate();
 }
 
 void TGradBtn::SetBtnShadowClr(TColor v)
 {
-    if (Store(FBtnShadowClr, v))
+    if (Store(FLook.BtnShadowClr, v))
         Invalidate();
 }
 
 void TGradBtn::SetBtnFrameSize(int v)
 {
-    if (v == FBtnFrameSize)
+    if (v == FLook.BtnFrameSize)
         return;
     // Checked against the size of the moment only; a later resize keeps it.
     if (v > Width() / 2 - 5 || v > Height() / 2 - 5)
         return;
-    FBtnFrameSize = v;
+    FLook.BtnFrameSize = v;
     Invalidate();
 }
 
 void TGradBtn::SetTxtHiliteClr(TColor v)
 {
-    if (Store(FTxtHiliteClr, v))
+    if (Store(FLook.TxtHiliteClr, v))
         Invalidate();
 }
 
 void TGradBtn::SetTxtShadowClr(TColor v)
 {
-    if (Store(FTxtShadowClr, v))
+    if (Store(FLook.TxtShadowClr, v))
         Invalidate();
 }
 
 void TGradBtn::SetBeginColor(TColor v)
 {
-    if (Store(FBeginColor, v))
+    if (Store(FLook.BeginColor, v))
         Invalidate();
 }
 
 void TGradBtn::SetEndColor(TColor v)
 {
-    if (Store(FEndColor, v))
+    if (Store(FLook.EndColor, v))
         Invalidate();
 }
 
 void TGradBtn::SetGradientStyle(TGradientStyle v)
 {
-    if (Store(FGradientStyle, v))
+    if (Store(FLook.GradientStyle, v))
         Invalidate();
 }
 
 void TGradBtn::SetTextStyle(TTextStyle v)
 {
-    if (Store(FTextStyle, v))
+    if (Store(FLook.TextStyle, v))
         Invalidate();
 }
 
 void TGradBtn::SetTextShadeType(TShadeType v)
 {
-    if (Store(FTextShadeType, v))
+    if (Store(FLook.TextShadeType, v))
         Invalidate();
 }
 
 void TGradBtn::SetJustification(TJustification v)
 {
-    if (Store(FJustification, v))
+    if (Store(FLook.Justification, v))
         Invalidate();
 }
 
@@ -622,50 +622,36 @@ void TGradBtn::ApplyPreset(TPreset v)
          0x0092C2C2, 0x00EFFFFF, 0x0092C2C2},
     };
     const Row& r = kRows[int(v)];
-    FDisabledColor = r.Disabled;
-    FBeginColor = r.Begin;
-    FEndColor = r.End;
+    FLook.DisabledColor = r.Disabled;
+    FLook.BeginColor = r.Begin;
+    FLook.EndColor = r.End;
     TFont f = Font();
     f.SetSize(r.FontSize);
     f.SetName(QString::fromLatin1(r.FontName));
     f.SetColor(r.FontColor);
     f.SetStyle(r.FontStyle);
     SetFont(f);
-    FGradientStyle = r.Gradient;
-    FTextShadeType = r.Shade;
-    FTextStyle = r.Text;
-    FTxtHiliteClr = r.TxtHilite;
-    FTxtShadowClr = r.TxtShadow;
-    FBtnHiliteClr = r.BtnHilite;
-    FBtnShadowClr = r.BtnShadow;
+    FLook.GradientStyle = r.Gradient;
+    FLook.TextShadeType = r.Shade;
+    FLook.TextStyle = r.Text;
+    FLook.TxtHiliteClr = r.TxtHilite;
+    FLook.TxtShadowClr = r.TxtShadow;
+    FLook.BtnHiliteClr = r.BtnHilite;
+    FLook.BtnShadowClr = r.BtnShadow;
     if (v == TPreset::BrassedOff)
         FSwapColors = false;
 }
 
 TGradBtnLook TGradBtn::Look() const
 {
-    TGradBtnLook l;
+    TGradBtnLook l = FLook;
     l.Width = Width();
     l.Height = Height();
-    l.BeginColor = FBeginColor;
-    l.EndColor = FEndColor;
-    l.GradientStyle = FGradientStyle;
-    l.BtnHiliteClr = FBtnHiliteClr;
-    l.BtnShadowClr = FBtnShadowClr;
-    l.BtnFrameSize = FBtnFrameSize;
-    l.TextStyle = FTextStyle;
-    l.TextShadeType = FTextShadeType;
-    l.TxtHiliteClr = FTxtHiliteClr;
-    l.TxtShadowClr = FTxtShadowClr;
-    l.DisabledColor = FDisabledColor;
-    l.Justification = FJustification;
     l.Font = Font();
     l.Caption = Caption();
     l.DisplayCaption = MakeDisplayCaption(Caption());
-    l.ButtonUp = FButtonUp;
     l.Enabled = Enabled();
     l.Focused = Focused();
-    l.ShowFocus = FShowFocus;
     l.DesignMode = DesignMode();
     return l;
 }
@@ -677,15 +663,15 @@ void TGradBtn::Paint()
     PaintGradBtn(look, FOffscreenBitmap, Canvas());
 }
 
-void TGradBtn::Swap() { std::swap(FBeginColor, FEndColor); }
+void TGradBtn::Swap() { std::swap(FLook.BeginColor, FLook.EndColor); }
 
 void TGradBtn::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     TCustomControl::MouseDown(Button, Shift, X, Y);
-    if (!FButtonUp)
+    if (!FLook.ButtonUp)
         return;
     if (Button == TMouseButton::mbLeft)
-        FButtonUp = false;
+        FLook.ButtonUp = false;
     // A control that cannot take the focus is pressed all the same.
     if (CanFocus())
         SetFocus();
@@ -701,20 +687,20 @@ void TGradBtn::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
         FJustClicked = false;
         return;
     }
-    if (FButtonUp)
+    if (FLook.ButtonUp)
         return;
     if (FSwapColors)
         Swap();
-    FButtonUp = true;
+    FLook.ButtonUp = true;
     Invalidate();
 }
 
 void TGradBtn::Click()
 {
     FJustClicked = true;
-    if (!FButtonUp && FSwapColors)
+    if (!FLook.ButtonUp && FSwapColors)
         Swap();
-    FButtonUp = true;
+    FLook.ButtonUp = true;
     Invalidate();
     // The released look reaches the screen before the click is reported.
     TApplication::ProcessMessages();

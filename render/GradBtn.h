@@ -72,41 +72,41 @@ public:
     explicit TGradBtn(QWidget* owner = nullptr);
     ~TGradBtn() override;
 
-    TColor DisabledColor() const { return FDisabledColor; }
+    TColor DisabledColor() const { return FLook.DisabledColor; }
     void SetDisabledColor(TColor v);
-    TColor BtnHiliteClr() const { return FBtnHiliteClr; }
+    TColor BtnHiliteClr() const { return FLook.BtnHiliteClr; }
     void SetBtnHiliteClr(TColor v);
-    TColor BtnShadowClr() const { return FBtnShadowClr; }
+    TColor BtnShadowClr() const { return FLook.BtnShadowClr; }
     void SetBtnShadowClr(TColor v);
-    int BtnFrameSize() const { return FBtnFrameSize; }
+    int BtnFrameSize() const { return FLook.BtnFrameSize; }
     // Accepted only while it fits: at most Width div 2 - 5 and Height div 2 - 5.
     void SetBtnFrameSize(int v);
-    TColor TxtHiliteClr() const { return FTxtHiliteClr; }
+    TColor TxtHiliteClr() const { return FLook.TxtHiliteClr; }
     void SetTxtHiliteClr(TColor v);
-    TColor TxtShadowClr() const { return FTxtShadowClr; }
+    TColor TxtShadowClr() const { return FLook.TxtShadowClr; }
     void SetTxtShadowClr(TColor v);
-    TColor BeginColor() const { return FBeginColor; }
+    TColor BeginColor() const { return FLook.BeginColor; }
     void SetBeginColor(TColor v);
-    TColor EndColor() const { return FEndColor; }
+    TColor EndColor() const { return FLook.EndColor; }
     void SetEndColor(TColor v);
     bool SwapColors() const { return FSwapColors; }
     void SetSwapColors(bool v) { FSwapColors = v; }
-    bool ShowFocus() const { return FShowFocus; }
-    void SetShowFocus(bool v) { FShowFocus = v; }
-    TGradientStyle GradientStyle() const { return FGradientStyle; }
+    bool ShowFocus() const { return FLook.ShowFocus; }
+    void SetShowFocus(bool v) { FLook.ShowFocus = v; }
+    TGradientStyle GradientStyle() const { return FLook.GradientStyle; }
     void SetGradientStyle(TGradientStyle v);
-    TTextStyle TextStyle() const { return FTextStyle; }
+    TTextStyle TextStyle() const { return FLook.TextStyle; }
     void SetTextStyle(TTextStyle v);
-    TShadeType TextShadeType() const { return FTextShadeType; }
+    TShadeType TextShadeType() const { return FLook.TextShadeType; }
     void SetTextShadeType(TShadeType v);
     TPreset Presets() const { return FPresets; }
     // Only a form designer applies presets; anywhere else the value is ignored.
     void SetPresets(TPreset v);
-    TJustification Justification() const { return FJustification; }
+    TJustification Justification() const { return FLook.Justification; }
     void SetJustification(TJustification v);
 
     // State, readable for the export and the tests.
-    bool ButtonUp() const { return FButtonUp; }
+    bool ButtonUp() const { return FLook.ButtonUp; }
     bool JustClicked() const { return FJustClicked; }
     // The caption as last painted, accelerator marks removed.
     const QString& DisplayCaption() const { return FDisplayCaption; }
@@ -132,23 +132,12 @@ private:
     void Swap();
     void ApplyPreset(TPreset v);
 
-    TColor FDisabledColor = clGrayText;
-    TColor FBtnHiliteClr = clBtnHighlight;
-    TColor FBtnShadowClr = clBtnShadow;
-    int FBtnFrameSize = 1;
-    TColor FTxtHiliteClr = clBtnHighlight;
-    TColor FTxtShadowClr = clBtnShadow;
-    TColor FBeginColor = clNavy;
-    TColor FEndColor = clAqua;
+    // The properties and the pressed state the paint reads; what the base
+    // control keeps (size, font, caption, focus) is added by Look().
+    TGradBtnLook FLook;
     bool FSwapColors = true;
-    bool FShowFocus = true;
-    TGradientStyle FGradientStyle = gsVertCenter;
-    TTextStyle FTextStyle = tsRaised;
-    TShadeType FTextShadeType = stLight;
     TPreset FPresets = TPreset::None;
-    TJustification FJustification = jCenter;
 
-    bool FButtonUp = true;
     bool FJustClicked = false;
     TBitmap FOffscreenBitmap;
     QString FDisplayCaption;
