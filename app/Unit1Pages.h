@@ -1,0 +1,31 @@
+#pragma once
+// What the pages of the main window share: the window font, the preview's
+// scroll box, and the controls every page sets up alike.
+
+#include "platform/Font.h"
+
+class QScrollArea;
+class QWidget;
+
+namespace vbm {
+
+class TCustomControl;
+class TJvSpinEdit;
+class TJvXPButton;
+
+// The font of the window and of every preview at start: MS Sans Serif, 11 pixels.
+TFont WindowFont();
+
+// The scroll range of a preview's box: just large enough for the preview and its margin.
+void Fit(QScrollArea* box, QWidget* preview);
+// Frames the box and keeps its range fitted whenever the preview moves or changes size.
+void SetUpPreviewScrollBox(QScrollArea* box, QWidget* preview);
+
+// A page's "Save as BMP" button: bold caption, the page's default button.
+void SetUpSaveButton(TJvXPButton* b);
+// A size spin edit: 10 to 999, starting at value.
+void SetUpSizeEdit(TJvSpinEdit* e, int value);
+// A preview's start values: caption "Button", hand cursor, the window font.
+void SetUpPreview(TCustomControl* preview);
+
+}  // namespace vbm
