@@ -17,8 +17,8 @@ namespace vbm {
 
 QString TForm1::Title() { return QStringLiteral("Vantro Tool :: Vantro Button Maker :: Created by Korvel"); }
 
-TForm1::TForm1(TAudio& audio, const QString& executableFolder, QWidget* parent)
-    : QMainWindow(parent), FAudio(audio), FExecutableFolder(executableFolder)
+TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
+    : QMainWindow(parent), FAudio(audio), FMusicFolder(musicFolder)
 {
     setupUi(this);
     SetUpWindow();
@@ -153,7 +153,7 @@ void TForm1::FormDestroy()
         return;
     // One name for writing, playing and deleting: file names here are case-sensitive.
     // A file that cannot be deleted simply stays and is used at the next start.
-    QFile::remove(FExecutableFolder + MusicFileName());
+    QFile::remove(FMusicFolder + MusicFileName());
 }
 
 void TForm1::Exit1Click() { close(); }

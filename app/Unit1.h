@@ -19,8 +19,9 @@ class TForm7;
 class TForm1 : public QMainWindow, public Ui::TForm1, public TCaptureSource {
     Q_OBJECT
 public:
-    // executableFolder ends in a separator; the audio layer is chosen by the caller.
-    TForm1(TAudio& audio, const QString& executableFolder, QWidget* parent = nullptr);
+    // musicFolder holds the music file start-up wrote and ends in a separator;
+    // the audio layer is chosen by the caller.
+    TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent = nullptr);
     ~TForm1() override;
 
     static QString Title();
@@ -108,7 +109,7 @@ private:
     void ShowSaveDialog(const QString& styleTag);
 
     TAudio& FAudio;
-    QString FExecutableFolder;
+    QString FMusicFolder;
     bool FStartupFailed = false;
     bool FDestroyed = false;
     bool FCentred = false;
