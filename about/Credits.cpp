@@ -34,7 +34,7 @@ QStringList CreditLines()
         QStringLiteral("&bOther:"),
         QStringLiteral("TScrollingCredits"),
         QStringLiteral("JCL, JVCL"),
-        QStringLiteral("Sound: ") + Plain(AudioLibrariesText()),
+        Plain(AudioLibrariesText()),
         QString(),
         QStringLiteral("Music: \"") + Plain(QStringLiteral(VBM_MUSIC_TITLE)) + QLatin1Char('"'),
         QString(),
@@ -61,7 +61,7 @@ QStringList CreditLines()
         QString(),
         QString(),
         QString(),
-        QStringLiteral("&iOne button, three pictures: normal, over, down."),
+        QStringLiteral("&iOne button, three pictures."),
         QString(),
         QStringLiteral("Thanks to all for using this program!"),
     };

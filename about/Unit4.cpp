@@ -1,6 +1,6 @@
 #include "about/Unit4.h"
 
-#include "about/AboutPicture.h"
+#include "about/AboutImage.h"
 #include "about/Credits.h"
 #include "platform/OsVersion.h"
 
@@ -58,7 +58,7 @@ TForm4::TForm4(TAudio& audio, QWidget* parent) : QDialog(parent), FAudio(audio)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    const QPixmap picture = QPixmap::fromImage(AboutPicture().Image());
+    const QPixmap picture = QPixmap::fromImage(AboutImage().Image());
     Image1->setPixmap(picture);
     Image1->setAttribute(Qt::WA_TranslucentBackground);
     Image1->setGeometry(302, 8, picture.width(), picture.height());

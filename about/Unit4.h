@@ -55,7 +55,7 @@ public:
     void dxButton1Click();
 
 public slots:
-    // Escape, like every other way of closing, is a close request.
+    // A rejection (Escape reaching the window) is a close request like any other.
     void reject() override;
 
 protected:

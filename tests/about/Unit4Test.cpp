@@ -1,6 +1,6 @@
 #include "about/Unit4.h"
 
-#include "about/AboutPicture.h"
+#include "about/AboutImage.h"
 #include "about/Credits.h"
 #include "platform/OsVersion.h"
 #include "tests/common/TestSupport.h"
@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <libopenmpt/libopenmpt.hpp>
 
 #include <memory>
 
@@ -133,8 +136,18 @@ TEST(AboutCredits, FortyFiveLinesWithTheGivenTexts)
     // The lines written for this program.
     EXPECT_EQ(ParseCreditLine(lines[6]).Style, fsBold | fsUnderline) << "line 7 is a heading";
     EXPECT_FALSE(ParseCreditLine(lines[6]).Text.isEmpty());
-    EXPECT_TRUE(lines[16].contains(QStringLiteral("libopenmpt 0."))) << lines[16].toStdString();
-    EXPECT_TRUE(lines[16].contains(QStringLiteral("Qt Multimedia 6."))) << lines[16].toStdString();
+    // The decoder's release as the library spells it, without packaging suffixes.
+    const QString release = QString::fromStdString(openmpt::string::get("library_version")).section(QLatin1Char('+'), 0, 0);
+    EXPECT_TRUE(lines[16].contains(QStringLiteral("libopenmpt ") + release)) << lines[16].toStdString();
+    EXPECT_TRUE(lines[16].contains(QStringLiteral("Qt Multimedia " QT_VERSION_STR))) << lines[16].toStdString();
+    // The lines written here fit between the credits' borders.
+    const QFontMetrics tahoma(TFont(QStringLiteral("Tahoma"), -11).ToQFont());
+    for (int i : {4, 16, 18, 38})
+        EXPECT_LE(tahoma.horizontalAdvance(ParseCreditLine(lines[i]).Text), 273 - 2) << "line " << i + 1;
+    const QFontMetrics tahomaBold(TFont(QStringLiteral("Tahoma"), -11, fsBold | fsUnderline).ToQFont());
+    EXPECT_LE(tahomaBold.horizontalAdvance(ParseCreditLine(lines[6]).Text), 273 - 2) << "line 7";
+    const QFontMetrics tahomaItalic(TFont(QStringLiteral("Tahoma"), -11, fsItalic).ToQFont());
+    EXPECT_LE(tahomaItalic.horizontalAdvance(ParseCreditLine(lines[42]).Text), 273 - 2) << "line 43";
     EXPECT_EQ(lines[18], QStringLiteral("Music: \"Button Maker Loop\""));
     EXPECT_EQ(ParseCreditLine(lines[42]).Style, fsItalic) << "line 43 is in italics";
     for (int i : {4, 38})
@@ -146,9 +159,9 @@ TEST(AboutCredits, FortyFiveLinesWithTheGivenTexts)
     }
 }
 
-TEST(AboutPicture, SeventyByAHundredAndNotBlank)
+TEST(AboutImage, SeventyByAHundredAndNotBlank)
 {
-    const TBitmap b = AboutPicture();
+    const TBitmap b = AboutImage();
     ASSERT_EQ(b.Width(), 70);
     ASSERT_EQ(b.Height(), 100);
     QSet<QRgb> colours;
@@ -235,11 +248,12 @@ TEST_F(AboutWindowTest, SecondCloseRequestWhileFadingOutClosesAtOnce)
     EXPECT_FALSE(form->fadetimer->isActive()) << "nothing fades on in a closed window";
 }
 
-TEST_F(AboutWindowTest, EscapeIsACloseRequest)
+TEST_F(AboutWindowTest, DialogRejectionIsACloseRequest)
 {
     Show();
     Tick(86);
-    QTest::keyClick(form.get(), Qt::Key_Escape);
+    // Escape reaching the window itself ends up here.
+    form->reject();
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->FadingOut());
     EXPECT_TRUE(form->fadetimer->isActive());

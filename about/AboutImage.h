@@ -6,6 +6,6 @@
 
 namespace vbm {
 
-TBitmap AboutPicture();
+TBitmap AboutImage();
 
 }  // namespace vbm

@@ -1,4 +1,4 @@
-#include "about/AboutPicture.h"
+#include "about/AboutImage.h"
 
 #include <algorithm>
 
@@ -70,7 +70,7 @@ void DrawPointer(TCanvas& c, int x, int y)
 
 }  // namespace
 
-TBitmap AboutPicture()
+TBitmap AboutImage()
 {
     TBitmap b(kWidth, kHeight);
     TCanvas& c = b.Canvas();
