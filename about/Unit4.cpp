@@ -60,7 +60,6 @@ TForm4::TForm4(TAudio& audio, QWidget* parent) : QDialog(parent), FAudio(audio)
     Image1->setObjectName(QStringLiteral("Image1"));
     const QPixmap picture = QPixmap::fromImage(AboutImage().Image());
     Image1->setPixmap(picture);
-    Image1->setAttribute(Qt::WA_TranslucentBackground);
     Image1->setGeometry(302, 8, picture.width(), picture.height());
 
     dxButton1 = new TJvXPButton(this);

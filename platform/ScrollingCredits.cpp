@@ -79,29 +79,13 @@ void TScrollingCredits::SetCredits(const QStringList& v)
     Invalidate();
 }
 
-void TScrollingCredits::SetCreditsFont(const TFont& v)
-{
-    FCreditsFont = v;
-    Invalidate();
-}
+void TScrollingCredits::SetCreditsFont(const TFont& v) { Store(FCreditsFont, v); }
 
-void TScrollingCredits::SetBackgroundColor(TColor v)
-{
-    FBackgroundColor = v;
-    Invalidate();
-}
+void TScrollingCredits::SetBackgroundColor(TColor v) { Store(FBackgroundColor, v); }
 
-void TScrollingCredits::SetBorderColor(TColor v)
-{
-    FBorderColor = v;
-    Invalidate();
-}
+void TScrollingCredits::SetBorderColor(TColor v) { Store(FBorderColor, v); }
 
-void TScrollingCredits::SetShowBorder(bool v)
-{
-    FShowBorder = v;
-    Invalidate();
-}
+void TScrollingCredits::SetShowBorder(bool v) { Store(FShowBorder, v); }
 
 void TScrollingCredits::SetAnimate(bool v)
 {

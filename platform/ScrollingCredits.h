@@ -68,6 +68,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // A painted setting: kept, then drawn anew.
+    template <typename T>
+    void Store(T& field, const T& v)
+    {
+        field = v;
+        Invalidate();
+    }
     TFont LineFont(const TCreditLine& line) const;
     void UpdateTimer();
 
