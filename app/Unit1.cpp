@@ -160,8 +160,10 @@ void TForm1::Exit1Click() { close(); }
 
 void TForm1::About1Click()
 {
-    if (Form4)
-        Form4->exec();
+    if (!Form4)
+        return;
+    Form4->SetMusicFile(FExecutableFolder + MusicFileName());
+    Form4->exec();
 }
 
 void TForm1::Label12MouseMove(TObject* Sender, TShiftState, int, int)
