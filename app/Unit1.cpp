@@ -162,7 +162,7 @@ void TForm1::About1Click()
 {
     if (!Form4)
         return;
-    Form4->SetMusicFile(FExecutableFolder + MusicFileName());
+    Form4->SetMusicFile(FMusicFolder + MusicFileName());
     Form4->exec();
 }
 
