@@ -24,6 +24,7 @@ TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
     SetUpWindow();
     SetUpGradientPage();
     SetUpXPPage();
+    SetUpDesignMenu();
     FormCreate();
 }
 

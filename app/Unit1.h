@@ -5,6 +5,7 @@
 #include "export/CaptureSource.h"
 #include "platform/Audio.h"
 #include "platform/Dialogs.h"
+#include "platform/SaveDialog.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
@@ -34,6 +35,9 @@ public:
     TFontDialog FontDialog2;
     TColorDialog ColorDialog1;
     TOpenDialog OpenDialog1;
+    // Design files: asked for by "Open Design..." and "Save Design...".
+    TOpenDialog DesignOpenDialog;
+    TSaveDialog DesignSaveDialog;
 
     // The other windows, created after this one by the entry.
     TForm2* Form2 = nullptr;
@@ -52,6 +56,17 @@ public:
     void FormDestroy();
     void Exit1Click();
     void About1Click();
+
+    // Design files, in the "File" menu before "Exit".
+    QAction* OpenDesign1 = nullptr;
+    QAction* SaveDesign1 = nullptr;
+    void OpenDesign1Click();
+    void SaveDesign1Click();
+    // Opens a design; a refusal is shown and changes nothing. True when opened.
+    bool OpenDesignFile(const QString& fileName);
+    // The recent designs, newest first, as the "File" menu lists them.
+    static QStringList RecentDesigns();
+    void UpdateRecentDesignsMenu();
 
     // Shared by the six "Clear" links.
     void Label12MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
@@ -89,6 +104,8 @@ public:
     void CheckBox2Click();
     void CheckBox3Click();
     void Button16Click();
+    // The file the glyph was loaded from (empty without a glyph): a design keeps the file.
+    QString XPGlyphFileName;
 
     // What the save dialog reads.
     QString CaptureStyleTag() const override { return StyleTag; }
@@ -106,6 +123,8 @@ private:
     void SetUpWindow();
     void SetUpGradientPage();
     void SetUpXPPage();
+    void SetUpDesignMenu();
+    void RememberDesign(const QString& fileName);
     void ShowSaveDialog(const QString& styleTag);
 
     TAudio& FAudio;
@@ -113,6 +132,7 @@ private:
     bool FStartupFailed = false;
     bool FDestroyed = false;
     bool FCentred = false;
+    QList<QAction*> FRecentDesignActions;
 };
 
 }  // namespace vbm

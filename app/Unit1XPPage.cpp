@@ -4,6 +4,8 @@
 #include "app/Unit1Pages.h"
 #include "platform/Bitmap.h"
 
+#include <QFileInfo>
+
 namespace vbm {
 
 void TForm1::SetUpXPPage()
@@ -63,6 +65,7 @@ void TForm1::Button15Click()
     TBitmap glyph;
     glyph.LoadFromFile(OpenDialog1.FileName);
     dxButton1->SetGlyph(glyph);
+    XPGlyphFileName = QFileInfo(OpenDialog1.FileName).absoluteFilePath();
     dxButton1->Repaint();
     Button18->SetEnabled(true);
 }
@@ -70,6 +73,7 @@ void TForm1::Button15Click()
 void TForm1::Button18Click()
 {
     dxButton1->SetGlyph(TBitmap());
+    XPGlyphFileName.clear();
     dxButton1->Repaint();
     Button18->SetEnabled(false);
 }

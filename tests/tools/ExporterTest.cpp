@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "tests/common/TestSupport.h"
-#include "tools/vantro-export/DialogAnswers.h"
+#include "platform/DialogAnswers.h"
 
 #include <gtest/gtest.h>
 

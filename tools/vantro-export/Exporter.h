@@ -73,9 +73,6 @@ TFontSpec ParseFont(const QString& text);
 // reached() reads back what the preview took.
 void SetSpinEdit(TJvSpinEdit* edit, const char* option, int value, const std::function<int()>& reached);
 
-// The check box as a click leaves it, so its handler runs.
-void SetCheck(QAbstractButton* box, bool checked);
-
 // The common options on a page: caption edit, font button, size edits and
 // enable box, through the page's own controls and handlers.
 struct TCommonControls {
@@ -91,5 +88,22 @@ struct TCommonControls {
 void ApplyCaptionFontAndSize(const TCommonControls& c, const TCommonOptions& o);
 // "Button Enabled" cleared last, as the user would before saving.
 void ApplyDisabled(const TCommonControls& c, const TCommonOptions& o);
+
+// One line of a --captions list.
+struct TBatchButton {
+    int Line = 0;
+    QString Name;
+    QString Caption;
+};
+
+// The base name a bare caption gets: its letters and digits, each run of
+// anything else one "-", none at either end ("&" dropped: "Save &as..." is "Save-as").
+QString BaseNameOf(const QString& caption);
+
+// Reads a UTF-8 list, one button a line ("NAME=CAPTION" or a bare caption;
+// blank lines skipped), and checks every name against DIR: a name used twice,
+// a name that leaves DIR, files that exist unless overwrite. Every problem is
+// listed in one EPlatformError.
+std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString& dir, bool overwrite);
 
 }  // namespace vbm

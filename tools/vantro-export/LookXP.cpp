@@ -1,6 +1,6 @@
 // --look XP: the XP button page.
 
-#include "tools/vantro-export/DialogAnswers.h"
+#include "platform/DialogAnswers.h"
 #include "tools/vantro-export/Exporter.h"
 
 #include "app/Unit1.h"

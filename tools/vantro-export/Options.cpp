@@ -1,6 +1,6 @@
 // Value checks and the common options, shared by every look's page set-up.
 
-#include "tools/vantro-export/DialogAnswers.h"
+#include "platform/DialogAnswers.h"
 #include "tools/vantro-export/Exporter.h"
 
 #include "platform/Errors.h"
@@ -63,21 +63,7 @@ void SetSpinEdit(TJvSpinEdit* edit, const char* option, int value, const std::fu
                               .arg(QLatin1String(option))
                               .arg(edit->MinValue())
                               .arg(edit->MaxValue())};
-    edit->SetValue(value);
-    // A change is reported only when the number differs from the one last
-    // reported, and a field may already show the number while the preview
-    // differs (the XP page starts at 73 over a 65-pixel preview): step off the
-    // number and back, as a user would, so the preview takes it.
-    if (reached() != value) {
-        edit->SetValue(value < edit->MaxValue() ? value + 1 : value - 1);
-        edit->SetValue(value);
-    }
-}
-
-void SetCheck(QAbstractButton* box, bool checked)
-{
-    if (box->isChecked() != checked)
-        box->click();
+    TypeSpinValue(edit, value, reached);
 }
 
 void ApplyCaptionFontAndSize(const TCommonControls& c, const TCommonOptions& o)

@@ -6,6 +6,7 @@
 
 #include "tools/vantro-export/Exporter.h"
 
+#include "app/Design.h"
 #include "app/Unit1.h"
 #include "export/Unit2.h"
 #include "platform/Application.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <exception>
 #include <memory>
 
@@ -36,6 +38,8 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 const char* const kSynopsis = "vantro-export --look LOOK --out DIR [--name BASE] [options]";
+const char* const kSynopsisDesign =
+    "       vantro-export --design FILE [--captions LIST] [--out DIR] [--save-design FILE] [options]";
 
 const char* const kHelpHead =
     "Writes the three pictures of a button (BASE1.bmp normal, BASE2.bmp over,\n"
@@ -46,6 +50,21 @@ const char* const kHelpHead =
     "  --out DIR              the folder to write into (it must exist)\n"
     "  --name BASE            base name of the files (default BTN; may be empty)\n"
     "  --help                 this text\n"
+    "\n"
+    "Design files:\n"
+    "  --design FILE          a design saved by the program (\"Save Design...\"),\n"
+    "                         applied before every other option; without --look the\n"
+    "                         page it shows is the look\n"
+    "  --save-design FILE     writes the design the options result in (then --out\n"
+    "                         may be left out)\n"
+    "  --captions LIST        one button per line of the UTF-8 file LIST, into DIR:\n"
+    "                         \"NAME=CAPTION\", or a caption whose letters and digits\n"
+    "                         (other characters as \"-\") make the name; blank lines\n"
+    "                         are skipped. Every name is checked first: a name used\n"
+    "                         twice, a name leaving DIR or an existing NAME1.bmp to\n"
+    "                         NAME3.bmp stops the run with exit status 1 and a list\n"
+    "                         of every problem, and nothing is written\n"
+    "  --overwrite            with --captions: replace existing files\n"
     "\n"
     "Every look:\n"
     "  --width N, --height N  size in pixels, 10 to 999\n"
@@ -60,7 +79,9 @@ const char* const kHelpTail =
 // Every look the program has, whether or not the exporter writes it yet.
 const char* const kProgramLooks[] = {"Windows", "XP", "Glass", "Office", "CheckBox", "RadioButton"};
 
-const TLookOption kGeneralOptions[] = {{"look", true}, {"out", true}, {"name", true}};
+const TLookOption kGeneralOptions[] = {{"look", true},        {"out", true},      {"name", true},
+                                       {"design", true},      {"save-design", true}, {"captions", true},
+                                       {"overwrite", false}};
 const TLookOption kCommonOptions[] = {
     {"width", true}, {"height", true}, {"caption", true}, {"font", true}, {"disabled", false},
 };
@@ -78,6 +99,8 @@ struct TCommandLine {
     QString Out;
     QString Name = QStringLiteral("BTN");
     const TExportLook* Look = nullptr;
+    QString Design, SaveDesign, Captions;
+    bool Overwrite = false;
     TCommonOptions Common;
     // Kept for the look's own options, read when its page is set.
     std::shared_ptr<QCommandLineParser> Parser;
@@ -137,6 +160,30 @@ void CheckFileNameBytes(const QString& option, const QString& value, bool lossy)
         throw TUsageError{QStringLiteral("%1 holds bytes that are not UTF-8, which a file name here cannot keep").arg(option)};
 }
 
+// The look of the name, and every option given fits it.
+const TExportLook& ChooseLook(const QCommandLineParser& p, const QString& lookName)
+{
+    const TExportLook* chosen = nullptr;
+    QStringList available;
+    for (const TExportLook& look : ExportLooks()) {
+        available << QLatin1String(look.Name);
+        if (lookName == QLatin1String(look.Name))
+            chosen = &look;
+    }
+    if (!chosen) {
+        for (const char* later : kProgramLooks)
+            if (lookName == QLatin1String(later))
+                throw TUsageError{QStringLiteral("the look \"%1\" is not available yet; available: %2")
+                                      .arg(lookName, available.join(QStringLiteral(", ")))};
+        throw TUsageError{
+            QStringLiteral("unknown look \"%1\"; available: %2").arg(lookName, available.join(QStringLiteral(", ")))};
+    }
+    for (const QString& name : p.optionNames())
+        if (!Lists(kGeneralOptions, name) && !Lists(kCommonOptions, name) && !Offers(*chosen, name))
+            throw TUsageError{QStringLiteral("%1 does not apply to the look \"%2\"").arg(Dashed(name), lookName)};
+    return *chosen;
+}
+
 TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
 {
     TCommandLine c;
@@ -163,34 +210,29 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
     if (!p.positionalArguments().isEmpty())
         throw TUsageError{QStringLiteral("unknown option \"%1\"").arg(p.positionalArguments().first())};
 
-    const QString lookName = p.value(QStringLiteral("look"));
     c.Out = p.value(QStringLiteral("out"));
     if (p.isSet(QStringLiteral("name")))
         c.Name = p.value(QStringLiteral("name"));
-    if (lookName.isEmpty())
+    c.Design = p.value(QStringLiteral("design"));
+    c.SaveDesign = p.value(QStringLiteral("save-design"));
+    c.Captions = p.value(QStringLiteral("captions"));
+    c.Overwrite = p.isSet(QStringLiteral("overwrite"));
+    if (!p.isSet(QStringLiteral("look")) && c.Design.isEmpty())
         throw TUsageError{QStringLiteral("--look is required")};
-    if (c.Out.isEmpty())
+    if (c.Out.isEmpty() && (c.SaveDesign.isEmpty() || !c.Captions.isEmpty()))
         throw TUsageError{QStringLiteral("--out is required")};
-    CheckFileNameBytes(QStringLiteral("--out"), c.Out, lossy);
-    CheckFileNameBytes(QStringLiteral("--name"), c.Name, lossy);
-
-    QStringList available;
-    for (const TExportLook& look : ExportLooks()) {
-        available << QLatin1String(look.Name);
-        if (lookName == QLatin1String(look.Name))
-            c.Look = &look;
+    if (!c.Captions.isEmpty()) {
+        for (const char* single : {"caption", "name"})
+            if (p.isSet(QLatin1String(single)))
+                throw TUsageError{QStringLiteral("--%1 cannot go with --captions").arg(QLatin1String(single))};
+    } else if (c.Overwrite) {
+        throw TUsageError{QStringLiteral("--overwrite goes with --captions")};
     }
-    if (!c.Look) {
-        for (const char* later : kProgramLooks)
-            if (lookName == QLatin1String(later))
-                throw TUsageError{QStringLiteral("the look \"%1\" is not available yet; available: %2")
-                                      .arg(lookName, available.join(QStringLiteral(", ")))};
-        throw TUsageError{
-            QStringLiteral("unknown look \"%1\"; available: %2").arg(lookName, available.join(QStringLiteral(", ")))};
-    }
-    for (const QString& name : p.optionNames())
-        if (!Lists(kGeneralOptions, name) && !Lists(kCommonOptions, name) && !Offers(*c.Look, name))
-            throw TUsageError{QStringLiteral("%1 does not apply to the look \"%2\"").arg(Dashed(name), lookName)};
+    for (const char* file : {"out", "name", "design", "save-design", "captions"})
+        CheckFileNameBytes(QStringLiteral("--") + QLatin1String(file), p.value(QLatin1String(file)), lossy);
+    // Without --look the design names the look, known once it is read.
+    if (p.isSet(QStringLiteral("look")))
+        c.Look = &ChooseLook(p, p.value(QStringLiteral("look")));
 
     TCommonOptions& o = c.Common;
     if (p.isSet(QStringLiteral("width")))
@@ -215,6 +257,7 @@ int UsageFailure(const QString& message)
 {
     PrintLine(stderr, QStringLiteral("vantro-export: ") + message);
     PrintLine(stderr, QStringLiteral("usage: ") + QLatin1String(kSynopsis));
+    PrintLine(stderr, QLatin1String(kSynopsisDesign));
     PrintLine(stderr, QStringLiteral("Try \"vantro-export --help\" for every option."));
     return kExitUsage;
 }
@@ -229,7 +272,8 @@ void QuietMessageHandler(QtMsgType type, const QMessageLogContext&, const QStrin
 
 int PrintHelp()
 {
-    PrintLine(stdout, QStringLiteral("usage: ") + QLatin1String(kSynopsis) + QLatin1Char('\n'));
+    PrintLine(stdout, QStringLiteral("usage: ") + QLatin1String(kSynopsis));
+    PrintLine(stdout, QLatin1String(kSynopsisDesign) + QLatin1Char('\n'));
     std::fputs(HelpText().toLocal8Bit().constData(), stdout);
     // A help text that never arrived (a full disk, a closed pipe) is a failure.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -286,21 +330,57 @@ int Run(int argc, char** argv)
     auto form2 = std::make_unique<TForm2>(*form1, form1.get());
 
     int code = kExitOk;
+    // What a save showed is a failure, and so is a dialog left open.
+    const auto saved = [&] {
+        if (!shown.isEmpty())
+            return false;
+        if (form2->result() != QDialog::Accepted) {
+            PrintLine(stderr, QStringLiteral("Nothing was saved."));
+            return false;
+        }
+        return true;
+    };
     try {
+        if (!command.Design.isEmpty())
+            OpenDesign(*form1, command.Design);
+        if (!command.Look) {
+            const QString page = ShownPageKey(*form1);
+            command.Look = &ChooseLook(*command.Parser, page);
+        }
         command.Look->SetUpPage(*form1, command.Common, *command.Parser);
         form1->StyleTag = QLatin1String(command.Look->Name);
+        if (!command.SaveDesign.isEmpty())
+            SaveDesign(*form1, command.SaveDesign);
         form2->SetDirectory(command.Out);
-        form2->Edit1->setText(command.Name);
-        form2->Button1Click();
-        if (!shown.isEmpty()) {
-            code = kExitFailed;
-        } else if (form2->result() != QDialog::Accepted) {
-            PrintLine(stderr, QStringLiteral("Nothing was saved."));
-            code = kExitFailed;
+        if (!command.Captions.isEmpty()) {
+            const std::vector<TBatchButton> buttons = ReadCaptionList(command.Captions, command.Out, command.Overwrite);
+            QLineEdit* captionEdit = nullptr;
+            for (const TDesignPage& page : DesignPages())
+                if (QLatin1String(page.Key) == QLatin1String(command.Look->Name))
+                    captionEdit = page.CaptionEdit(*form1);
+            const bool progress = isatty(STDERR_FILENO);
+            for (std::size_t i = 0; i < buttons.size() && code == kExitOk; ++i) {
+                captionEdit->setText(buttons[i].Caption);
+                form2->Edit1->setText(buttons[i].Name);
+                form2->setResult(0);
+                if (progress)
+                    PrintLine(stderr, QStringLiteral("[%1/%2] %3").arg(i + 1).arg(buttons.size()).arg(buttons[i].Name));
+                form2->Button1Click();
+                if (!saved())
+                    code = kExitFailed;
+            }
+        } else if (!command.Out.isEmpty()) {
+            form2->Edit1->setText(command.Name);
+            form2->Button1Click();
+            if (!saved())
+                code = kExitFailed;
         }
     } catch (const TUsageError& e) {
         code = UsageFailure(e.Message);
     } catch (const EPlatformError& e) {
+        PrintLine(stderr, e.Message());
+        code = kExitFailed;
+    } catch (const EDesignError& e) {
         PrintLine(stderr, e.Message());
         code = kExitFailed;
     } catch (const std::exception& e) {

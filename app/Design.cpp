@@ -1,0 +1,254 @@
+#include "app/Design.h"
+
+#include "app/Unit1.h"
+#include "platform/Errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+namespace vbm {
+
+namespace {
+
+const struct {
+    const char* Name;
+    TFontStyles Style;
+} kFontStyles[] = {{"bold", fsBold}, {"italic", fsItalic}, {"underline", fsUnderline}, {"strikeout", fsStrikeOut}};
+
+// Every page of the window by its key, whether or not a design holds its settings yet.
+const struct {
+    const char* Key;
+    QWidget* Ui::TForm1::*Sheet;
+} kSheets[] = {
+    {"Windows", &Ui::TForm1::TabSheet2}, {"XP", &Ui::TForm1::TabSheet3},       {"Glass", &Ui::TForm1::TabSheet4},
+    {"Office", &Ui::TForm1::TabSheet1},  {"CheckBox", &Ui::TForm1::TabSheet5}, {"RadioButton", &Ui::TForm1::TabSheet6},
+};
+
+QString TypeName(QJsonValue::Type type)
+{
+    switch (type) {
+    case QJsonValue::Bool: return QStringLiteral("true or false");
+    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::String: return QStringLiteral("a text");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    default: return QStringLiteral("a value");
+    }
+}
+
+}  // namespace
+
+QString TDesignReader::Field(const char* key) const
+{
+    return FPath.isEmpty() ? QLatin1String(key) : FPath + QLatin1Char('.') + QLatin1String(key);
+}
+
+void TDesignReader::Fail(const char* key, const QString& problem) const
+{
+    throw EDesignError(QStringLiteral("%1: %2").arg(Field(key), problem));
+}
+
+bool TDesignReader::Has(const char* key) { return FObject.contains(QLatin1String(key)); }
+
+QJsonValue TDesignReader::Value(const char* key, QJsonValue::Type type, const char* kind)
+{
+    FRead.insert(QLatin1String(key));
+    const QJsonValue v = FObject.value(QLatin1String(key));
+    if (v.type() != type)
+        Fail(key, QStringLiteral("must be %1").arg(kind ? QLatin1String(kind) : TypeName(type)));
+    return v;
+}
+
+QString TDesignReader::Text(const char* key) { return Value(key, QJsonValue::String, nullptr).toString(); }
+
+bool TDesignReader::Bool(const char* key) { return Value(key, QJsonValue::Bool, nullptr).toBool(); }
+
+int TDesignReader::Int(const char* key, int min, int max)
+{
+    const QString range = QStringLiteral("a whole number from %1 to %2").arg(min).arg(max);
+    const double d = Value(key, QJsonValue::Double, nullptr).toDouble();
+    if (d != double(qint64(d)) || d < min || d > max)
+        Fail(key, QStringLiteral("must be ") + range);
+    return int(d);
+}
+
+TColor TDesignReader::Color(const char* key)
+{
+    const QString text = Text(key);
+    try {
+        return StringToColor(text);
+    } catch (const EPlatformError&) {
+        Fail(key, QStringLiteral("\"%1\" is not a colour (a name such as clNavy, or $00BBGGRR)").arg(text));
+    }
+}
+
+TFont TDesignReader::Font(const char* key)
+{
+    TDesignReader o = Object(key);
+    TFont font;
+    font.SetName(o.Text("family"));
+    if (font.Name().trimmed().isEmpty())
+        o.Fail("family", QStringLiteral("must not be empty"));
+    // A negative height is the character height, a positive one the cell's.
+    font.SetHeight(o.Int("height", -999, 999));
+    if (font.Height() == 0)
+        o.Fail("height", QStringLiteral("must not be 0"));
+    TFontStyles style = 0;
+    const QJsonValue styles = o.Value("style", QJsonValue::Array, "a list of bold, italic, underline, strikeout");
+    for (const QJsonValue& s : styles.toArray()) {
+        bool known = false;
+        for (const auto& k : kFontStyles)
+            if (s.toString() == QLatin1String(k.Name)) {
+                style |= k.Style;
+                known = true;
+            }
+        if (!known)
+            o.Fail("style", QStringLiteral("must be a list of bold, italic, underline, strikeout"));
+    }
+    font.SetStyle(style);
+    o.CheckAllRead();
+    return font;
+}
+
+QString TDesignReader::Choice(const char* key, const QStringList& allowed)
+{
+    const QString text = Text(key);
+    if (!allowed.contains(text))
+        Fail(key, QStringLiteral("\"%1\" is not one of: %2").arg(text, allowed.join(QStringLiteral(", "))));
+    return text;
+}
+
+QString TDesignReader::FileName(const char* key)
+{
+    const QString text = Text(key);
+    return text.isEmpty() ? text : QDir::cleanPath(FFolder.absoluteFilePath(text));
+}
+
+TDesignReader TDesignReader::Object(const char* key)
+{
+    return TDesignReader(Value(key, QJsonValue::Object, nullptr).toObject(), Field(key), FFolder);
+}
+
+void TDesignReader::CheckAllRead() const
+{
+    for (auto it = FObject.begin(); it != FObject.end(); ++it)
+        if (!FRead.contains(it.key()))
+            Fail(it.key().toUtf8().constData(), QStringLiteral("is not a known field"));
+}
+
+QJsonValue ColorValue(TColor color) { return ColorToString(color); }
+
+QJsonValue FontValue(const TFont& font)
+{
+    QJsonArray styles;
+    for (const auto& k : kFontStyles)
+        if (font.Style() & k.Style)
+            styles.append(QLatin1String(k.Name));
+    return QJsonObject{{"family", font.Name()}, {"height", font.Height()}, {"style", styles}};
+}
+
+QJsonValue FileNameValue(const QDir& folder, const QString& fileName)
+{
+    return fileName.isEmpty() ? QString() : folder.relativeFilePath(fileName);
+}
+
+const std::vector<TDesignPage>& DesignPages()
+{
+    static const std::vector<TDesignPage> pages{DesignGradientPage(), DesignXPPage()};
+    return pages;
+}
+
+QString ShownPageKey(TForm1& f)
+{
+    for (const auto& s : kSheets)
+        if (f.PageControl1->currentWidget() == f.*s.Sheet)
+            return QLatin1String(s.Key);
+    return QString();
+}
+
+QWidget* PageOfKey(TForm1& f, const QString& key)
+{
+    for (const auto& s : kSheets)
+        if (key == QLatin1String(s.Key))
+            return f.*s.Sheet;
+    return nullptr;
+}
+
+QByteArray DesignToJson(TForm1& f, const QString& designFile)
+{
+    const QDir folder = QFileInfo(designFile).absoluteDir();
+    QJsonObject pages;
+    for (const TDesignPage& p : DesignPages())
+        pages.insert(QLatin1String(p.Key), p.Write(f, folder));
+    const QJsonObject root{{"format", QLatin1String(kDesignFormat)},
+                           {"version", kDesignVersion},
+                           {"page", ShownPageKey(f)},
+                           {"pages", pages}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+void SaveDesign(TForm1& f, const QString& designFile)
+{
+    const QByteArray data = DesignToJson(f, designFile);
+    QSaveFile out(designFile);
+    // A buffered write can fail unseen until the flush: both are checked before committing.
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush() || !out.commit()) {
+        const QString why = out.errorString();
+        out.cancelWriting();
+        throw EDesignError(QStringLiteral("Cannot save the design \"%1\": %2").arg(designFile, why));
+    }
+}
+
+void OpenDesign(TForm1& f, const QString& designFile)
+{
+    TDesignSteps steps;
+    try {
+        QFile in(designFile);
+        if (!in.open(QIODevice::ReadOnly))
+            throw EDesignError(in.errorString());
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
+        if (doc.isNull())
+            throw EDesignError(QStringLiteral("not a design file (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+        if (!doc.isObject())
+            throw EDesignError(QStringLiteral("not a design file"));
+        TDesignReader root(doc.object(), QString(), QFileInfo(designFile).absoluteDir());
+        if (!root.Has("format") || root.Text("format") != QLatin1String(kDesignFormat))
+            root.Fail("format", QStringLiteral("not a design file (the format must be \"%1\")").arg(QLatin1String(kDesignFormat)));
+        if (!root.Has("version"))
+            root.Fail("version", QStringLiteral("missing"));
+        const int version = root.Int("version", 0, 1 << 30);
+        if (version != kDesignVersion)
+            root.Fail("version", QStringLiteral("version %1 is unknown; this program reads version %2").arg(version).arg(kDesignVersion));
+        QWidget* shown = nullptr;
+        if (root.Has("page")) {
+            QStringList keys;
+            for (const auto& s : kSheets)
+                keys << QLatin1String(s.Key);
+            shown = PageOfKey(f, root.Choice("page", keys));
+        }
+        if (root.Has("pages")) {
+            TDesignReader pages = root.Object("pages");
+            for (const TDesignPage& p : DesignPages()) {
+                if (!pages.Has(p.Key))
+                    continue;
+                TDesignReader page = pages.Object(p.Key);
+                p.Read(page, f, steps);
+                page.CheckAllRead();
+            }
+            pages.CheckAllRead();
+        }
+        root.CheckAllRead();
+        if (shown)
+            steps.push_back([&f, shown] { f.PageControl1->setCurrentWidget(shown); });
+    } catch (const EDesignError& e) {
+        throw EDesignError(QStringLiteral("Cannot open the design \"%1\": %2").arg(designFile, e.Message()));
+    }
+    for (const auto& step : steps)
+        step();
+}
+
+}  // namespace vbm

@@ -1,0 +1,115 @@
+#pragma once
+// Design files (.vbmdesign): every page's settings and the page shown, as JSON
+// with a format name and version. Each page has its own reader and writer
+// (DesignGradientPage.cpp, DesignXPPage.cpp, ...). A design is read and
+// checked whole before anything changes; only then are the pages set, through
+// their own handlers and the dialog answers, as a user would set them.
+
+#include "platform/Color.h"
+#include "platform/Font.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+namespace vbm {
+
+class TForm1;
+
+inline constexpr const char* kDesignFormat = "Vantro Button Maker design";
+inline constexpr int kDesignVersion = 1;
+inline constexpr const char* kDesignSuffix = "vbmdesign";
+
+// A design that cannot be read or written; the message names the file and, for
+// a value, the field ("pages.Windows.height").
+class EDesignError : public std::runtime_error {
+public:
+    explicit EDesignError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
+    const QString& Message() const { return FMessage; }
+
+private:
+    QString FMessage;
+};
+
+// The steps that set the pages, gathered while the file is checked and run
+// only once all of it has passed.
+using TDesignSteps = std::vector<std::function<void()>>;
+
+// One object of a design being read: typed, checked access to its fields. A
+// field that is absent leaves its setting as it is; a field present with a bad
+// value, or a field no reader knows, refuses the whole design.
+class TDesignReader {
+public:
+    TDesignReader(const QJsonObject& object, const QString& path, const QDir& folder)
+        : FObject(object), FPath(path), FFolder(folder) {}
+
+    bool Has(const char* key);
+    QString Text(const char* key);
+    bool Bool(const char* key);
+    int Int(const char* key, int min, int max);
+    TColor Color(const char* key);
+    TFont Font(const char* key);
+    // One of the given texts, exactly.
+    QString Choice(const char* key, const QStringList& allowed);
+    // A file name stored relative to the design's folder, made absolute; an
+    // empty text stays empty (no file).
+    QString FileName(const char* key);
+    TDesignReader Object(const char* key);
+    // Refuses the design for this field.
+    [[noreturn]] void Fail(const char* key, const QString& problem) const;
+    // Refuses any field no one has read.
+    void CheckAllRead() const;
+
+private:
+    QJsonValue Value(const char* key, QJsonValue::Type type, const char* kind);
+    QString Field(const char* key) const;
+    QJsonObject FObject;
+    QString FPath;
+    QDir FFolder;
+    QSet<QString> FRead;
+};
+
+// Writing side: the values in the form the reader takes back.
+QJsonValue ColorValue(TColor color);
+QJsonValue FontValue(const TFont& font);
+// A file name relative to the design's folder.
+QJsonValue FileNameValue(const QDir& folder, const QString& fileName);
+
+struct TDesignPage {
+    // The page's key in the file, as the save dialog's StyleTag names the look.
+    const char* Key;
+    // Its settings, read from its controls; file names relative to the design's folder.
+    std::function<QJsonObject(TForm1&, const QDir&)> Write;
+    // Checks every field and adds the steps that set the page.
+    std::function<void(TDesignReader&, TForm1&, TDesignSteps&)> Read;
+    // The caption field, which the batch export fills line by line.
+    std::function<QLineEdit*(TForm1&)> CaptionEdit;
+};
+
+// The pages a design holds, in page order.
+const std::vector<TDesignPage>& DesignPages();
+const TDesignPage& DesignGradientPage();
+const TDesignPage& DesignXPPage();
+
+// The key of the page shown ("Windows", "XP", "Glass", ...), and the page of a key (null if none).
+QString ShownPageKey(TForm1& f);
+QWidget* PageOfKey(TForm1& f, const QString& key);
+
+// The design of the window as it stands.
+QByteArray DesignToJson(TForm1& f, const QString& designFile);
+// Writes it through a temporary file: a failed write leaves an existing file as it was.
+void SaveDesign(TForm1& f, const QString& designFile);
+// Reads and checks the whole file, then sets the pages and shows the page it
+// names. Throws EDesignError, and then nothing on the pages has changed.
+void OpenDesign(TForm1& f, const QString& designFile);
+
+}  // namespace vbm

@@ -1,0 +1,109 @@
+// The gradient page in a design file: its settings as its controls hold them,
+// set back through its own handlers.
+
+#include "app/Design.h"
+#include "app/Unit1.h"
+#include "platform/DialogAnswers.h"
+
+namespace vbm {
+
+namespace {
+
+QStringList Texts(const QListWidget* list)
+{
+    QStringList t;
+    for (int i = 0; i < list->count(); ++i)
+        t << list->item(i)->text();
+    return t;
+}
+
+QStringList Texts(const QComboBox* box)
+{
+    QStringList t;
+    for (int i = 0; i < box->count(); ++i)
+        t << box->itemText(i);
+    return t;
+}
+
+QList<QRadioButton*> Justifications(TForm1& f) { return {f.RadioButton4, f.RadioButton5, f.RadioButton6}; }
+
+QJsonObject Write(TForm1& f, const QDir&)
+{
+    QString justify;
+    for (QRadioButton* r : Justifications(f))
+        if (r->isChecked())
+            justify = r->text();
+    const QListWidgetItem* style = f.ListBox1->currentItem();
+    return QJsonObject{
+        {"caption", f.Edit2->text()},
+        {"font", FontValue(f.Button10->Font())},
+        {"height", f.JvSpinEdit1->Value()},
+        {"width", f.JvSpinEdit2->Value()},
+        {"beginColor", ColorValue(f.Panel2->Color())},
+        {"endColor", ColorValue(f.Panel3->Color())},
+        {"gradientStyle", style ? style->text() : QString()},
+        {"textStyle", f.ComboBox4->currentText()},
+        {"heavy", f.CheckBox7->isChecked()},
+        {"justify", justify},
+        {"frame", f.JvSpinEdit3->Value()},
+        {"swapColors", f.CheckBox1->isChecked()},
+        {"enabled", f.CheckBox6->isChecked()},
+    };
+}
+
+void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
+{
+    if (in.Has("caption"))
+        steps.push_back([&f, t = in.Text("caption")] { f.Edit2->setText(t); });
+    if (in.Has("font"))
+        steps.push_back([&f, font = in.Font("font")] { ChooseFont(font, [&f] { f.Button11Click(); }); });
+    // Sizes before the frame: the button takes only a frame that fits.
+    if (in.Has("height"))
+        steps.push_back([&f, v = in.Int("height", f.JvSpinEdit1->MinValue(), f.JvSpinEdit1->MaxValue())] {
+            TypeSpinValue(f.JvSpinEdit1, v, [&f] { return f.Button10->Height(); });
+        });
+    if (in.Has("width"))
+        steps.push_back([&f, v = in.Int("width", f.JvSpinEdit2->MinValue(), f.JvSpinEdit2->MaxValue())] {
+            TypeSpinValue(f.JvSpinEdit2, v, [&f] { return f.Button10->Width(); });
+        });
+    if (in.Has("beginColor"))
+        steps.push_back([&f, c = in.Color("beginColor")] { ChooseColor(c, [&f] { f.Button14Click(); }); });
+    if (in.Has("endColor"))
+        steps.push_back([&f, c = in.Color("endColor")] { ChooseColor(c, [&f] { f.Button13Click(); }); });
+    if (in.Has("gradientStyle"))
+        steps.push_back([&f, row = int(Texts(f.ListBox1).indexOf(in.Choice("gradientStyle", Texts(f.ListBox1))))] {
+            f.ListBox1->setCurrentRow(row);
+        });
+    if (in.Has("textStyle"))
+        steps.push_back([&f, i = int(Texts(f.ComboBox4).indexOf(in.Choice("textStyle", Texts(f.ComboBox4))))] {
+            f.ComboBox4->setCurrentIndex(i);
+        });
+    if (in.Has("heavy"))
+        steps.push_back([&f, on = in.Bool("heavy")] { SetCheck(f.CheckBox7, on); });
+    if (in.Has("justify")) {
+        QStringList names;
+        for (QRadioButton* r : Justifications(f))
+            names << r->text();
+        steps.push_back([&f, i = int(names.indexOf(in.Choice("justify", names)))] {
+            SetCheck(Justifications(f)[i], true);
+        });
+    }
+    if (in.Has("frame"))
+        steps.push_back([&f, v = in.Int("frame", f.JvSpinEdit3->MinValue(), f.JvSpinEdit3->MaxValue())] {
+            f.JvSpinEdit3->SetValue(v);
+        });
+    if (in.Has("swapColors"))
+        steps.push_back([&f, on = in.Bool("swapColors")] { SetCheck(f.CheckBox1, on); });
+    if (in.Has("enabled"))
+        steps.push_back([&f, on = in.Bool("enabled")] { SetCheck(f.CheckBox6, on); });
+}
+
+}  // namespace
+
+const TDesignPage& DesignGradientPage()
+{
+    static const TDesignPage page{"Windows", Write, Read, [](TForm1& f) { return f.Edit2; }};
+    return page;
+}
+
+}  // namespace vbm

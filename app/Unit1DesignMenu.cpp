@@ -1,0 +1,125 @@
+// The design-file entries of the "File" menu: "Open Design...", "Save
+// Design..." and the recent designs, before "Exit" behind a separator.
+
+#include "app/Design.h"
+#include "app/Unit1.h"
+#include "platform/Application.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace vbm {
+
+namespace {
+
+constexpr int kRecentDesignsKept = 8;
+
+QSettings RecentSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vantro"),
+                     QStringLiteral("vantro-button-maker"));
+}
+
+const QString kRecentKey = QStringLiteral("RecentDesigns");
+
+void ShowRefusal(QWidget* owner, const QString& message)
+{
+    TMessageBoxRequest r;
+    r.Text = message;
+    r.Icon = TMsgIcon::Error;
+    r.Owner = owner;
+    Application()->MessageBox(r);
+}
+
+}  // namespace
+
+void TForm1::SetUpDesignMenu()
+{
+    const QString filter = QStringLiteral("Button designs (*.vbmdesign)|*.vbmdesign");
+    for (TOpenDialog* d : {static_cast<TOpenDialog*>(&DesignOpenDialog), static_cast<TOpenDialog*>(&DesignSaveDialog)}) {
+        d->Filter = filter;
+        d->DefaultExt = QStringLiteral("*.vbmdesign");
+    }
+    OpenDesign1 = new QAction(QStringLiteral("Open Design..."), this);
+    OpenDesign1->setObjectName(QStringLiteral("OpenDesign1"));
+    SaveDesign1 = new QAction(QStringLiteral("Save Design..."), this);
+    SaveDesign1->setObjectName(QStringLiteral("SaveDesign1"));
+    File1->insertAction(Exit1, OpenDesign1);
+    File1->insertAction(Exit1, SaveDesign1);
+    File1->insertSeparator(Exit1);
+    connect(OpenDesign1, &QAction::triggered, this, [this] { OpenDesign1Click(); });
+    connect(SaveDesign1, &QAction::triggered, this, [this] { SaveDesign1Click(); });
+    // Read when the menu opens, not at start: a program that only borrows the
+    // window never touches the list.
+    connect(File1, &QMenu::aboutToShow, this, [this] { UpdateRecentDesignsMenu(); });
+}
+
+QStringList TForm1::RecentDesigns() { return RecentSettings().value(kRecentKey).toStringList(); }
+
+void TForm1::RememberDesign(const QString& fileName)
+{
+    QStringList list = RecentDesigns();
+    const QString file = QFileInfo(fileName).absoluteFilePath();
+    list.removeAll(file);
+    list.prepend(file);
+    while (list.size() > kRecentDesignsKept)
+        list.removeLast();
+    QSettings s = RecentSettings();
+    s.setValue(kRecentKey, list);
+}
+
+void TForm1::UpdateRecentDesignsMenu()
+{
+    qDeleteAll(FRecentDesignActions);
+    FRecentDesignActions.clear();
+    const QStringList list = RecentDesigns();
+    if (list.isEmpty())
+        return;
+    // Between "Save Design..." and the separator above "Exit", behind a separator of their own.
+    QAction* before = File1->actions().at(File1->actions().indexOf(Exit1) - 1);
+    FRecentDesignActions << File1->insertSeparator(before);
+    for (int i = 0; i < list.size(); ++i) {
+        const QString file = list[i];
+        auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()), File1);
+        a->setToolTip(file);
+        connect(a, &QAction::triggered, this, [this, file] { OpenDesignFile(file); });
+        File1->insertAction(before, a);
+        FRecentDesignActions << a;
+    }
+}
+
+bool TForm1::OpenDesignFile(const QString& fileName)
+{
+    try {
+        OpenDesign(*this, fileName);
+    } catch (const EDesignError& e) {
+        ShowRefusal(this, e.Message());
+        return false;
+    }
+    RememberDesign(fileName);
+    return true;
+}
+
+void TForm1::OpenDesign1Click()
+{
+    if (DesignOpenDialog.Execute(this))
+        OpenDesignFile(DesignOpenDialog.FileName);
+}
+
+void TForm1::SaveDesign1Click()
+{
+    if (!DesignSaveDialog.Execute(this))
+        return;
+    QString file = DesignSaveDialog.FileName;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QLatin1Char('.') + QLatin1String(kDesignSuffix);
+    try {
+        SaveDesign(*this, file);
+    } catch (const EDesignError& e) {
+        ShowRefusal(this, e.Message());
+        return;
+    }
+    RememberDesign(file);
+}
+
+}  // namespace vbm

@@ -1,0 +1,98 @@
+#pragma once
+// Answers the program's common dialogs without showing them: a page's button
+// is pressed while the dialog's seam stands in for the user pressing OK. The
+// design files, the exporter and their tests share these, so every one of them
+// reaches a setting the same way a user does.
+
+#include "platform/Color.h"
+#include "platform/Dialogs.h"
+#include "platform/Font.h"
+#include "platform/SaveDialog.h"
+#include "platform/SpinEdit.h"
+
+#include <QAbstractButton>
+
+#include <QScopeGuard>
+#include <QString>
+
+namespace vbm {
+
+// Runs press() while every Execute of dialog type D fills the dialog through
+// answer(d) and reports OK. The seam is cleared however press() ends.
+template <class D, class Answer, class Press>
+void WithDialogAnswer(Answer answer, Press press)
+{
+    D::ExecuteHook = [&answer](D& d) {
+        answer(d);
+        return true;
+    };
+    const auto reset = qScopeGuard([] { D::ExecuteHook = nullptr; });
+    press();
+}
+
+// The font dialog answered with a family, a height and a style; what the
+// dialog was preset to (colour, script) stays.
+template <class Press>
+void ChooseFont(const TFont& font, Press press)
+{
+    WithDialogAnswer<TFontDialog>(
+        [&](TFontDialog& d) {
+            d.Font.SetName(font.Name());
+            d.Font.SetHeight(font.Height());
+            d.Font.SetStyle(font.Style());
+        },
+        press);
+}
+
+// The same with a character height in pixels.
+template <class Press>
+void ChooseFont(const QString& family, int pixels, TFontStyles style, Press press)
+{
+    ChooseFont(TFont(family, -pixels, style), press);
+}
+
+// The colour dialog answered with a colour. The dialog gives plain RGB
+// colours, so a system colour arrives resolved.
+template <class Press>
+void ChooseColor(TColor color, Press press)
+{
+    WithDialogAnswer<TColorDialog>([color](TColorDialog& d) { d.Color = ColorToRGB(color); }, press);
+}
+
+// The open dialog answered with a file name.
+template <class Press>
+void ChooseFile(const QString& fileName, Press press)
+{
+    WithDialogAnswer<TOpenDialog>([&fileName](TOpenDialog& d) { d.FileName = fileName; }, press);
+}
+
+// The save dialog answered with a file name.
+template <class Press>
+void ChooseSaveFile(const QString& fileName, Press press)
+{
+    WithDialogAnswer<TSaveDialog>([&fileName](TSaveDialog& d) { d.FileName = fileName; }, press);
+}
+
+// Sets a spin edit as typing the number would; reached() reads back what the
+// control it feeds took. A change is reported only when the number differs
+// from the one last reported, and a field may already show the number while
+// its control differs (the XP page starts at 73 over a 65-pixel preview):
+// step off the number and back, as a user would, so the control takes it.
+template <class Reached>
+void TypeSpinValue(TJvSpinEdit* edit, int value, Reached reached)
+{
+    edit->SetValue(value);
+    if (reached() != value) {
+        edit->SetValue(value < edit->MaxValue() ? value + 1 : value - 1);
+        edit->SetValue(value);
+    }
+}
+
+// The check box or radio button as a click leaves it, so its handler runs.
+inline void SetCheck(QAbstractButton* box, bool checked)
+{
+    if (box->isChecked() != checked)
+        box->click();
+}
+
+}  // namespace vbm

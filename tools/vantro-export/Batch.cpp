@@ -1,0 +1,99 @@
+// --captions: the list of buttons to write, every name checked before anything is written.
+
+#include "tools/vantro-export/Exporter.h"
+
+#include "platform/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
+
+namespace vbm {
+
+QString BaseNameOf(const QString& caption)
+{
+    // "&" marks the accelerator: it is no part of the word. Every run of other
+    // characters becomes one "-".
+    QString name;
+    bool gap = false;
+    for (const QChar c : caption) {
+        if (c == QLatin1Char('&'))
+            continue;
+        if (c.isLetterOrNumber()) {
+            if (gap && !name.isEmpty())
+                name += QLatin1Char('-');
+            name += c;
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return name;
+}
+
+std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString& dir, bool overwrite)
+{
+    QFile in(listFile);
+    if (!in.open(QIODevice::ReadOnly))
+        throw EPlatformError(QStringLiteral("Cannot read the caption list \"%1\": %2").arg(listFile, in.errorString()));
+    const QByteArray bytes = in.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        throw EPlatformError(QStringLiteral("The caption list \"%1\" is not UTF-8 text").arg(listFile));
+
+    std::vector<TBatchButton> buttons;
+    QStringList problems;
+    QHash<QString, int> lineOfName;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        TBatchButton b;
+        b.Line = i + 1;
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0) {
+            b.Name = line.left(eq);
+            b.Caption = line.mid(eq + 1);
+        } else {
+            b.Caption = line;
+            b.Name = BaseNameOf(line);
+        }
+        const QString where = QStringLiteral("line %1").arg(b.Line);
+        if (b.Name.isEmpty()) {
+            problems << where + (eq >= 0 ? QStringLiteral(": the name before \"=\" is empty")
+                                         : QStringLiteral(": \"%1\" gives no name; write NAME=CAPTION").arg(line));
+            continue;
+        }
+        // The pictures go into DIR itself: no folder part, nothing that steps out of it.
+        if (b.Name.contains(QLatin1Char('/')) || b.Name.contains(QChar(0))) {
+            problems << where + QStringLiteral(": the name \"%1\" leaves the folder").arg(b.Name);
+            continue;
+        }
+        if (lineOfName.contains(b.Name)) {
+            problems << where + QStringLiteral(": the name \"%1\" is already used on line %2").arg(b.Name).arg(lineOfName[b.Name]);
+            continue;
+        }
+        lineOfName.insert(b.Name, b.Line);
+        if (!overwrite)
+            for (int n = 1; n <= 3; ++n) {
+                const QString file = QDir(dir).filePath(b.Name + QString::number(n) + QStringLiteral(".bmp"));
+                if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
+                    problems << where + QStringLiteral(": \"%1\" exists (--overwrite replaces it)").arg(file);
+            }
+        buttons.push_back(b);
+    }
+    if (buttons.empty() && problems.isEmpty())
+        problems << QStringLiteral("no captions in it");
+    if (!problems.isEmpty())
+        throw EPlatformError(QStringLiteral("Nothing was written; the caption list \"%1\" has these problems:\n  %2")
+                                 .arg(listFile, problems.join(QStringLiteral("\n  "))));
+    return buttons;
+}
+
+}  // namespace vbm
