@@ -1,0 +1,303 @@
+// Design files from the main window: saved through "Save Design...", opened
+// through "Open Design..." into a fresh window, every page comes back exactly;
+// a design that is refused changes nothing.
+
+#include "app/Design.h"
+#include "app/Unit1.h"
+#include "platform/Bitmap.h"
+#include "platform/DialogAnswers.h"
+#include "tests/app/MainWindowFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+namespace vbm {
+namespace {
+
+QString Hex(TColor c) { return QString::number(c, 16); }
+
+QString FontText(const TFont& f)
+{
+    return QStringLiteral("%1/%2/%3/%4/%5").arg(f.Name()).arg(f.Height()).arg(f.Style()).arg(Hex(f.Color())).arg(f.Charset());
+}
+
+// Everything the gradient page shows and paints with, read from its controls and its preview.
+QStringList GradientState(TForm1& f)
+{
+    const TGradBtn& b = *f.Button10;
+    return {f.Edit2->text(), b.Caption(), FontText(b.Font()),
+            QString::number(f.JvSpinEdit1->Value()), QString::number(f.JvSpinEdit2->Value()),
+            QString::number(b.Height()), QString::number(b.Width()),
+            Hex(f.Panel2->Color()), Hex(f.Panel3->Color()), Hex(b.BeginColor()), Hex(b.EndColor()),
+            QString::number(f.ListBox1->currentRow()), QString::number(int(b.GradientStyle())),
+            QString::number(f.ComboBox4->currentIndex()), QString::number(int(b.TextStyle())),
+            QString::number(f.CheckBox7->isChecked()), QString::number(int(b.TextShadeType())),
+            QString::number(f.RadioButton4->isChecked()), QString::number(f.RadioButton5->isChecked()),
+            QString::number(f.RadioButton6->isChecked()), QString::number(int(b.Justification())),
+            QString::number(f.JvSpinEdit3->Value()), QString::number(b.BtnFrameSize()),
+            QString::number(f.CheckBox1->isChecked()), QString::number(b.SwapColors()),
+            QString::number(f.CheckBox6->isChecked()), QString::number(b.Enabled())};
+}
+
+QStringList XPState(TForm1& f)
+{
+    const TJvXPButton& b = *f.dxButton1;
+    QStringList glyph{QString::number(b.Glyph().Width()), QString::number(b.Glyph().Height())};
+    for (int y = 0; y < b.Glyph().Height(); ++y)
+        for (int x = 0; x < b.Glyph().Width(); ++x)
+            glyph << Hex(b.Glyph().Pixel(x, y));
+    return QStringList{f.Edit3->text(), b.Caption(), FontText(b.Font()),
+                       QString::number(f.JvSpinEdit4->Value()), QString::number(f.JvSpinEdit5->Value()),
+                       QString::number(b.Height()), QString::number(b.Width()),
+                       QString::number(f.Button18->Enabled()),
+                       QString::number(f.CheckBox2->isChecked()), QString::number(b.WordWrap()),
+                       QString::number(f.CheckBox3->isChecked()), QString::number(b.Enabled())} +
+           glyph;
+}
+
+QStringList AllState(TForm1& f)
+{
+    return QStringList{QString::number(f.PageControl1->currentIndex())} + GradientState(f) + XPState(f);
+}
+
+void WriteGlyph(const QString& file, TColor outer, TColor inner)
+{
+    TBitmap b(12, 10);
+    b.Canvas().Brush.Color = outer;
+    b.Canvas().FillRect(Rect(0, 0, 12, 10));
+    b.Canvas().Brush.Color = inner;
+    b.Canvas().FillRect(Rect(3, 2, 9, 8));
+    b.SaveToFile(file);
+}
+
+void Set(QJsonObject& o, const char* page, const char* field, const QJsonValue& v)
+{
+    QJsonObject pages = o["pages"].toObject();
+    QJsonObject p = pages[QLatin1String(page)].toObject();
+    p[QLatin1String(field)] = v;
+    pages[QLatin1String(page)] = p;
+    o["pages"] = pages;
+}
+
+class DesignTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        // The recent list lives in a folder of this test's own.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+        MainWindowTest::SetUp();
+    }
+    void SaveThroughMenu(const QString& file) { ChooseSaveFile(file, [this] { form->SaveDesign1Click(); }); }
+    void OpenThroughMenu(const QString& file) { ChooseFile(file, [this] { form->OpenDesign1Click(); }); }
+
+    // Every gradient setting away from its start value.
+    void SetGradientPage()
+    {
+        TForm1& f = *form;
+        f.Edit2->setText(QStringLiteral("&Go on"));
+        ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
+        f.JvSpinEdit1->SetValue(48);
+        f.JvSpinEdit2->SetValue(110);
+        ChooseColor(clNavy, [&f] { f.Button14Click(); });
+        ChooseColor(RGB(1, 2, 3), [&f] { f.Button13Click(); });
+        f.ListBox1->setCurrentRow(2);
+        f.ComboBox4->setCurrentIndex(1);
+        f.CheckBox7->click();
+        f.RadioButton6->click();
+        f.JvSpinEdit3->SetValue(4);
+        f.CheckBox1->click();
+        f.CheckBox6->click();
+    }
+    void SetXPPage(const QString& glyph)
+    {
+        TForm1& f = *form;
+        f.PageControl1->setCurrentWidget(f.TabSheet3);
+        f.Edit3->setText(QStringLiteral("A caption too long for one line"));
+        ChooseFont(QStringLiteral("Arial"), 13, fsUnderline | fsStrikeOut, [&f] { f.Button5Click(); });
+        f.JvSpinEdit4->SetValue(44);
+        f.JvSpinEdit5->SetValue(120);
+        ChooseFile(glyph, [&f] { f.Button15Click(); });
+        f.CheckBox2->click();
+        f.CheckBox3->click();
+    }
+
+    QTemporaryDir settings, files;
+};
+
+TEST_F(DesignTest, EveryPageComesBackExactlyInAFreshWindow)
+{
+    const QString glyph = files.path() + QStringLiteral("/pictures/glyph.bmp");
+    ASSERT_TRUE(QDir().mkpath(files.path() + QStringLiteral("/pictures")));
+    WriteGlyph(glyph, clRed, clLime);
+    const struct {
+        const char* Page;
+        std::function<void()> Set;
+        std::function<QStringList(TForm1&)> State;
+    } pages[] = {
+        {"Windows", [this] { SetGradientPage(); }, GradientState},
+        {"XP", [&] { SetXPPage(glyph); }, XPState},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.Page);
+        form.reset();
+        Create();
+        const QStringList start = p.State(*form);
+        p.Set();
+        const QStringList changed = p.State(*form);
+        ASSERT_NE(changed, start);
+        const QString file = files.path() + QStringLiteral("/") + QLatin1String(p.Page) + QStringLiteral(".vbmdesign");
+        SaveThroughMenu(file);
+        form.reset();
+        Create();
+        ASSERT_EQ(p.State(*form), start);
+        OpenThroughMenu(file);
+        EXPECT_EQ(p.State(*form), changed);
+        EXPECT_EQ(ShownPageKey(*form), QLatin1String(p.Page));
+        EXPECT_TRUE(boxes.Shown.empty());
+        // Opened again over itself, nothing moves.
+        OpenThroughMenu(file);
+        EXPECT_EQ(p.State(*form), changed);
+    }
+}
+
+TEST_F(DesignTest, GlyphIsFoundBesideTheDesignWhereverTheFolderGoes)
+{
+    QTemporaryDir first, second;
+    WriteGlyph(first.path() + QStringLiteral("/g.bmp"), clRed, clLime);
+    WriteGlyph(second.path() + QStringLiteral("/g.bmp"), clBlue, clYellow);
+    SetXPPage(first.path() + QStringLiteral("/g.bmp"));
+    SaveThroughMenu(first.path() + QStringLiteral("/d.vbmdesign"));
+    QFile in(first.path() + QStringLiteral("/d.vbmdesign"));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray design = in.readAll();
+    EXPECT_EQ(QJsonDocument::fromJson(design)["pages"]["XP"]["glyph"].toString(), QStringLiteral("g.bmp"));
+    QFile out(second.path() + QStringLiteral("/d.vbmdesign"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(design) == design.size());
+    out.close();
+
+    form.reset();
+    Create();
+    OpenThroughMenu(second.path() + QStringLiteral("/d.vbmdesign"));
+    ASSERT_EQ(form->dxButton1->Glyph().Width(), 12);
+    EXPECT_EQ(form->dxButton1->Glyph().Pixel(0, 0), clBlue);
+    EXPECT_EQ(form->XPGlyphFileName, second.path() + QStringLiteral("/g.bmp"));
+    // The glyph removed is stored as none, and opening that removes it.
+    form->Button18Click();
+    SaveThroughMenu(second.path() + QStringLiteral("/none.vbmdesign"));
+    OpenThroughMenu(second.path() + QStringLiteral("/d.vbmdesign"));
+    ASSERT_FALSE(form->dxButton1->Glyph().Empty());
+    OpenThroughMenu(second.path() + QStringLiteral("/none.vbmdesign"));
+    EXPECT_TRUE(form->dxButton1->Glyph().Empty());
+    EXPECT_FALSE(form->Button18->Enabled());
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(DesignTest, RefusedDesignsNameFileAndFieldAndChangeNothing)
+{
+    const QString good = files.path() + QStringLiteral("/good.vbmdesign");
+    SaveThroughMenu(good);  // the start values, all fields present
+    QFile in(good);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QJsonObject base = QJsonDocument::fromJson(in.readAll()).object();
+
+    // Each case changes a valid design in one place; the caption set first
+    // shows that nothing before the bad field is applied either.
+    const struct {
+        const char* Name;
+        const char* Field;  // expected in the message
+        std::function<void(QJsonObject&, QByteArray&)> Spoil;
+    } cases[] = {
+        {"not JSON", "not a design file", [](QJsonObject&, QByteArray& raw) { raw = "{ \"format\": "; }},
+        {"other format", "format", [](QJsonObject& o, QByteArray&) { o["format"] = "something else"; }},
+        {"newer version", "version", [](QJsonObject& o, QByteArray&) { o["version"] = 2; }},
+        {"unknown page", "page", [](QJsonObject& o, QByteArray&) { o["page"] = "Metal"; }},
+        {"height too small", "pages.Windows.height",
+         [](QJsonObject& o, QByteArray&) { Set(o, "Windows", "height", 9); }},
+        {"width not whole", "pages.XP.width", [](QJsonObject& o, QByteArray&) { Set(o, "XP", "width", 50.5); }},
+        {"bad colour", "pages.Windows.endColor",
+         [](QJsonObject& o, QByteArray&) { Set(o, "Windows", "endColor", "clNothing"); }},
+        {"unknown style", "pages.Windows.gradientStyle",
+         [](QJsonObject& o, QByteArray&) { Set(o, "Windows", "gradientStyle", "vertical"); }},
+        {"switch as text", "pages.XP.wordWrap", [](QJsonObject& o, QByteArray&) { Set(o, "XP", "wordWrap", "yes"); }},
+        {"font style", "pages.XP.font.style",
+         [](QJsonObject& o, QByteArray&) {
+             QJsonObject font = o["pages"].toObject()["XP"].toObject()["font"].toObject();
+             font["style"] = QJsonArray{"bold", "wavy"};
+             Set(o, "XP", "font", font);
+         }},
+        {"unknown field", "pages.XP.colour", [](QJsonObject& o, QByteArray&) { Set(o, "XP", "colour", 1); }},
+        {"missing glyph", "pages.XP.glyph", [](QJsonObject& o, QByteArray&) { Set(o, "XP", "glyph", "gone.bmp"); }},
+        {"glyph not a picture", "pages.XP.glyph",
+         [](QJsonObject& o, QByteArray&) { Set(o, "XP", "glyph", "good.vbmdesign"); }},
+    };
+    SetGradientPage();
+    const QStringList before = AllState(*form);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QJsonObject o = base;
+        Set(o, "Windows", "caption", "changed");
+        QByteArray raw;
+        c.Spoil(o, raw);
+        if (raw.isEmpty())
+            raw = QJsonDocument(o).toJson();
+        const QString file = files.path() + QStringLiteral("/bad.vbmdesign");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(raw) == raw.size());
+        out.close();
+        boxes.Shown.clear();
+        OpenThroughMenu(file);
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_TRUE(boxes.Shown[0].Text.contains(file)) << boxes.Shown[0].Text.toStdString();
+        EXPECT_TRUE(boxes.Shown[0].Text.contains(QLatin1String(c.Field))) << boxes.Shown[0].Text.toStdString();
+        EXPECT_EQ(AllState(*form), before);
+    }
+    boxes.Shown.clear();
+    OpenThroughMenu(files.path() + QStringLiteral("/missing.vbmdesign"));
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_TRUE(boxes.Shown[0].Text.contains(QStringLiteral("missing.vbmdesign")));
+    EXPECT_EQ(AllState(*form), before);
+    EXPECT_EQ(TForm1::RecentDesigns(), QStringList{good}) << "a refused design is not a recent one";
+}
+
+TEST_F(DesignTest, FileMenuKeepsExitLastAndListsRecentDesignsNewestFirst)
+{
+    auto texts = [this] {
+        QStringList t;
+        for (QAction* a : form->File1->actions())
+            t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return t;
+    };
+    form->UpdateRecentDesignsMenu();
+    EXPECT_EQ(texts(), (QStringList{"Open Design...", "Save Design...", "-", "&Exit"}));
+    const QString a = files.path() + QStringLiteral("/a.vbmdesign"), b = files.path() + QStringLiteral("/b");
+    SaveThroughMenu(a);
+    SaveThroughMenu(b);  // the suffix is added
+    ASSERT_TRUE(QFile::exists(b + QStringLiteral(".vbmdesign")));
+    OpenThroughMenu(a);
+    EXPECT_EQ(TForm1::RecentDesigns(), (QStringList{a, b + QStringLiteral(".vbmdesign")}));
+    form->UpdateRecentDesignsMenu();
+    EXPECT_EQ(texts(), (QStringList{"Open Design...", "Save Design...", "-", "&1 a.vbmdesign", "&2 b.vbmdesign", "-",
+                                    "&Exit"}));
+    // A recent entry opens its design.
+    form->Edit2->setText(QStringLiteral("changed"));
+    form->File1->actions()[3]->trigger();
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("Button"));
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(DesignTest, DesignThatCannotBeWrittenIsReportedAndNotRemembered)
+{
+    const QString file = files.path() + QStringLiteral("/keep.vbmdesign");
+    SaveThroughMenu(file);
+    SaveThroughMenu(files.path() + QStringLiteral("/no/such/folder/x.vbmdesign"));
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_TRUE(boxes.Shown[0].Text.contains(QStringLiteral("x.vbmdesign")));
+    EXPECT_EQ(TForm1::RecentDesigns(), QStringList{file});
+}
+
+}  // namespace
+}  // namespace vbm
