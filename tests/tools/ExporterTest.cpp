@@ -2,6 +2,7 @@
 // vantro-export binary must write, byte for byte, the files that the main
 // window and its save dialog write in-process for the same settings.
 
+#include "app/Design.h"
 #include "app/Unit1.h"
 #include "export/Unit2.h"
 #include "platform/Audio.h"
@@ -300,6 +301,12 @@ TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
         {"--look", "XP", "--out", "OUT", "--font", "Arial"},
         {"--look", "XP", "--out", "OUT", "--font", "Arial:12:wavy"},
         {"--look", "XP", "--out", "OUT", "--caption"},
+        {"--look", "Windows", "--out", "OUT", "--overwrite"},
+        {"--look", "Windows", "--out", "OUT", "--captions", "list.txt", "--caption", "A"},
+        {"--look", "Windows", "--out", "OUT", "--captions", "list.txt", "--name", "A"},
+        {"--look", "Windows", "--captions", "list.txt"},
+        {"--look", "Windows", "--save-design"},
+        {"--out", "OUT", "--save-design", "d.vbmdesign"},
     };
     for (QStringList args : cases) {
         SCOPED_TRACE(args.join(' ').toStdString());
@@ -370,7 +377,7 @@ TEST_F(ExporterTest, HelpListsEveryOption)
     for (const char* option :
          {"--look", "--out", "--name", "--width", "--height", "--caption", "--disabled", "--font", "--begin-color",
           "--end-color", "--gradient-style", "--text-style", "--heavy", "--justify", "--frame", "--no-swap",
-          "--glyph", "--no-wordwrap", "--help"})
+          "--glyph", "--no-wordwrap", "--help", "--design", "--save-design", "--captions", "--overwrite"})
         EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
 }
 
@@ -424,6 +431,159 @@ TEST_F(ExporterTest, LeavesNothingInTheTemporaryFolderAndKeepsTheProgramsMusicFi
     EXPECT_EQ(Files(toolDir.path()), kThree);
     EXPECT_TRUE(QFileInfo::exists(music.fileName()));
     EXPECT_TRUE(QDir(tmpDir.path()).entryList({QStringLiteral("vantro*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+}
+
+// A design saved from the window with every setting of both pages away from
+// its start value; the page it shows is the look.
+QString SaveTestDesign(const QString& folder, bool xpShown)
+{
+    const QString glyph = folder + QStringLiteral("/glyph.bmp");
+    TBitmap b(12, 10);
+    b.Canvas().Brush.Color = clRed;
+    b.Canvas().FillRect(Rect(0, 0, 12, 10));
+    b.SaveToFile(glyph);
+    Gui g;
+    TForm1& f = *g.Form1;
+    f.Edit2->setText(QStringLiteral("&Go on"));
+    ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold, [&f] { f.Button11Click(); });
+    f.JvSpinEdit1->SetValue(48);
+    f.JvSpinEdit2->SetValue(110);
+    ChooseColor(clNavy, [&f] { f.Button14Click(); });
+    f.ListBox1->setCurrentRow(0);
+    f.RadioButton4->click();
+    f.JvSpinEdit3->SetValue(3);
+    f.Edit3->setText(QStringLiteral("Glyph and words"));
+    f.JvSpinEdit5->SetValue(130);
+    g.ChooseGlyph(glyph);
+    f.CheckBox2->click();
+    if (xpShown)
+        f.PageControl1->setCurrentWidget(f.TabSheet3);
+    const QString file = folder + QStringLiteral("/test.vbmdesign");
+    SaveDesign(f, file);
+    return file;
+}
+
+TEST_F(ExporterTest, DesignWritesWhatSaveAsBmpWritesAfterOpeningIt)
+{
+    for (const bool xp : {false, true}) {
+        SCOPED_TRACE(xp ? "XP" : "Windows");
+        QTemporaryDir designDir, gui, tool, guiOverride, toolOverride;
+        const QString design = SaveTestDesign(designDir.path(), xp);
+        {
+            Gui g;
+            OpenDesign(*g.Form1, design);
+            g.Save(gui.path(), QStringLiteral("BTN"), xp);
+        }
+        {
+            // A later option overrides the design's value.
+            Gui g;
+            OpenDesign(*g.Form1, design);
+            (xp ? g.Form1->Edit3 : g.Form1->Edit2)->setText(QStringLiteral("Other"));
+            g.Save(guiOverride.path(), QStringLiteral("o"), xp);
+        }
+        RunResult r = RunExporter({"--design", design, "--out", tool.path()});
+        EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        ExpectSameFiles(gui.path(), tool.path(), kThree);
+        r = RunExporter({"--design", design, "--caption", "Other", "--name", "o", "--out", toolOverride.path()});
+        EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        ExpectSameFiles(guiOverride.path(), toolOverride.path(), {"o1.bmp", "o2.bmp", "o3.bmp"});
+        // The start values differ, so the design really was applied.
+        QTemporaryDir plain;
+        RunExporter({"--look", xp ? "XP" : "Windows", "--out", plain.path()});
+        EXPECT_NE(ReadAll(plain.path() + QStringLiteral("/BTN1.bmp")), ReadAll(tool.path() + QStringLiteral("/BTN1.bmp")));
+    }
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(ExporterTest, SavedDesignOfTheOptionsWritesWhatTheOptionsWrite)
+{
+    QTemporaryDir designDir, fromDesign;
+    const QString design = designDir.path() + QStringLiteral("/opts.vbmdesign");
+    const QStringList options{"--look", "Windows", "--caption", "Saved", "--begin-color", "clTeal", "--frame", "2",
+                              "--justify", "Right", "--font", "Arial:14:italic"};
+    RunResult r = RunExporter(options + QStringList{"--save-design", design});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    ASSERT_TRUE(QFile::exists(design));
+    RunOk(options);
+    r = RunExporter({"--design", design, "--out", fromDesign.path()});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    ExpectSameFiles(toolDir.path(), fromDesign.path(), kThree);
+}
+
+TEST_F(ExporterTest, RefusedDesignExitsWith1NamingFileAndFieldAndWritesNothing)
+{
+    const QString design = guiDir.path() + QStringLiteral("/bad.vbmdesign");
+    QFile f(design);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"format": "Vantro Button Maker design", "version": 1, "pages": {"XP": {"width": 5000}}})");
+    f.close();
+    const RunResult r = RunExporter({"--design", design, "--out", toolDir.path()});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_TRUE(r.Err.contains(design) && r.Err.contains(QStringLiteral("pages.XP.width"))) << r.Err.toStdString();
+    EXPECT_TRUE(Files(toolDir.path()).isEmpty());
+}
+
+void WriteList(const QString& file, const QByteArray& text)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+TEST_F(ExporterTest, CaptionListWritesEachButtonAsASingleExportWould)
+{
+    QTemporaryDir designDir;
+    const QString design = SaveTestDesign(designDir.path(), false);
+    const QString list = designDir.path() + QStringLiteral("/list.txt");
+    WriteList(list, "Start\r\n\nnext=&Next page\n  Save as\xE2\x80\xA6 \n\xC3\x9C" "ber\n");
+    const RunResult r = RunExporter({"--design", design, "--captions", list, "--out", toolDir.path()});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    EXPECT_EQ(r.Err, QString()) << "no progress lines when standard error is not a terminal";
+    const struct {
+        const char* Name;
+        const char* Caption;
+    } buttons[] = {{"Start", "Start"}, {"next", "&Next page"}, {"Save-as", "  Save as\xE2\x80\xA6 "}, {"\xC3\x9C" "ber", "\xC3\x9C" "ber"}};
+    QStringList all;
+    for (const auto& b : buttons) {
+        const QString name = QString::fromUtf8(b.Name);
+        RunResult one = RunExporter({"--design", design, "--caption", QString::fromUtf8(b.Caption), "--name", name,
+                                     "--out", guiDir.path()});
+        EXPECT_EQ(one.ExitCode, 0) << one.Err.toStdString();
+        for (int n = 1; n <= 3; ++n)
+            all << name + QString::number(n) + QStringLiteral(".bmp");
+    }
+    all.sort();
+    ExpectSameFiles(guiDir.path(), toolDir.path(), all);
+    // Run again: every file exists, so nothing is written without --overwrite.
+    const RunResult again = RunExporter({"--design", design, "--captions", list, "--out", toolDir.path()});
+    EXPECT_EQ(again.ExitCode, 1);
+    EXPECT_TRUE(again.Err.contains(QStringLiteral("Start1.bmp")) && again.Err.contains(QStringLiteral("next3.bmp")));
+    const RunResult overwrite =
+        RunExporter({"--design", design, "--captions", list, "--out", toolDir.path(), "--overwrite"});
+    EXPECT_EQ(overwrite.ExitCode, 0) << overwrite.Err.toStdString();
+}
+
+TEST_F(ExporterTest, CaptionListProblemsAreAllListedAndNothingIsWritten)
+{
+    const QString list = guiDir.path() + QStringLiteral("/list.txt");
+    WriteList(list, "Go\nGo\nother=Go\n../up=Up\nsub/x=Down\n!!!\n=Empty\nOld\nFine\n");
+    WriteList(toolDir.path() + QStringLiteral("/Old2.bmp"), "keep");
+    const RunResult r = RunExporter({"--look", "XP", "--captions", list, "--out", toolDir.path()});
+    EXPECT_EQ(r.ExitCode, 1);
+    for (const char* problem : {"line 2: the name \"Go\" is already used on line 1", "line 4: the name \"../up\" leaves",
+                                "line 5: the name \"sub/x\" leaves", "line 6: \"!!!\" gives no name",
+                                "line 7: the name before \"=\" is empty", "Old2.bmp\" exists"})
+        EXPECT_TRUE(r.Err.contains(QLatin1String(problem))) << problem << "\n" << r.Err.toStdString();
+    EXPECT_FALSE(r.Err.contains(QStringLiteral("line 3"))) << "another name for the same caption is no collision";
+    EXPECT_EQ(Files(toolDir.path()), QStringList{"Old2.bmp"});
+    EXPECT_EQ(ReadAll(toolDir.path() + QStringLiteral("/Old2.bmp")), QByteArray("keep"));
+    EXPECT_TRUE(QDir(guiDir.path()).entryList({"*.bmp"}).isEmpty());
+
+    WriteList(list, "\xFF\xFEGo\n");
+    const RunResult notUtf8 = RunExporter({"--look", "XP", "--captions", list, "--out", toolDir.path()});
+    EXPECT_EQ(notUtf8.ExitCode, 1);
+    EXPECT_TRUE(notUtf8.Err.contains(QStringLiteral("not UTF-8")));
+    EXPECT_EQ(Files(toolDir.path()), QStringList{"Old2.bmp"});
 }
 
 }  // namespace
