@@ -532,35 +532,42 @@ void WriteList(const QString& file, const QByteArray& text)
 
 TEST_F(ExporterTest, CaptionListWritesEachButtonAsASingleExportWould)
 {
-    QTemporaryDir designDir;
-    const QString design = SaveTestDesign(designDir.path(), false);
-    const QString list = designDir.path() + QStringLiteral("/list.txt");
-    WriteList(list, "Start\r\n\nnext=&Next page\n  Save as\xE2\x80\xA6 \n\xC3\x9C" "ber\n");
-    const RunResult r = RunExporter({"--design", design, "--captions", list, "--out", toolDir.path()});
-    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
-    EXPECT_EQ(r.Err, QString()) << "no progress lines when standard error is not a terminal";
-    const struct {
-        const char* Name;
-        const char* Caption;
-    } buttons[] = {{"Start", "Start"}, {"next", "&Next page"}, {"Save-as", "  Save as\xE2\x80\xA6 "}, {"\xC3\x9C" "ber", "\xC3\x9C" "ber"}};
-    QStringList all;
-    for (const auto& b : buttons) {
-        const QString name = QString::fromUtf8(b.Name);
-        RunResult one = RunExporter({"--design", design, "--caption", QString::fromUtf8(b.Caption), "--name", name,
-                                     "--out", guiDir.path()});
-        EXPECT_EQ(one.ExitCode, 0) << one.Err.toStdString();
-        for (int n = 1; n <= 3; ++n)
-            all << name + QString::number(n) + QStringLiteral(".bmp");
+    for (const bool xp : {false, true}) {
+        SCOPED_TRACE(xp ? "XP" : "Windows");
+        QTemporaryDir designDir, singles, batch;
+        const QString design = SaveTestDesign(designDir.path(), xp);
+        const QString list = designDir.path() + QStringLiteral("/list.txt");
+        WriteList(list, "Start\r\n\nnext=&Next page\n  Save as\xE2\x80\xA6 \n\xC3\x9C" "ber\n");
+        const RunResult r = RunExporter({"--design", design, "--captions", list, "--out", batch.path()});
+        EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        EXPECT_EQ(r.Err, QString()) << "no progress lines when standard error is not a terminal";
+        const struct {
+            const char* Name;
+            const char* Caption;
+        } buttons[] = {{"Start", "Start"},
+                       {"next", "&Next page"},
+                       {"Save-as", "  Save as\xE2\x80\xA6 "},
+                       {"\xC3\x9C" "ber", "\xC3\x9C" "ber"}};
+        QStringList all;
+        for (const auto& b : buttons) {
+            const QString name = QString::fromUtf8(b.Name);
+            RunResult one = RunExporter({"--design", design, "--caption", QString::fromUtf8(b.Caption), "--name", name,
+                                         "--out", singles.path()});
+            EXPECT_EQ(one.ExitCode, 0) << one.Err.toStdString();
+            for (int n = 1; n <= 3; ++n)
+                all << name + QString::number(n) + QStringLiteral(".bmp");
+        }
+        all.sort();
+        ExpectSameFiles(singles.path(), batch.path(), all);
+        // Run again: every file exists, so nothing is written without --overwrite.
+        const RunResult again = RunExporter({"--design", design, "--captions", list, "--out", batch.path()});
+        EXPECT_EQ(again.ExitCode, 1);
+        EXPECT_TRUE(again.Err.contains(QStringLiteral("Start1.bmp")) && again.Err.contains(QStringLiteral("next3.bmp")));
+        const RunResult overwrite =
+            RunExporter({"--design", design, "--captions", list, "--out", batch.path(), "--overwrite"});
+        EXPECT_EQ(overwrite.ExitCode, 0) << overwrite.Err.toStdString();
+        ExpectSameFiles(singles.path(), batch.path(), all);
     }
-    all.sort();
-    ExpectSameFiles(guiDir.path(), toolDir.path(), all);
-    // Run again: every file exists, so nothing is written without --overwrite.
-    const RunResult again = RunExporter({"--design", design, "--captions", list, "--out", toolDir.path()});
-    EXPECT_EQ(again.ExitCode, 1);
-    EXPECT_TRUE(again.Err.contains(QStringLiteral("Start1.bmp")) && again.Err.contains(QStringLiteral("next3.bmp")));
-    const RunResult overwrite =
-        RunExporter({"--design", design, "--captions", list, "--out", toolDir.path(), "--overwrite"});
-    EXPECT_EQ(overwrite.ExitCode, 0) << overwrite.Err.toStdString();
 }
 
 TEST_F(ExporterTest, CaptionListProblemsAreAllListedAndNothingIsWritten)

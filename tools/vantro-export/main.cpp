@@ -321,17 +321,32 @@ int Run(int argc, char** argv)
     };
 
     TNullAudio audio;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
     // The window lives beside the program's own files; the music file there
     // belongs to the program, which may be running, so it is left alone.
-    auto form1 = std::make_unique<TForm1>(audio, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
-    form1->DeletesMusicFile = false;
-    if (form1->StartupFailed())
-        return kExitFailed;
-    auto form2 = std::make_unique<TForm2>(*form1, form1.get());
-
-    int code = kExitOk;
-    // What a save showed is a failure, and so is a dialog left open.
-    const auto saved = [&] {
+    const auto createWindows = [&] {
+        form2.reset();
+        form1 = std::make_unique<TForm1>(audio, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+        form1->DeletesMusicFile = false;
+        form2 = std::make_unique<TForm2>(*form1, form1.get());
+        return !form1->StartupFailed();
+    };
+    // The design, then the look's options over it.
+    const auto setUpPage = [&] {
+        if (!command.Design.isEmpty())
+            OpenDesign(*form1, command.Design);
+        if (!command.Look)
+            command.Look = &ChooseLook(*command.Parser, ShownPageKey(*form1));
+        command.Look->SetUpPage(*form1, command.Common, *command.Parser);
+        form1->StyleTag = QLatin1String(command.Look->Name);
+        form2->SetDirectory(command.Out);
+    };
+    // "Save" in the dialog; what it showed is a failure, and so is a dialog left open.
+    const auto save = [&](const QString& name) {
+        form2->Edit1->setText(name);
+        form2->setResult(0);
+        form2->Button1Click();
         if (!shown.isEmpty())
             return false;
         if (form2->result() != QDialog::Accepted) {
@@ -340,39 +355,35 @@ int Run(int argc, char** argv)
         }
         return true;
     };
+
+    int code = kExitOk;
     try {
-        if (!command.Design.isEmpty())
-            OpenDesign(*form1, command.Design);
-        if (!command.Look) {
-            const QString page = ShownPageKey(*form1);
-            command.Look = &ChooseLook(*command.Parser, page);
-        }
-        command.Look->SetUpPage(*form1, command.Common, *command.Parser);
-        form1->StyleTag = QLatin1String(command.Look->Name);
+        if (!createWindows())
+            return kExitFailed;
+        setUpPage();
         if (!command.SaveDesign.isEmpty())
             SaveDesign(*form1, command.SaveDesign);
-        form2->SetDirectory(command.Out);
         if (!command.Captions.isEmpty()) {
             const std::vector<TBatchButton> buttons = ReadCaptionList(command.Captions, command.Out, command.Overwrite);
-            QLineEdit* captionEdit = nullptr;
-            for (const TDesignPage& page : DesignPages())
-                if (QLatin1String(page.Key) == QLatin1String(command.Look->Name))
-                    captionEdit = page.CaptionEdit(*form1);
             const bool progress = isatty(STDERR_FILENO);
             for (std::size_t i = 0; i < buttons.size() && code == kExitOk; ++i) {
-                captionEdit->setText(buttons[i].Caption);
-                form2->Edit1->setText(buttons[i].Name);
-                form2->setResult(0);
+                // Each button from a window of its own, as a single export makes
+                // it: a save leaves the preview in the state its last key put it in.
+                if (i > 0) {
+                    if (!createWindows())
+                        return kExitFailed;
+                    setUpPage();
+                }
+                for (const TDesignPage& page : DesignPages())
+                    if (QLatin1String(page.Key) == QLatin1String(command.Look->Name))
+                        page.CaptionEdit(*form1)->setText(buttons[i].Caption);
                 if (progress)
                     PrintLine(stderr, QStringLiteral("[%1/%2] %3").arg(i + 1).arg(buttons.size()).arg(buttons[i].Name));
-                form2->Button1Click();
-                if (!saved())
+                if (!save(buttons[i].Name))
                     code = kExitFailed;
             }
         } else if (!command.Out.isEmpty()) {
-            form2->Edit1->setText(command.Name);
-            form2->Button1Click();
-            if (!saved())
+            if (!save(command.Name))
                 code = kExitFailed;
         }
     } catch (const TUsageError& e) {
