@@ -109,7 +109,7 @@ void TForm1::SetUpGlassPage()
 
     // The colour labels and their headings; the swatches are set at start-up.
     for (TColorLabel* heading : {Label18, Label19, Label20}) {
-        heading->SetColor(clBtnFace);
+        heading->SetSwatchVisible(false);
         heading->SetFontStyle(fsBold | fsUnderline);
     }
     int bottom = 0;

@@ -52,10 +52,19 @@ int TColorLabel::SwatchSide() const
     return std::max(6, fontMetrics().height() - 2);
 }
 
-void TColorLabel::UpdateIndent() { setIndent(SwatchSide() + kSwatchGap); }
+void TColorLabel::UpdateIndent() { setIndent(FSwatchVisible ? SwatchSide() + kSwatchGap : 0); }
+
+void TColorLabel::SetSwatchVisible(bool v)
+{
+    FSwatchVisible = v;
+    FitToCaption();
+    update();
+}
 
 QRect TColorLabel::SwatchRect() const
 {
+    if (!FSwatchVisible)
+        return QRect();
     const int side = SwatchSide();
     return QRect(0, (height() - side) / 2, side, side);
 }
@@ -63,6 +72,8 @@ QRect TColorLabel::SwatchRect() const
 void TColorLabel::paintEvent(QPaintEvent* e)
 {
     TLabel::paintEvent(e);
+    if (!FSwatchVisible)
+        return;
     QPainter p(this);
     const QRect r = SwatchRect();
     p.fillRect(r, ToQColor(FColor));

@@ -21,7 +21,11 @@ public:
     // Fits the label to its caption and font (after the caption was set through setText).
     void FitToCaption();
 
-    // Where the swatch lies, in the label's own pixels.
+    // A heading stands for no colour: it may hide its swatch and keep only the caption.
+    bool SwatchVisible() const { return FSwatchVisible; }
+    void SetSwatchVisible(bool v);
+
+    // Where the swatch lies, in the label's own pixels (empty when hidden).
     QRect SwatchRect() const;
 
 protected:
@@ -33,6 +37,7 @@ private:
     void UpdateIndent();
 
     TColor FColor = clWhite;
+    bool FSwatchVisible = true;
 };
 
 }  // namespace vbm

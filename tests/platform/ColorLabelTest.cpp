@@ -67,6 +67,11 @@ TEST_F(ColorLabelTest, SizedToItsCaptionAndFontWithAHandPointer)
     label->SetFontStyle(fsBold | fsUnderline);
     EXPECT_EQ(label->FontStyle(), fsBold | fsUnderline);
     EXPECT_GT(label->width(), regular);
+    // A heading without its swatch is only as wide as its caption.
+    const int withSwatch = label->width();
+    label->SetSwatchVisible(false);
+    EXPECT_TRUE(label->SwatchRect().isEmpty());
+    EXPECT_LT(label->width(), withSwatch);
 }
 
 TEST_F(ColorLabelTest, ALeftClickInsideReportsOnce)
