@@ -156,6 +156,8 @@ void TForm1::FormDestroy()
     if (FDestroyed)
         return;
     FDestroyed = true;
+    if (!DeletesMusicFile)
+        return;
     // One name for writing, playing and deleting: file names here are case-sensitive.
     // A file that cannot be deleted simply stays and is used at the next start.
     QFile::remove(FExecutableFolder + MusicFileName());

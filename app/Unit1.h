@@ -41,6 +41,10 @@ public:
     TForm4* Form4 = nullptr;
     TForm7* Form7 = nullptr;
 
+    // The music file is deleted on exit; a second program that only borrows
+    // the window (the headless exporter) leaves the running program's file alone.
+    bool DeletesMusicFile = true;
+
     // True when FormCreate ended the start (wrong audio version, no output device).
     bool StartupFailed() const { return FStartupFailed; }
 
