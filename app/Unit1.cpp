@@ -93,7 +93,7 @@ void TForm1::FormCreate()
     // 6. The glass page's scheme, as if "NeoSky" had been picked.
     ComboBox2->setCurrentIndex(ComboBox2->findText(QStringLiteral("NeoSky")));
     ComboBox2Select();
-    // 7. The presets link and list: the window description has them disabled.
+    // 7. The presets link and list (the window description has the list disabled).
     Label23->setEnabled(true);
     ComboBox3->setEnabled(true);
 

@@ -1,11 +1,9 @@
 // The glass page: after every handler each colour label shows its slot's
 // colour and each check box equals the preview's switch.
 
-#include "platform/Errors.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QApplication>
-#include <QFile>
 
 namespace vbm {
 namespace {
@@ -312,39 +310,9 @@ TEST_F(GlassPage, CaptionClearFontAndSize)
 
 TEST_F(GlassPage, GlyphSetRemoveAndUnreadableFile)
 {
-    const QString good = folder.filePath(QStringLiteral("g.bmp"));
-    TBitmap g(6, 5);
-    g.SaveToFile(good);
-    const QString bad = folder.filePath(QStringLiteral("bad.bmp"));
-    {
-        QFile f(bad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not a picture");
-    }
-    QString answer;
-    TOpenDialog::ExecuteHook = [&answer](TOpenDialog& d) {
-        if (answer.isEmpty())
-            return false;
-        d.FileName = answer;
-        return true;
-    };
-    form->dxButton7Click();  // cancelled
-    EXPECT_TRUE(form->XiButton1->Glyph().Empty());
-    EXPECT_FALSE(form->dxButton8->Enabled());
-
-    answer = good;
-    form->dxButton7Click();
-    EXPECT_EQ(form->XiButton1->Glyph().Width(), 6);
-    EXPECT_TRUE(form->dxButton8->Enabled());
-
-    answer = bad;
-    EXPECT_THROW(form->dxButton7Click(), EInvalidGraphic);
-    EXPECT_EQ(form->XiButton1->Glyph().Width(), 6);
-    EXPECT_TRUE(form->dxButton8->Enabled());
-
-    form->dxButton8Click();
-    EXPECT_TRUE(form->XiButton1->Glyph().Empty());
-    EXPECT_FALSE(form->dxButton8->Enabled());
+    ExpectGlyphButtons([this] { form->dxButton7Click(); }, [this] { form->dxButton8Click(); },
+                       [this]() -> const TBitmap& { return form->XiButton1->Glyph(); },
+                       [this] { return form->dxButton8->Enabled(); });
     ExpectInvariants("glyph");
 }
 

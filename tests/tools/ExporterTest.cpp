@@ -154,6 +154,19 @@ protected:
     test::MessageBoxRecorder boxes;
 };
 
+// A glyph file in a folder: a w x h picture in one colour with a rectangle in another.
+QString WriteGlyph(const QTemporaryDir& dir, int w, int h, TColor background, const TRect& inner, TColor colour)
+{
+    const QString path = dir.path() + QStringLiteral("/glyph.bmp");
+    TBitmap b(w, h);
+    b.Canvas().Brush.Color = background;
+    b.Canvas().FillRect(Rect(0, 0, w, h));
+    b.Canvas().Brush.Color = colour;
+    b.Canvas().FillRect(inner);
+    b.SaveToFile(path);
+    return path;
+}
+
 const QStringList kThree{"BTN1.bmp", "BTN2.bmp", "BTN3.bmp"};
 
 TEST_F(ExporterTest, WithoutOptionsWritesWhatTheProgramSavesAfterStartUp)
@@ -207,15 +220,7 @@ TEST_F(ExporterTest, WindowsOptionsMatchTheGradientPage)
 TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
 {
     QTemporaryDir glyphDir;
-    const QString glyph = glyphDir.path() + QStringLiteral("/glyph.bmp");
-    {
-        TBitmap b(12, 10);
-        b.Canvas().Brush.Color = clRed;
-        b.Canvas().FillRect(Rect(0, 0, 12, 10));
-        b.Canvas().Brush.Color = clLime;
-        b.Canvas().FillRect(Rect(3, 2, 9, 8));
-        b.SaveToFile(glyph);
-    }
+    const QString glyph = WriteGlyph(glyphDir, 12, 10, clRed, Rect(3, 2, 9, 8), clLime);
     {
         Gui g;
         TForm1& f = *g.Form1;
@@ -467,15 +472,7 @@ TEST_F(ExporterTest, GlassWithoutOptionsAndWithASchemeWritesWhatThePageSaves)
 TEST_F(ExporterTest, GlassOptionsMatchTheGlassPage)
 {
     QTemporaryDir glyphDir;
-    const QString glyph = glyphDir.path() + QStringLiteral("/glyph.bmp");
-    {
-        TBitmap b(9, 11);
-        b.Canvas().Brush.Color = clWhite;
-        b.Canvas().FillRect(Rect(0, 0, 9, 11));
-        b.Canvas().Brush.Color = clPurple;
-        b.Canvas().FillRect(Rect(2, 2, 7, 9));
-        b.SaveToFile(glyph);
-    }
+    const QString glyph = WriteGlyph(glyphDir, 9, 11, clWhite, Rect(2, 2, 7, 9), clPurple);
     {
         Gui g;
         TForm1& f = *g.Form1;
