@@ -24,6 +24,7 @@ TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
     SetUpWindow();
     SetUpGradientPage();
     SetUpXPPage();
+    SetUpGlassPage();
     FormCreate();
 }
 
@@ -89,6 +90,12 @@ void TForm1::FormCreate()
         ComboBox4->setCurrentIndex(2);
     }
     ComboBox4Change();
+    // 6. The glass page's scheme, as if "NeoSky" had been picked.
+    ComboBox2->setCurrentIndex(ComboBox2->findText(QStringLiteral("NeoSky")));
+    ComboBox2Select();
+    // 7. The presets link and list (the window description has the list disabled).
+    Label23->setEnabled(true);
+    ComboBox3->setEnabled(true);
 
     // 9. The audio layer must be the version the program was built with.
     if ((FAudio.GetVersion() >> 16) != TAudio::RequiredVersion()) {

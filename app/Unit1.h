@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
+
 namespace vbm {
 
 class TForm2;
@@ -90,6 +92,53 @@ public:
     void CheckBox3Click();
     void Button16Click();
 
+    // Glass page.
+    // A colour label of the page with the preview's colour slot it shows.
+    struct TGlassColorLabel {
+        TColorLabel* Label;
+        int Slot;
+    };
+    // The 16 colour labels in the order the scheme selection refreshes them
+    // (also the order of a preset's fields).
+    std::array<TGlassColorLabel, 16> GlassColorLabels() const;
+    void Edit4Change();
+    void Label24Click();
+    void dxButton2Click();
+    void dxButton3Click();
+    void dxButton5Click();
+    void dxButton4Click();
+    void JvSpinEdit6Change();
+    void JvSpinEdit7Change();
+    void dxButton7Click();
+    void dxButton8Click();
+    void GBUpBorderClick();
+    void GBUpDarkClick();
+    void GBUpFaceClick();
+    void GBUpFocusClick();
+    void GBUpGradientClick();
+    void GBUpLightClick();
+    void GBMoveBorderClick();
+    void GBMoveDarkClick();
+    void GBMoveFaceClick();
+    void GBMoveGradientClick();
+    void GBMoveLightClick();
+    void GBDownBorderClick();
+    void GBDownDarkClick();
+    void GBDownFaceClick();
+    void GBDownGradientClick();
+    void GBDownLightClick();
+    void ComboBox2Select();
+    void ComboBox3Change();
+    void Label23MouseDown();
+    void Label23MouseMove();
+    void Label23MouseUp();
+    void Label23MouseLeave();
+    void Label23Click();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    void CheckBox8Click();
+    void dxButton6Click();
+
     // What the save dialog reads.
     QString CaptureStyleTag() const override { return StyleTag; }
     TGradBtn& GradientPreview() override { return *Button10; }
@@ -97,6 +146,10 @@ public:
     int GradientFrameSize() const override { return JvSpinEdit3->Value(); }
     TJvXPButton& XPPreview() override { return *dxButton1; }
     bool XPEnabledChecked() const override { return CheckBox3->isChecked(); }
+    TXiButton& GlassPreview() override { return *XiButton1; }
+    bool GlassEnabledChecked() const override { return CheckBox8->isChecked(); }
+    TGlassEdgeColors GlassUpColors() const override;
+    TGlassEdgeColors GlassOverColors() const override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -106,6 +159,11 @@ private:
     void SetUpWindow();
     void SetUpGradientPage();
     void SetUpXPPage();
+    void SetUpGlassPage();
+    // A colour label's click: the colour dialog preset to the label's colour; OK writes label and slot.
+    void PickGlassColor(TColorLabel* label, int slot);
+    // A text colour button's click: the dialog preset to the preview's colour of the slot.
+    void PickGlassTextColor(TPanel* panel, int slot);
     void ShowSaveDialog(const QString& styleTag);
 
     TAudio& FAudio;

@@ -102,6 +102,13 @@ public:
     // Presses the page's "Save as BMP"; inside the modal dialog, "Save".
     void Save(const QString& folder, const QString& name, bool xp)
     {
+        if (xp)
+            Save(folder, name, [this] { Form1->Button16Click(); });
+        else
+            Save(folder, name, [this] { Form1->Button12Click(); });
+    }
+    void Save(const QString& folder, const QString& name, const std::function<void()>& pressSaveAsBmp)
+    {
         Form2->SetDirectory(folder);
         Form2->Edit1->setText(name);
         bool clicked = false;
@@ -114,10 +121,7 @@ public:
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, Form2.get(), [this] { Form2->reject(); });
         guard.start(20000);
-        if (xp)
-            Form1->Button16Click();
-        else
-            Form1->Button12Click();
+        pressSaveAsBmp();
         EXPECT_TRUE(clicked);
         EXPECT_TRUE(guard.isActive()) << "the dialog did not close";
         EXPECT_EQ(Form2->result(), QDialog::Accepted);
@@ -149,6 +153,19 @@ protected:
     QTemporaryDir guiDir, toolDir;
     test::MessageBoxRecorder boxes;
 };
+
+// A glyph file in a folder: a w x h picture in one colour with a rectangle in another.
+QString WriteGlyph(const QTemporaryDir& dir, int w, int h, TColor background, const TRect& inner, TColor colour)
+{
+    const QString path = dir.path() + QStringLiteral("/glyph.bmp");
+    TBitmap b(w, h);
+    b.Canvas().Brush.Color = background;
+    b.Canvas().FillRect(Rect(0, 0, w, h));
+    b.Canvas().Brush.Color = colour;
+    b.Canvas().FillRect(inner);
+    b.SaveToFile(path);
+    return path;
+}
 
 const QStringList kThree{"BTN1.bmp", "BTN2.bmp", "BTN3.bmp"};
 
@@ -203,15 +220,7 @@ TEST_F(ExporterTest, WindowsOptionsMatchTheGradientPage)
 TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
 {
     QTemporaryDir glyphDir;
-    const QString glyph = glyphDir.path() + QStringLiteral("/glyph.bmp");
-    {
-        TBitmap b(12, 10);
-        b.Canvas().Brush.Color = clRed;
-        b.Canvas().FillRect(Rect(0, 0, 12, 10));
-        b.Canvas().Brush.Color = clLime;
-        b.Canvas().FillRect(Rect(3, 2, 9, 8));
-        b.SaveToFile(glyph);
-    }
+    const QString glyph = WriteGlyph(glyphDir, 12, 10, clRed, Rect(3, 2, 9, 8), clLime);
     {
         Gui g;
         TForm1& f = *g.Form1;
@@ -284,7 +293,6 @@ TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
         {"--out", "OUT"},
         {"--look", "Windows", "--out", "OUT", "--glyph", "x.bmp"},
         {"--look", "XP", "--out", "OUT", "--heavy"},
-        {"--look", "Glass", "--out", "OUT"},
         {"--look", "Office", "--out", "OUT"},
         {"--look", "CheckBox", "--out", "OUT"},
         {"--look", "RadioButton", "--out", "OUT"},
@@ -309,8 +317,8 @@ TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
         EXPECT_TRUE(r.Err.contains(QStringLiteral("usage: vantro-export --look LOOK --out DIR"))) << r.Err.toStdString();
         EXPECT_TRUE(Files(toolDir.path()).isEmpty());
     }
-    const RunResult glass = RunExporter({"--look", "Glass", "--out", toolDir.path()});
-    EXPECT_TRUE(glass.Err.contains(QStringLiteral("not available yet"))) << glass.Err.toStdString();
+    const RunResult office = RunExporter({"--look", "Office", "--out", toolDir.path()});
+    EXPECT_TRUE(office.Err.contains(QStringLiteral("not available yet"))) << office.Err.toStdString();
 }
 
 TEST_F(ExporterTest, FailuresExitWith1AndTheProgramsOwnMessage)
@@ -370,7 +378,8 @@ TEST_F(ExporterTest, HelpListsEveryOption)
     for (const char* option :
          {"--look", "--out", "--name", "--width", "--height", "--caption", "--disabled", "--font", "--begin-color",
           "--end-color", "--gradient-style", "--text-style", "--heavy", "--justify", "--frame", "--no-swap",
-          "--glyph", "--no-wordwrap", "--help"})
+          "--glyph", "--no-wordwrap", "--scheme", "--color", "--text-color", "--no-gradient", "--opaque-glyph",
+          "--help"})
         EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
 }
 
@@ -424,6 +433,121 @@ TEST_F(ExporterTest, LeavesNothingInTheTemporaryFolderAndKeepsTheProgramsMusicFi
     EXPECT_EQ(Files(toolDir.path()), kThree);
     EXPECT_TRUE(QFileInfo::exists(music.fileName()));
     EXPECT_TRUE(QDir(tmpDir.path()).entryList({QStringLiteral("vantro*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+}
+
+// The glass page's "Save as BMP" pressed in the program.
+void SaveGlass(Gui& g, const QString& folder, const QString& name)
+{
+    g.Save(folder, name, [&g] { g.Form1->dxButton6Click(); });
+}
+
+TEST_F(ExporterTest, GlassWithoutOptionsAndWithASchemeWritesWhatThePageSaves)
+{
+    const struct {
+        const char* Scheme;  // none: the start-up scheme
+    } cases[] = {{nullptr}, {"Custom"}, {"NeoSun"}, {"Silver"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Scheme ? c.Scheme : "start-up");
+        QTemporaryDir gui, tool;
+        {
+            Gui g;
+            TForm1& f = *g.Form1;
+            f.PageControl1->setCurrentWidget(f.TabSheet4);
+            if (c.Scheme) {
+                f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QLatin1String(c.Scheme)));
+                emit f.ComboBox2->activated(f.ComboBox2->currentIndex());
+            }
+            SaveGlass(g, gui.path(), QStringLiteral("BTN"));
+        }
+        QStringList args{"--look", "Glass", "--out", tool.path()};
+        if (c.Scheme)
+            args << "--scheme" << QLatin1String(c.Scheme);
+        const RunResult r = RunExporter(args);
+        EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        ExpectSameFiles(gui.path(), tool.path(), kThree);
+    }
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(ExporterTest, GlassOptionsMatchTheGlassPage)
+{
+    QTemporaryDir glyphDir;
+    const QString glyph = WriteGlyph(glyphDir, 9, 11, clWhite, Rect(2, 2, 7, 9), clPurple);
+    {
+        Gui g;
+        TForm1& f = *g.Form1;
+        f.PageControl1->setCurrentWidget(f.TabSheet4);
+        f.Edit4->setText(QStringLiteral("&Glass"));
+        ChooseFont(QStringLiteral("Verdana"), 14, fsBold, [&f] { f.dxButton2Click(); });
+        f.JvSpinEdit6->SetValue(40);
+        f.JvSpinEdit7->SetValue(130);
+        f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QStringLiteral("Sky")));
+        emit f.ComboBox2->activated(f.ComboBox2->currentIndex());
+        // Repeated labels: the later colour wins, as a second click would.
+        ChooseColor(clRed, [&f] { f.GBMoveFaceClick(); });
+        ChooseColor(0x00112233, [&f] { f.GBUpBorderClick(); });
+        ChooseColor(clLime, [&f] { f.GBMoveFaceClick(); });
+        ChooseColor(clNavy, [&f] { f.GBMoveDarkClick(); });
+        ChooseColor(clTeal, [&f] { f.GBDownLightClick(); });
+        ChooseColor(clMaroon, [&f] { f.dxButton5Click(); });
+        ChooseColor(clBlue, [&f] { f.dxButton3Click(); });
+        ChooseFile(glyph, [&f] { f.dxButton7Click(); });
+        f.CheckBox5->click();  // opaque glyph
+        ASSERT_EQ(f.XiButton1->OverColorFace(), clLime);
+        ASSERT_FALSE(f.XiButton1->Gradient());  // Sky is flat
+        SaveGlass(g, guiDir.path(), QStringLiteral("glass"));
+    }
+    RunOk({"--look", "Glass", "--name", "glass", "--caption", "&Glass", "--font", "Verdana:14:bold", "--height", "40",
+           "--width", "130", "--scheme", "Sky", "--color", "over.face=clRed", "--color", "up.border=$00112233",
+           "--color", "over.face=clLime", "--color=over.dark=clNavy", "--color", "down.light=clTeal",
+           "--text-color", "over=clMaroon", "--text-color", "normal=clBlue", "--glyph", glyph, "--opaque-glyph"});
+    ExpectSameFiles(guiDir.path(), toolDir.path(), {"glass1.bmp", "glass2.bmp", "glass3.bmp"});
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(ExporterTest, GlassNoGradientAndDisabledMatchThePage)
+{
+    {
+        Gui g;
+        TForm1& f = *g.Form1;
+        f.PageControl1->setCurrentWidget(f.TabSheet4);
+        f.CheckBox4->click();
+        f.CheckBox8->click();
+        ASSERT_FALSE(f.XiButton1->Gradient());
+        ASSERT_FALSE(f.XiButton1->Enabled());
+        SaveGlass(g, guiDir.path(), QStringLiteral("BTN"));
+    }
+    RunOk({"--look", "Glass", "--no-gradient", "--disabled"});
+    ExpectSameFiles(guiDir.path(), toolDir.path(), {"BTN1.bmp"});
+}
+
+TEST_F(ExporterTest, BadGlassValuesNameTheOptionAndWhatItTakes)
+{
+    const struct {
+        QStringList Args;
+        QStringList Said;  // parts of the message
+    } cases[] = {
+        {{"--scheme", "neosky"}, {"--scheme", "neosky", "Custom, Desert", "Sky, Sun"}},
+        {{"--color", "up.shadow=clRed"}, {"--color", "up.shadow", "up.border", "up.focus", "down.light"}},
+        {{"--color", "over.focus=clRed"}, {"--color", "over.focus", "up.focus"}},
+        {{"--color", "up.face"}, {"--color", "up.face", "over.gradient"}},
+        {{"--color", "up.face=clNothing"}, {"--color", "clNothing", "clNavy", "$00BBGGRR"}},
+        {{"--text-color", "bold=clRed"}, {"--text-color", "normal, over, down"}},
+        {{"--text-color", "down=#ff0000"}, {"--text-color", "#ff0000", "$00BBGGRR"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.join(' ').toStdString());
+        const RunResult r = RunExporter(QStringList{"--look", "Glass", "--out", toolDir.path()} + c.Args);
+        EXPECT_EQ(r.ExitCode, 2);
+        for (const QString& part : c.Said)
+            EXPECT_TRUE(r.Err.contains(part)) << part.toStdString() << " not in " << r.Err.toStdString();
+        EXPECT_TRUE(Files(toolDir.path()).isEmpty());
+    }
+    // The glass options belong to the glass look only; --glyph is shared with XP.
+    const RunResult other = RunExporter({"--look", "Windows", "--out", toolDir.path(), "--scheme", "Sky"});
+    EXPECT_EQ(other.ExitCode, 2);
+    EXPECT_TRUE(other.Err.contains(QStringLiteral("--scheme does not apply"))) << other.Err.toStdString();
+    EXPECT_EQ(RunExporter({"--look", "XP", "--out", toolDir.path(), "--opaque-glyph"}).ExitCode, 2);
 }
 
 }  // namespace
