@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace vbm {
 
@@ -14,13 +13,6 @@ const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 const QByteArray kLineEnd("\r\n");
 
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-bool IsValidUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString ignored = decoder(bytes);
-    return !decoder.hasError();
-}
 
 bool IsLineBreakOrControl(QChar c)
 {
@@ -60,13 +52,13 @@ struct TLineMeaning {
     QString Value;
 };
 
-// Files that are not UTF-8 come from programs that wrote the system's 8-bit
-// code page; Latin-1 reads every byte of them as a character.
-struct TCodec {
-    bool Utf8 = true;
-    QString Decode(const QByteArray& b) const { return Utf8 ? QString::fromUtf8(b) : QString::fromLatin1(b); }
-    QByteArray Encode(const QString& s) const { return Utf8 ? s.toUtf8() : s.toLatin1(); }
-};
+// Lines that are not UTF-8 come from programs that wrote the system's 8-bit
+// code page; Latin-1 reads every byte of them as a character. Deciding line by
+// line keeps a line's meaning whatever is written or removed elsewhere.
+QString Decode(const QByteArray& line)
+{
+    return line.isValidUtf8() ? QString::fromUtf8(line) : QString::fromLatin1(line);
+}
 
 TLineMeaning Read(const QString& text)
 {
@@ -91,8 +83,6 @@ TLineMeaning Read(const QString& text)
     return m;
 }
 
-TCodec CodecOf(bool utf8) { return TCodec{utf8}; }
-
 }  // namespace
 
 TIniDocument::TIniDocument(const QByteArray& bytes)
@@ -115,7 +105,6 @@ TIniDocument::TIniDocument(const QByteArray& bytes)
         FLines.push_back(std::move(line));
         pos = end;
     }
-    FUtf8 = IsValidUtf8(bytes);
 }
 
 QByteArray TIniDocument::Bytes() const
@@ -130,9 +119,8 @@ QByteArray TIniDocument::Bytes() const
 
 long TIniDocument::FindSection(const QString& Section) const
 {
-    const TCodec codec = CodecOf(FUtf8);
     for (std::size_t i = 0; i < FLines.size(); ++i) {
-        const TLineMeaning m = Read(codec.Decode(FLines[i].Text));
+        const TLineMeaning m = Read(Decode(FLines[i].Text));
         if (m.Kind == TLineMeaning::Header && SameName(m.Name, Section))
             return long(i);
     }
@@ -144,9 +132,8 @@ std::vector<TIniDocument::TEntry> TIniDocument::Entries(long header) const
     std::vector<TEntry> entries;
     if (header < 0)
         return entries;
-    const TCodec codec = CodecOf(FUtf8);
     for (std::size_t i = std::size_t(header) + 1; i < FLines.size(); ++i) {
-        TLineMeaning m = Read(codec.Decode(FLines[i].Text));
+        TLineMeaning m = Read(Decode(FLines[i].Text));
         if (m.Kind == TLineMeaning::Header)
             break;
         if (m.Kind == TLineMeaning::Entry)
@@ -190,27 +177,27 @@ void TIniDocument::WriteString(const QString& Section, const QString& Ident, con
         if (IsLineBreakOrControl(c) && c != QLatin1Char('\t'))
             throw EPlatformError(QStringLiteral("A value cannot contain a line break or another control character."));
 
-    const TCodec codec = CodecOf(FUtf8);
     const long header = FindSection(Section);
     if (header < 0) {
         if (!FLines.empty() && FLines.back().Ending.isEmpty())
             FLines.back().Ending = kLineEnd;
-        FLines.push_back(TLine{codec.Encode(QLatin1Char('[') + Section + QLatin1Char(']')), kLineEnd});
-        FLines.push_back(TLine{codec.Encode(Ident + QLatin1Char('=') + Value), kLineEnd});
+        FLines.push_back(TLine{(QLatin1Char('[') + Section + QLatin1Char(']')).toUtf8(), kLineEnd});
+        FLines.push_back(TLine{(Ident + QLatin1Char('=') + Value).toUtf8(), kLineEnd});
         return;
     }
     const std::vector<TEntry> entries = Entries(header);
     for (const TEntry& e : entries)
         if (SameName(e.Key, Ident)) {
-            // Everything up to the "=" stays as it was; "=" is one byte in every code page used.
+            // Everything up to the "=" keeps its text (and its bytes, in a UTF-8 line).
             QByteArray& text = FLines[e.Line].Text;
-            text = text.left(text.indexOf('=') + 1) + codec.Encode(Value);
+            const QString line = Decode(text);
+            text = (line.left(line.indexOf(QLatin1Char('=')) + 1) + Value).toUtf8();
             return;
         }
     const std::size_t after = entries.empty() ? std::size_t(header) : entries.back().Line;
     if (FLines[after].Ending.isEmpty())
         FLines[after].Ending = kLineEnd;
-    FLines.insert(FLines.begin() + long(after) + 1, TLine{codec.Encode(Ident + QLatin1Char('=') + Value), kLineEnd});
+    FLines.insert(FLines.begin() + long(after) + 1, TLine{(Ident + QLatin1Char('=') + Value).toUtf8(), kLineEnd});
 }
 
 bool TIniDocument::DeleteKey(const QString& Section, const QString& Ident)

@@ -12,7 +12,8 @@
 namespace vbm {
 
 // The text of an INI file held in memory, line by line, each line with its own ending.
-// Lines end at CR LF, LF or a lone CR; a UTF-8 byte-order mark is kept but not read.
+// Lines end at CR LF, LF or a lone CR; a UTF-8 byte-order mark is kept but not
+// read. A line that is not UTF-8 reads as Latin-1; what is written is UTF-8.
 class TIniDocument {
 public:
     TIniDocument() = default;
@@ -49,8 +50,6 @@ private:
     std::vector<TEntry> Entries(long header) const;
 
     bool FByteOrderMark = false;
-    // Text that is not UTF-8 is read and written as Latin-1.
-    bool FUtf8 = true;
     std::vector<TLine> FLines;
 };
 
