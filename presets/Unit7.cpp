@@ -106,7 +106,7 @@ void TForm7::dxButton2Click()
 {
     if (!FPage)
         throw std::logic_error("The presets manager has no glass page.");
-    QString name = FPage->PresetText();
+    QString name;
     if (!Application()->InputBox({QStringLiteral("Delete from presets database"),
                                   QStringLiteral("Set name of preset to delete"), FPage->PresetText()},
                                  name) ||

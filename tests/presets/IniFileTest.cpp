@@ -1,6 +1,7 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "tests/common/TestSupport.h"
+#include "tests/presets/FileBytes.h"
 #include "tests/presets/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +14,8 @@ namespace vbm {
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using test::ReadAll;
+using test::WriteAll;
 
 struct EditCase {
     const char* Name;

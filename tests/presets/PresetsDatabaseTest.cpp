@@ -3,6 +3,7 @@
 #include "presets/PresetsDatabase.h"
 #include "render/XiButton.h"
 #include "tests/common/TestSupport.h"
+#include "tests/presets/FileBytes.h"
 #include "tests/presets/FakePresetsPage.h"
 #include "tests/presets/FileSizeLimit.h"
 
@@ -19,18 +20,8 @@ const QByteArray kNeoSkyLine =
     "NeoSky=$00B35900|$00FFA851|$00FFEEDD|$00FFA953|$00FFB66C|$00FFECD9|$00B35900|$00FF9E3E|$00FFEBD7|$00FFA346|"
     "$00FFE4CA|$00B35900|$00FFD3A8|$00FFB366|$00FFCE9D|$00FF9E3E|-1";
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using test::ReadAll;
+using test::WriteAll;
 
 // The message of the platform error a call raises (empty when none).
 template <typename F>

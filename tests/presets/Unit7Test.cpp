@@ -2,6 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "tests/common/TestSupport.h"
+#include "tests/presets/FileBytes.h"
 #include "tests/presets/FakePresetsPage.h"
 #include "tests/presets/FileSizeLimit.h"
 
@@ -17,18 +18,8 @@ namespace vbm {
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using test::ReadAll;
+using test::WriteAll;
 
 class PresetsManager : public ::testing::Test {
 protected:
