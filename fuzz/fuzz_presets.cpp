@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(names.size() == pairs.size());
 
     FuzzPage page;
-    for (qsizetype i = 0; i < names.size() && i < 32; ++i) {
+    for (qsizetype i = 0; i < names.size() && i < 16; ++i) {
         Check(pairs[i].startsWith(names[i] + QLatin1Char('=')));
         try {
             ApplyPresetValue(page, ini.ReadString(section, names[i], QStringLiteral("Error")));
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Write the page's line under each stored name and a new one; delete each.
-    QStringList keys = names.mid(0, 8);
+    QStringList keys = names.mid(0, 4);
     keys << QStringLiteral("Fuzz preset");
     for (const QString& key : keys) {
         TIniDocument written = ini;

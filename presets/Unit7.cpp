@@ -77,16 +77,21 @@ void TForm7::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
+TPresetsPage& TForm7::Page() const
+{
+    if (!FPage)
+        throw std::logic_error("The presets manager has no glass page.");
+    return *FPage;
+}
+
 void TForm7::RefreshAndClose(const QString& database)
 {
-    LoadPresetNames(*FPage, database);
+    LoadPresetNames(Page(), database);
     close();
 }
 
 void TForm7::dxButton1Click()
 {
-    if (!FPage)
-        throw std::logic_error("The presets manager has no glass page.");
     QString name;
     if (!Application()->InputBox({QStringLiteral("Add to presets database"), QStringLiteral("Set presets name"), {}},
                                  name) ||
@@ -97,22 +102,20 @@ void TForm7::dxButton1Click()
         ShowMessage(this, problem, QStringLiteral("Vantro Button Maker"), TMsgIcon::Warning);
         return;
     }
-    const QString database = FPage->PresetsDatabasePath();
-    WritePreset(*FPage, database, name);
+    const QString database = Page().PresetsDatabasePath();
+    WritePreset(Page(), database, name);
     RefreshAndClose(database);
 }
 
 void TForm7::dxButton2Click()
 {
-    if (!FPage)
-        throw std::logic_error("The presets manager has no glass page.");
     QString name;
     if (!Application()->InputBox({QStringLiteral("Delete from presets database"),
-                                  QStringLiteral("Set name of preset to delete"), FPage->PresetText()},
+                                  QStringLiteral("Set name of preset to delete"), Page().PresetText()},
                                  name) ||
         name.isEmpty())
         return;
-    const QString database = FPage->PresetsDatabasePath();
+    const QString database = Page().PresetsDatabasePath();
     if (!DeletePreset(database, name))
         ShowMessage(this, QStringLiteral("This preset was not found in database!"), QStringLiteral("Vantro Button Maker"),
                     TMsgIcon::Warning);
@@ -121,11 +124,9 @@ void TForm7::dxButton2Click()
 
 void TForm7::JvXPButton1Click()
 {
-    if (!FPage)
-        throw std::logic_error("The presets manager has no glass page.");
     if (!OpenDialog1.Execute(this))
         return;
-    const QString database = FPage->PresetsDatabasePath();
+    const QString database = Page().PresetsDatabasePath();
     if (MergePresets(database, OpenDialog1.FileName) == TMergeResult::IncorrectFile) {
         ShowMessage(this, QStringLiteral("Incorrect file!"), QStringLiteral("Error"), TMsgIcon::Error);
         return;

@@ -40,6 +40,7 @@ protected:
 private:
     // ComboBox3 lists the database's names again, then the dialog closes.
     void RefreshAndClose(const QString& database);
+    TPresetsPage& Page() const;
     TPresetsPage* FPage = nullptr;
 };
 
