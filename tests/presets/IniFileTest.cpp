@@ -72,6 +72,8 @@ const EditCase kEdits[] = {
     {"DeleteWithoutAFileCreatesNone", nullptr, EditCase::Delete, "1Presets", "A", nullptr, nullptr},
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.Name; }
+
 class IniFileEdit : public ::testing::TestWithParam<EditCase> {};
 
 }  // namespace
