@@ -175,9 +175,14 @@ void TMover::ControlMouseMove(TObject* Sender, TShiftState Shift, int X, int Y)
         window->repaint();
 }
 
-void TMover::ControlMouseUp(TObject*, TMouseButton, TShiftState, int, int)
+void TMover::ControlMouseUp(TObject* Sender, TMouseButton, TShiftState, int, int)
 {
     if (!FDragging)
+        return;
+    // A control may raise its own mouse-up when the pointer leaves it with the
+    // button still down (the gradient button does): that is not the drag's end,
+    // or a Shift-drag could never make the preview larger.
+    if (auto* c = qobject_cast<TCustomControl*>(Sender); c && c->LeftButtonHeld())
         return;
     ResetScreenCursor();
     ReleaseCapture();

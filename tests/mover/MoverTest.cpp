@@ -219,6 +219,35 @@ TEST_F(MoverTest, ShiftDragSetsEachDimensionOnItsOwnAndNeverTo20OrLess)
     EXPECT_EQ(released, 0);  // only a node's release reports a new size
 }
 
+// Like the gradient button: leaving it with the left button down releases it.
+class ReleasedOnLeave : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    void CMMouseLeave() override
+    {
+        if (LeftButtonHeld())
+            MouseUp(TMouseButton::mbLeft, ssLeft, 0, 0);
+        TCustomControl::CMMouseLeave();
+    }
+};
+
+TEST_F(MoverTest, ShiftDragGoesOnPastAControlThatReleasesItselfOnLeaving)
+{
+    auto* preview = new ReleasedOnLeave(&host);
+    preview->SetBounds(5, 150, 65, 33);
+    preview->show();
+    mover->Add(preview);
+    mover->SetActive(true);
+    Press(preview, {10, 10});
+    Move(preview, {150, 60}, Qt::ShiftModifier);
+    EXPECT_TRUE(mover->Dragging());
+    Move(preview, {200, 80}, Qt::ShiftModifier);
+    EXPECT_EQ(preview->size(), QSize(200, 80));
+    Release(preview, {200, 80});
+    EXPECT_FALSE(mover->Dragging());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(MoverTest, EachNodeMovesOnlyItsEdgesAndReportsItsRelease)
 {
     const struct {
