@@ -47,6 +47,7 @@ void NodeDragStep(benchmark::State& state, int page, TCustomControl* (*preview)(
         form.repaint();
         shrink = !shrink;
     }
+    SendMouse(node, QEvent::MouseMove, full, Qt::NoButton, Qt::LeftButton);
     SendMouse(node, QEvent::MouseButtonRelease, full, Qt::LeftButton, Qt::NoButton);
     if (target->size() != QSize(std::min(w, 999), std::min(h, 999)))
         state.SkipWithError("the drag did not size the preview");
@@ -77,12 +78,14 @@ BENCHMARK(BM_NodeDragGradient)
     ->Args({999, 999})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
+    ->MeasureProcessCPUTime()  // Qt fills large areas on worker threads too
     ->DisplayAggregatesOnly(true);
 BENCHMARK(BM_NodeDragXP)
     ->Args({65, 33})
     ->Args({999, 999})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
+    ->MeasureProcessCPUTime()  // Qt fills large areas on worker threads too
     ->DisplayAggregatesOnly(true);
 
 }  // namespace
