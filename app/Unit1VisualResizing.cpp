@@ -129,6 +129,9 @@ void TForm1::ResizingNodeRelease()
     TCustomControl* preview = ShownPreview(*page);
     TakeSize(page->HeightEdit, preview->Height());
     TakeSize(page->WidthEdit, preview->Width());
+    // A size brought back into range moved the outline away from the nodes.
+    if (Mover)
+        Mover->PlaceNodes(preview);
 }
 
 }  // namespace vbm

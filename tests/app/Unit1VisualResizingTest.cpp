@@ -176,6 +176,7 @@ TEST_F(VisualResizing, NodeDraggedPastAnEdgeOrTheLimitEndsWithPreviewAndEditsInR
             EXPECT_EQ(preview->size(), QSize(r.Expected, r.Expected)) << page.Name << ": " << r.Name;
             EXPECT_EQ(page.HeightEdit(*form)->Value(), r.Expected) << page.Name << ": " << r.Name;
             EXPECT_EQ(page.WidthEdit(*form)->Value(), r.Expected) << page.Name << ": " << r.Name;
+            ExpectNodesAround(preview);
             Toggle();
         }
     }
