@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace vbm {
@@ -124,6 +125,7 @@ public:
         TJvSpinEdit* HeightEdit;
         TJvSpinEdit* WidthEdit;
         bool OwnPress = false;
+        TCustomControl* Shown() const;
     };
     std::vector<TResizingPage> ResizingPages() const;
     // The mover of the mode, while it is on.
@@ -135,7 +137,7 @@ public:
     void ExchangeResizingPreview(TCustomControl* hidden, TCustomControl* shown);
 
 private:
-    const TResizingPage* ShownResizingPage(const std::vector<TResizingPage>& pages) const;
+    std::optional<TResizingPage> ShownResizingPage() const;
     void ShowNodesOnShownPage();
     void ResizingNodeRelease();
 };

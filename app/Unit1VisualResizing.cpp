@@ -4,17 +4,11 @@
 #include "app/Unit1.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vbm {
 
 namespace {
-
-TCustomControl* ShownPreview(const TForm1::TResizingPage& page)
-{
-    const auto it = std::find_if(page.Previews.begin(), page.Previews.end(),
-                                 [](TCustomControl* p) { return !p->isHidden(); });
-    return it != page.Previews.end() ? *it : page.Previews.back();
-}
 
 // A left press and release at (0, 0) with no keys held, through the handlers
 // the control has now: while the mode is on those are the mover's.
@@ -48,11 +42,18 @@ std::vector<TForm1::TResizingPage> TForm1::ResizingPages() const
     };
 }
 
-const TForm1::TResizingPage* TForm1::ShownResizingPage(const std::vector<TResizingPage>& pages) const
+TCustomControl* TForm1::TResizingPage::Shown() const
 {
-    const auto it = std::find_if(pages.begin(), pages.end(),
-                                 [this](const TResizingPage& p) { return p.Page == PageControl1->currentWidget(); });
-    return it != pages.end() ? &*it : nullptr;
+    const auto it = std::find_if(Previews.begin(), Previews.end(), [](TCustomControl* p) { return !p->isHidden(); });
+    return it != Previews.end() ? *it : Previews.back();
+}
+
+std::optional<TForm1::TResizingPage> TForm1::ShownResizingPage() const
+{
+    for (TResizingPage& page : ResizingPages())
+        if (page.Page == PageControl1->currentWidget())
+            return std::move(page);
+    return std::nullopt;
 }
 
 void TForm1::EnableVisualResizing1Click()
@@ -73,9 +74,8 @@ void TForm1::EnableVisualResizing1Click()
     if (Mover) {
         // One last press and release through the mover ends any drag: no
         // capture is left and the cursor is the default again.
-        const auto pages = ResizingPages();
-        const TResizingPage* page = ShownResizingPage(pages);
-        TCustomControl* last = page                           ? ShownPreview(*page)
+        const auto page = ShownResizingPage();
+        TCustomControl* last = page                           ? page->Shown()
                                : Mover->Controls().isEmpty() ? nullptr
                                                              : Mover->Controls().last().data();
         if (last)
@@ -96,12 +96,11 @@ void TForm1::PageControl1Change()
 
 void TForm1::ShowNodesOnShownPage()
 {
-    const auto pages = ResizingPages();
-    const TResizingPage* page = ShownResizingPage(pages);
+    const auto page = ShownResizingPage();
     // The check box and radio button pages: the nodes stay, hidden with their page.
     if (!page)
         return;
-    TCustomControl* preview = ShownPreview(*page);
+    TCustomControl* preview = page->Shown();
     if (!page->OwnPress) {
         PressAndReleaseHandlers(preview);
         return;
@@ -122,11 +121,10 @@ void TForm1::ExchangeResizingPreview(TCustomControl* hidden, TCustomControl* sho
 
 void TForm1::ResizingNodeRelease()
 {
-    const auto pages = ResizingPages();
-    const TResizingPage* page = ShownResizingPage(pages);
+    const auto page = ShownResizingPage();
     if (!page)
         return;
-    TCustomControl* preview = ShownPreview(*page);
+    TCustomControl* preview = page->Shown();
     TakeSize(page->HeightEdit, preview->Height());
     TakeSize(page->WidthEdit, preview->Width());
     // A size brought back into range moved the outline away from the nodes.

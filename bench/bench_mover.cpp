@@ -22,19 +22,31 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton but
     QApplication::sendEvent(w, &e);
 }
 
-void NodeDragStep(benchmark::State& state, int page, TCustomControl* (*preview)(TForm1&),
-                  void (*setSize)(TForm1&, int, int))
+// A page's index, its preview and its height and width spin edits.
+struct Page {
+    int Index;
+    TCustomControl* (*Preview)(TForm1&);
+    TJvSpinEdit* (*HeightEdit)(TForm1&);
+    TJvSpinEdit* (*WidthEdit)(TForm1&);
+};
+const Page kGradient{0, [](TForm1& f) -> TCustomControl* { return f.Button10; },
+                     [](TForm1& f) { return f.JvSpinEdit1; }, [](TForm1& f) { return f.JvSpinEdit2; }};
+const Page kXP{1, [](TForm1& f) -> TCustomControl* { return f.dxButton1; }, [](TForm1& f) { return f.JvSpinEdit4; },
+               [](TForm1& f) { return f.JvSpinEdit5; }};
+
+void BM_NodeDrag(benchmark::State& state, const Page& page)
 {
     QTemporaryDir folder;
     TNullAudio audio;
     TForm1 form(audio, folder.path() + QLatin1Char('/'));
-    form.PageControl1->setCurrentIndex(page);
+    form.PageControl1->setCurrentIndex(page.Index);
     const int w = int(state.range(0)), h = int(state.range(1));
-    setSize(form, w, h);
+    page.HeightEdit(form)->SetValue(h);
+    page.WidthEdit(form)->SetValue(w);
     form.show();
     QApplication::processEvents();
     form.EnableVisualResizing1Click();
-    TCustomControl* target = preview(form);
+    TCustomControl* target = page.Preview(form);
     TCustomControl* node = form.Mover->Node(4);
     QWidget* box = target->parentWidget();
     // The pointer positions that make the preview w x h and one pixel smaller each way.
@@ -49,43 +61,21 @@ void NodeDragStep(benchmark::State& state, int page, TCustomControl* (*preview)(
     }
     SendMouse(node, QEvent::MouseMove, full, Qt::NoButton, Qt::LeftButton);
     SendMouse(node, QEvent::MouseButtonRelease, full, Qt::LeftButton, Qt::NoButton);
-    if (target->size() != QSize(std::min(w, 999), std::min(h, 999)))
+    if (target->size() != QSize(w, h))
         state.SkipWithError("the drag did not size the preview");
 }
 
-void BM_NodeDragGradient(benchmark::State& state)
+void Sizes(benchmark::internal::Benchmark* b)
 {
-    NodeDragStep(
-        state, 0, [](TForm1& f) -> TCustomControl* { return f.Button10; },
-        [](TForm1& f, int w, int h) {
-            f.JvSpinEdit1->SetValue(h);
-            f.JvSpinEdit2->SetValue(w);
-        });
+    b->Args({65, 33})
+        ->Args({999, 999})
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(9)
+        ->MeasureProcessCPUTime()  // Qt fills large areas on worker threads too
+        ->DisplayAggregatesOnly(true);
 }
 
-void BM_NodeDragXP(benchmark::State& state)
-{
-    NodeDragStep(
-        state, 1, [](TForm1& f) -> TCustomControl* { return f.dxButton1; },
-        [](TForm1& f, int w, int h) {
-            f.JvSpinEdit4->SetValue(h);
-            f.JvSpinEdit5->SetValue(w);
-        });
-}
-
-BENCHMARK(BM_NodeDragGradient)
-    ->Args({65, 33})
-    ->Args({999, 999})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->MeasureProcessCPUTime()  // Qt fills large areas on worker threads too
-    ->DisplayAggregatesOnly(true);
-BENCHMARK(BM_NodeDragXP)
-    ->Args({65, 33})
-    ->Args({999, 999})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->MeasureProcessCPUTime()  // Qt fills large areas on worker threads too
-    ->DisplayAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_NodeDrag, Gradient, kGradient)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_NodeDrag, XP, kXP)->Apply(Sizes);
 
 }  // namespace

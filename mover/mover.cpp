@@ -143,35 +143,47 @@ void TMover::ShowNodes(bool visible)
             node->setVisible(visible);
 }
 
-void TMover::ControlMouseDown(TObject* Sender, TMouseButton, TShiftState, int X, int Y)
+QWidget* TMover::StartDrag(TObject* Sender, int X, int Y, bool& flag)
 {
     auto* w = qobject_cast<QWidget*>(Sender);
     if (!FActive || !w)
-        return;
-    FDragging = true;
+        return nullptr;
+    flag = true;
     Capture(w);
     FLastPos = w->mapToGlobal(QPoint(X, Y));
-    PlaceNodes(w);
+    return w;
+}
+
+void TMover::EndDrag(bool& flag)
+{
+    ResetScreenCursor();
+    ReleaseCapture();
+    flag = false;
+}
+
+void TMover::ControlMouseDown(TObject* Sender, TMouseButton, TShiftState, int X, int Y)
+{
+    if (QWidget* w = StartDrag(Sender, X, Y, FDragging))
+        PlaceNodes(w);
 }
 
 void TMover::ControlMouseMove(TObject* Sender, TShiftState Shift, int X, int Y)
 {
-    auto* w = qobject_cast<QWidget*>(Sender);
-    if (!w)
+    auto* c = qobject_cast<TCustomControl*>(Sender);
+    if (!c)
         return;
     if (FDragging) {
         if (Shift & ssShift) {
             SetScreenCursor(TCursor::crSizeNWSE);
             // Each dimension on its own: a pointer left of x = 21 still sizes the height.
-            auto* c = qobject_cast<TCustomControl*>(w);
             if (X > kShiftDragMinimum)
-                c ? c->SetWidth(X) : w->resize(X, w->height());
+                c->SetWidth(X);
             if (Y > kShiftDragMinimum)
-                c ? c->SetHeight(Y) : w->resize(w->width(), Y);
+                c->SetHeight(Y);
         }
-        PlaceNodes(w);
+        PlaceNodes(c);
     }
-    if (QWidget* window = w->window(); window && window->isVisible())
+    if (QWidget* window = c->window(); window->isVisible())
         window->repaint();
 }
 
@@ -184,19 +196,12 @@ void TMover::ControlMouseUp(TObject* Sender, TMouseButton, TShiftState, int, int
     // or a Shift-drag could never make the preview larger.
     if (auto* c = qobject_cast<TCustomControl*>(Sender); c && c->LeftButtonHeld())
         return;
-    ResetScreenCursor();
-    ReleaseCapture();
-    FDragging = false;
+    EndDrag(FDragging);
 }
 
 void TMover::NodeMouseDown(TObject* Sender, TMouseButton, TShiftState, int X, int Y)
 {
-    auto* w = qobject_cast<QWidget*>(Sender);
-    if (!FActive || !w)
-        return;
-    FSizing = true;
-    Capture(w);
-    FLastPos = w->mapToGlobal(QPoint(X, Y));
+    StartDrag(Sender, X, Y, FSizing);
 }
 
 void TMover::NodeMouseMove(TObject* Sender, TShiftState, int X, int Y)
@@ -232,9 +237,7 @@ void TMover::NodeMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
     if (!FSizing)
         return;
-    ResetScreenCursor();
-    ReleaseCapture();
-    FSizing = false;
+    EndDrag(FSizing);
     if (OnNodeRelease)
         OnNodeRelease();
 }

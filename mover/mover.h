@@ -64,6 +64,9 @@ public:
 
 private:
     void CreateNodes();
+    // Both drags start only while active and on a window control, and end alike.
+    QWidget* StartDrag(TObject* Sender, int X, int Y, bool& flag);
+    void EndDrag(bool& flag);
     void SetScreenCursor(TCursor cursor);
     void ResetScreenCursor();
     void Capture(QWidget* w);

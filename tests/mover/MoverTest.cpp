@@ -69,14 +69,6 @@ protected:
             mover->Add(controls[i]);
         mover->SetActive(true);
     }
-    // A left press, move and release on a node, the move in the target's parent's coordinates.
-    void DragNode(int index, QPoint to)
-    {
-        TCustomControl* node = mover->Node(index);
-        Press(node, QPoint(2, 2));
-        Move(&host, to);
-        Release(&host, to);
-    }
 
     QWidget host;
     TCustomControl* controls[3] = {};
