@@ -8,8 +8,8 @@ namespace vbm {
 
 namespace {
 
-// Where each node sits on its target's outline: column and row (0 start,
-// 1 middle, 2 end), its cursor, and whether it is ever shown.
+// Where each node sits on its target's outline, column and row (0 start,
+// 1 middle, 2 end), and its cursor.
 struct NodeSpot {
     int Column;
     int Row;
@@ -25,10 +25,11 @@ constexpr int kLastShown = 5;
 // A Shift-drag never makes the preview this small or smaller.
 constexpr int kShiftDragMinimum = 20;
 
-int Offset(int index, int start, int length)
+// The node's left (or top) so that it is centred on that column (or row).
+int Offset(int place, int start, int length)
 {
     const int half = TMover::NodeSize / 2;
-    switch (index) {
+    switch (place) {
     case 0: return start - half;
     case 1: return start + length / 2 - half;
     default: return start + length - half;
