@@ -45,6 +45,12 @@ void TForm1::SetUpWindow()
     About1->setIcon(AboutPicture());
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+    // The handler sets the check mark itself: Qt's own toggle is undone first.
+    connect(EnableVisualResizing1, &QAction::triggered, this, [this](bool checked) {
+        EnableVisualResizing1->setChecked(!checked);
+        EnableVisualResizing1Click();
+    });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
 
     PageControl1->setDocumentMode(true);
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);

@@ -3,12 +3,16 @@
 // dialogs, StyleTag, and the start-up (FormCreate) and closing steps.
 
 #include "export/CaptureSource.h"
+#include "mover/mover.h"
 #include "platform/Audio.h"
 #include "platform/Dialogs.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include <array>
 
@@ -171,6 +175,34 @@ private:
     bool FStartupFailed = false;
     bool FDestroyed = false;
     bool FCentred = false;
+
+    // Visual resizing.
+public:
+    // A page whose preview the mouse can resize: its previews in the order
+    // they are attached (the first one not hidden is the one shown), its
+    // height and width spin edits, and whether the mode's start presses and
+    // releases the preview itself rather than just calling its handlers.
+    struct TResizingPage {
+        QWidget* Page;
+        std::vector<TCustomControl*> Previews;
+        TJvSpinEdit* HeightEdit;
+        TJvSpinEdit* WidthEdit;
+        bool OwnPress = false;
+        TCustomControl* Shown() const;
+    };
+    std::vector<TResizingPage> ResizingPages() const;
+    // The mover of the mode, while it is on.
+    QPointer<TMover> Mover;
+    void EnableVisualResizing1Click();
+    void PageControl1Change();
+    // While the mode is on, hands resizing from one preview of a page to the
+    // other shown in its place; nothing while it is off.
+    void ExchangeResizingPreview(TCustomControl* hidden, TCustomControl* shown);
+
+private:
+    std::optional<TResizingPage> ShownResizingPage() const;
+    void ShowNodesOnShownPage();
+    void ResizingNodeRelease();
 };
 
 }  // namespace vbm
