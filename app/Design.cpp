@@ -1,6 +1,8 @@
 #include "app/Design.h"
 
 #include "app/Unit1.h"
+#include "platform/Bitmap.h"
+#include "platform/DialogAnswers.h"
 #include "platform/Errors.h"
 
 #include <QFile>
@@ -155,9 +157,25 @@ QJsonValue FileNameValue(const QDir& folder, const QString& fileName)
     return fileName.isEmpty() ? QString() : folder.relativeFilePath(fileName);
 }
 
+void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<void()> pressSet,
+               std::function<void()> removeGlyph)
+{
+    const QString file = in.FileName(key);
+    if (file.isEmpty()) {
+        steps.push_back(std::move(removeGlyph));
+        return;
+    }
+    try {
+        TBitmap().LoadFromFile(file);
+    } catch (const EPlatformError& e) {
+        in.Fail(key, e.Message());
+    }
+    steps.push_back([file, pressSet = std::move(pressSet)] { ChooseFile(file, pressSet); });
+}
+
 const std::vector<TDesignPage>& DesignPages()
 {
-    static const std::vector<TDesignPage> pages{DesignGradientPage(), DesignXPPage()};
+    static const std::vector<TDesignPage> pages{DesignGradientPage(), DesignXPPage(), DesignGlassPage()};
     return pages;
 }
 

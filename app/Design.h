@@ -84,6 +84,12 @@ QJsonValue FontValue(const TFont& font);
 // A file name relative to the design's folder.
 QJsonValue FileNameValue(const QDir& folder, const QString& fileName);
 
+// A glyph field: the file is loaded now, so that one that cannot be read
+// refuses the design; the steps press the page's "Set" (answered with the
+// file) or, for no file, its "Remove" when a glyph is there.
+void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<void()> pressSet,
+               std::function<void()> removeGlyph);
+
 struct TDesignPage {
     // The page's key in the file, as the save dialog's StyleTag names the look.
     const char* Key;
@@ -99,6 +105,7 @@ struct TDesignPage {
 const std::vector<TDesignPage>& DesignPages();
 const TDesignPage& DesignGradientPage();
 const TDesignPage& DesignXPPage();
+const TDesignPage& DesignGlassPage();
 
 // The key of the page shown ("Windows", "XP", "Glass", ...), and the page of a key (null if none).
 QString ShownPageKey(TForm1& f);

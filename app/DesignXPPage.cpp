@@ -3,9 +3,7 @@
 
 #include "app/Design.h"
 #include "app/Unit1.h"
-#include "platform/Bitmap.h"
 #include "platform/DialogAnswers.h"
-#include "platform/Errors.h"
 
 namespace vbm {
 
@@ -38,23 +36,11 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
         steps.push_back([&f, v = in.Int("width", f.JvSpinEdit5->MinValue(), f.JvSpinEdit5->MaxValue())] {
             TypeSpinValue(f.JvSpinEdit5, v, [&f] { return f.dxButton1->Width(); });
         });
-    if (in.Has("glyph")) {
-        const QString file = in.FileName("glyph");
-        if (file.isEmpty()) {
-            steps.push_back([&f] {
-                if (f.Button18->Enabled())
-                    f.Button18Click();
-            });
-        } else {
-            // Loaded now, so that a glyph that cannot be read refuses the design before anything changes.
-            try {
-                TBitmap().LoadFromFile(file);
-            } catch (const EPlatformError& e) {
-                in.Fail("glyph", e.Message());
-            }
-            steps.push_back([&f, file] { ChooseFile(file, [&f] { f.Button15Click(); }); });
-        }
-    }
+    if (in.Has("glyph"))
+        ReadGlyph(in, "glyph", steps, [&f] { f.Button15Click(); }, [&f] {
+            if (f.Button18->Enabled())
+                f.Button18Click();
+        });
     if (in.Has("wordWrap"))
         steps.push_back([&f, on = in.Bool("wordWrap")] { SetCheck(f.CheckBox2, on); });
     if (in.Has("enabled"))

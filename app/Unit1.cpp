@@ -24,6 +24,7 @@ TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
     SetUpWindow();
     SetUpGradientPage();
     SetUpXPPage();
+    SetUpGlassPage();
     SetUpDesignMenu();
     FormCreate();
 }
@@ -45,6 +46,12 @@ void TForm1::SetUpWindow()
     About1->setIcon(AboutPicture());
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+    // The handler sets the check mark itself: Qt's own toggle is undone first.
+    connect(EnableVisualResizing1, &QAction::triggered, this, [this](bool checked) {
+        EnableVisualResizing1->setChecked(!checked);
+        EnableVisualResizing1Click();
+    });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
 
     PageControl1->setDocumentMode(true);
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
@@ -90,6 +97,12 @@ void TForm1::FormCreate()
         ComboBox4->setCurrentIndex(2);
     }
     ComboBox4Change();
+    // 6. The glass page's scheme, as if "NeoSky" had been picked.
+    ComboBox2->setCurrentIndex(ComboBox2->findText(QStringLiteral("NeoSky")));
+    ComboBox2Select();
+    // 7. The presets link and list (the window description has the list disabled).
+    Label23->setEnabled(true);
+    ComboBox3->setEnabled(true);
 
     // 9. The audio layer must be the version the program was built with.
     if ((FAudio.GetVersion() >> 16) != TAudio::RequiredVersion()) {

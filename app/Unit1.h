@@ -3,13 +3,19 @@
 // dialogs, StyleTag, and the start-up (FormCreate) and closing steps.
 
 #include "export/CaptureSource.h"
+#include "mover/mover.h"
 #include "platform/Audio.h"
 #include "platform/Dialogs.h"
 #include "platform/SaveDialog.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <optional>
+#include <vector>
+
+#include <array>
 
 namespace vbm {
 
@@ -107,6 +113,55 @@ public:
     // The file the glyph was loaded from (empty without a glyph): a design keeps the file.
     QString XPGlyphFileName;
 
+    // Glass page.
+    // A colour label of the page with the preview's colour slot it shows.
+    struct TGlassColorLabel {
+        TColorLabel* Label;
+        int Slot;
+    };
+    // The 16 colour labels in the order the scheme selection refreshes them
+    // (also the order of a preset's fields).
+    std::array<TGlassColorLabel, 16> GlassColorLabels() const;
+    // The file the glyph was loaded from (empty without a glyph): a design keeps the file.
+    QString GlassGlyphFileName;
+    void Edit4Change();
+    void Label24Click();
+    void dxButton2Click();
+    void dxButton3Click();
+    void dxButton5Click();
+    void dxButton4Click();
+    void JvSpinEdit6Change();
+    void JvSpinEdit7Change();
+    void dxButton7Click();
+    void dxButton8Click();
+    void GBUpBorderClick();
+    void GBUpDarkClick();
+    void GBUpFaceClick();
+    void GBUpFocusClick();
+    void GBUpGradientClick();
+    void GBUpLightClick();
+    void GBMoveBorderClick();
+    void GBMoveDarkClick();
+    void GBMoveFaceClick();
+    void GBMoveGradientClick();
+    void GBMoveLightClick();
+    void GBDownBorderClick();
+    void GBDownDarkClick();
+    void GBDownFaceClick();
+    void GBDownGradientClick();
+    void GBDownLightClick();
+    void ComboBox2Select();
+    void ComboBox3Change();
+    void Label23MouseDown();
+    void Label23MouseMove();
+    void Label23MouseUp();
+    void Label23MouseLeave();
+    void Label23Click();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    void CheckBox8Click();
+    void dxButton6Click();
+
     // What the save dialog reads.
     QString CaptureStyleTag() const override { return StyleTag; }
     TGradBtn& GradientPreview() override { return *Button10; }
@@ -114,6 +169,10 @@ public:
     int GradientFrameSize() const override { return JvSpinEdit3->Value(); }
     TJvXPButton& XPPreview() override { return *dxButton1; }
     bool XPEnabledChecked() const override { return CheckBox3->isChecked(); }
+    TXiButton& GlassPreview() override { return *XiButton1; }
+    bool GlassEnabledChecked() const override { return CheckBox8->isChecked(); }
+    TGlassEdgeColors GlassUpColors() const override;
+    TGlassEdgeColors GlassOverColors() const override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -123,6 +182,11 @@ private:
     void SetUpWindow();
     void SetUpGradientPage();
     void SetUpXPPage();
+    void SetUpGlassPage();
+    // A colour label's click: the colour dialog preset to the label's colour; OK writes label and slot.
+    void PickGlassColor(TColorLabel* label, int slot);
+    // A text colour button's click: the dialog preset to the preview's colour of the slot.
+    void PickGlassTextColor(TPanel* panel, int slot);
     void SetUpDesignMenu();
     void RememberDesign(const QString& fileName);
     void ShowSaveDialog(const QString& styleTag);
@@ -133,6 +197,34 @@ private:
     bool FDestroyed = false;
     bool FCentred = false;
     QList<QAction*> FRecentDesignActions;
+
+    // Visual resizing.
+public:
+    // A page whose preview the mouse can resize: its previews in the order
+    // they are attached (the first one not hidden is the one shown), its
+    // height and width spin edits, and whether the mode's start presses and
+    // releases the preview itself rather than just calling its handlers.
+    struct TResizingPage {
+        QWidget* Page;
+        std::vector<TCustomControl*> Previews;
+        TJvSpinEdit* HeightEdit;
+        TJvSpinEdit* WidthEdit;
+        bool OwnPress = false;
+        TCustomControl* Shown() const;
+    };
+    std::vector<TResizingPage> ResizingPages() const;
+    // The mover of the mode, while it is on.
+    QPointer<TMover> Mover;
+    void EnableVisualResizing1Click();
+    void PageControl1Change();
+    // While the mode is on, hands resizing from one preview of a page to the
+    // other shown in its place; nothing while it is off.
+    void ExchangeResizingPreview(TCustomControl* hidden, TCustomControl* shown);
+
+private:
+    std::optional<TResizingPage> ShownResizingPage() const;
+    void ShowNodesOnShownPage();
+    void ResizingNodeRelease();
 };
 
 }  // namespace vbm

@@ -59,9 +59,33 @@ QStringList XPState(TForm1& f)
            glyph;
 }
 
+QStringList GlassState(TForm1& f)
+{
+    const TXiButton& b = *f.XiButton1;
+    QStringList s{f.Edit4->text(), b.Caption(), FontText(b.Font()),
+                  QString::number(f.JvSpinEdit6->Value()), QString::number(f.JvSpinEdit7->Value()),
+                  QString::number(b.Height()), QString::number(b.Width()), f.ComboBox2->currentText(),
+                  QString::number(f.CheckBox4->isChecked()), QString::number(b.Gradient()),
+                  QString::number(f.CheckBox5->isChecked()), QString::number(b.TransparentGlyph()),
+                  QString::number(f.CheckBox8->isChecked()), QString::number(b.Enabled()),
+                  QString::number(f.dxButton8->Enabled()), Hex(f.Panel4->Color()), Hex(f.Panel5->Color()),
+                  Hex(f.Panel6->Color())};
+    // Every colour slot the preview paints with, and every label.
+    for (int slot = 0; slot < 24; ++slot)
+        s << Hex(b.IndexedColor(slot));
+    for (const auto& l : f.GlassColorLabels())
+        s << Hex(l.Label->Color());
+    s << QString::number(b.Glyph().Width()) << QString::number(b.Glyph().Height());
+    for (int y = 0; y < b.Glyph().Height(); ++y)
+        for (int x = 0; x < b.Glyph().Width(); ++x)
+            s << Hex(b.Glyph().Pixel(x, y));
+    return s;
+}
+
 QStringList AllState(TForm1& f)
 {
-    return QStringList{QString::number(f.PageControl1->currentIndex())} + GradientState(f) + XPState(f);
+    return QStringList{QString::number(f.PageControl1->currentIndex())} + GradientState(f) + XPState(f) +
+           GlassState(f);
 }
 
 void WriteGlyph(const QString& file, TColor outer, TColor inner)
@@ -125,6 +149,25 @@ protected:
         f.CheckBox3->click();
     }
 
+    void SetGlassPage(const QString& glyph)
+    {
+        TForm1& f = *form;
+        f.PageControl1->setCurrentWidget(f.TabSheet4);
+        f.Edit4->setText(QStringLiteral("Glass &pane"));
+        ChooseFont(QStringLiteral("Verdana"), 12, fsBold, [&f] { f.dxButton2Click(); });
+        f.JvSpinEdit6->SetValue(40);
+        f.JvSpinEdit7->SetValue(140);
+        f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QStringLiteral("Silver")));
+        f.ComboBox2Select();
+        ChooseColor(RGB(10, 20, 30), [&f] { f.GBMoveFaceClick(); });
+        ChooseColor(RGB(200, 0, 0), [&f] { f.GBUpFocusClick(); });
+        ChooseColor(RGB(0, 90, 0), [&f] { f.dxButton5Click(); });
+        f.CheckBox4->click();
+        ChooseFile(glyph, [&f] { f.dxButton7Click(); });
+        f.CheckBox5->click();
+        f.CheckBox8->click();
+    }
+
     QTemporaryDir settings, files;
 };
 
@@ -140,6 +183,7 @@ TEST_F(DesignTest, EveryPageComesBackExactlyInAFreshWindow)
     } pages[] = {
         {"Windows", [this] { SetGradientPage(); }, GradientState},
         {"XP", [&] { SetXPPage(glyph); }, XPState},
+        {"Glass", [&] { SetGlassPage(glyph); }, GlassState},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.Page);

@@ -103,6 +103,13 @@ public:
     // Presses the page's "Save as BMP"; inside the modal dialog, "Save".
     void Save(const QString& folder, const QString& name, bool xp)
     {
+        if (xp)
+            Save(folder, name, [this] { Form1->Button16Click(); });
+        else
+            Save(folder, name, [this] { Form1->Button12Click(); });
+    }
+    void Save(const QString& folder, const QString& name, const std::function<void()>& pressSaveAsBmp)
+    {
         Form2->SetDirectory(folder);
         Form2->Edit1->setText(name);
         bool clicked = false;
@@ -115,10 +122,7 @@ public:
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, Form2.get(), [this] { Form2->reject(); });
         guard.start(20000);
-        if (xp)
-            Form1->Button16Click();
-        else
-            Form1->Button12Click();
+        pressSaveAsBmp();
         EXPECT_TRUE(clicked);
         EXPECT_TRUE(guard.isActive()) << "the dialog did not close";
         EXPECT_EQ(Form2->result(), QDialog::Accepted);
@@ -150,6 +154,19 @@ protected:
     QTemporaryDir guiDir, toolDir;
     test::MessageBoxRecorder boxes;
 };
+
+// A glyph file in a folder: a w x h picture in one colour with a rectangle in another.
+QString WriteGlyph(const QTemporaryDir& dir, int w, int h, TColor background, const TRect& inner, TColor colour)
+{
+    const QString path = dir.path() + QStringLiteral("/glyph.bmp");
+    TBitmap b(w, h);
+    b.Canvas().Brush.Color = background;
+    b.Canvas().FillRect(Rect(0, 0, w, h));
+    b.Canvas().Brush.Color = colour;
+    b.Canvas().FillRect(inner);
+    b.SaveToFile(path);
+    return path;
+}
 
 const QStringList kThree{"BTN1.bmp", "BTN2.bmp", "BTN3.bmp"};
 
@@ -204,15 +221,7 @@ TEST_F(ExporterTest, WindowsOptionsMatchTheGradientPage)
 TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
 {
     QTemporaryDir glyphDir;
-    const QString glyph = glyphDir.path() + QStringLiteral("/glyph.bmp");
-    {
-        TBitmap b(12, 10);
-        b.Canvas().Brush.Color = clRed;
-        b.Canvas().FillRect(Rect(0, 0, 12, 10));
-        b.Canvas().Brush.Color = clLime;
-        b.Canvas().FillRect(Rect(3, 2, 9, 8));
-        b.SaveToFile(glyph);
-    }
+    const QString glyph = WriteGlyph(glyphDir, 12, 10, clRed, Rect(3, 2, 9, 8), clLime);
     {
         Gui g;
         TForm1& f = *g.Form1;
@@ -285,7 +294,6 @@ TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
         {"--out", "OUT"},
         {"--look", "Windows", "--out", "OUT", "--glyph", "x.bmp"},
         {"--look", "XP", "--out", "OUT", "--heavy"},
-        {"--look", "Glass", "--out", "OUT"},
         {"--look", "Office", "--out", "OUT"},
         {"--look", "CheckBox", "--out", "OUT"},
         {"--look", "RadioButton", "--out", "OUT"},
@@ -316,8 +324,8 @@ TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
         EXPECT_TRUE(r.Err.contains(QStringLiteral("usage: vantro-export --look LOOK --out DIR"))) << r.Err.toStdString();
         EXPECT_TRUE(Files(toolDir.path()).isEmpty());
     }
-    const RunResult glass = RunExporter({"--look", "Glass", "--out", toolDir.path()});
-    EXPECT_TRUE(glass.Err.contains(QStringLiteral("not available yet"))) << glass.Err.toStdString();
+    const RunResult office = RunExporter({"--look", "Office", "--out", toolDir.path()});
+    EXPECT_TRUE(office.Err.contains(QStringLiteral("not available yet"))) << office.Err.toStdString();
 }
 
 TEST_F(ExporterTest, FailuresExitWith1AndTheProgramsOwnMessage)
@@ -377,7 +385,8 @@ TEST_F(ExporterTest, HelpListsEveryOption)
     for (const char* option :
          {"--look", "--out", "--name", "--width", "--height", "--caption", "--disabled", "--font", "--begin-color",
           "--end-color", "--gradient-style", "--text-style", "--heavy", "--justify", "--frame", "--no-swap",
-          "--glyph", "--no-wordwrap", "--help", "--design", "--save-design", "--captions", "--overwrite"})
+          "--glyph", "--no-wordwrap", "--scheme", "--color", "--text-color", "--no-gradient", "--opaque-glyph",
+          "--help", "--design", "--save-design", "--captions", "--overwrite"})
         EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
 }
 
@@ -433,9 +442,136 @@ TEST_F(ExporterTest, LeavesNothingInTheTemporaryFolderAndKeepsTheProgramsMusicFi
     EXPECT_TRUE(QDir(tmpDir.path()).entryList({QStringLiteral("vantro*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
 }
 
-// A design saved from the window with every setting of both pages away from
-// its start value; the page it shows is the look.
-QString SaveTestDesign(const QString& folder, bool xpShown)
+// The glass page's "Save as BMP" pressed in the program.
+void SaveGlass(Gui& g, const QString& folder, const QString& name)
+{
+    g.Save(folder, name, [&g] { g.Form1->dxButton6Click(); });
+}
+
+TEST_F(ExporterTest, GlassWithoutOptionsAndWithASchemeWritesWhatThePageSaves)
+{
+    const struct {
+        const char* Scheme;  // none: the start-up scheme
+    } cases[] = {{nullptr}, {"Custom"}, {"NeoSun"}, {"Silver"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Scheme ? c.Scheme : "start-up");
+        QTemporaryDir gui, tool;
+        {
+            Gui g;
+            TForm1& f = *g.Form1;
+            f.PageControl1->setCurrentWidget(f.TabSheet4);
+            if (c.Scheme) {
+                f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QLatin1String(c.Scheme)));
+                emit f.ComboBox2->activated(f.ComboBox2->currentIndex());
+            }
+            SaveGlass(g, gui.path(), QStringLiteral("BTN"));
+        }
+        QStringList args{"--look", "Glass", "--out", tool.path()};
+        if (c.Scheme)
+            args << "--scheme" << QLatin1String(c.Scheme);
+        const RunResult r = RunExporter(args);
+        EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        ExpectSameFiles(gui.path(), tool.path(), kThree);
+    }
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(ExporterTest, GlassOptionsMatchTheGlassPage)
+{
+    QTemporaryDir glyphDir;
+    const QString glyph = WriteGlyph(glyphDir, 9, 11, clWhite, Rect(2, 2, 7, 9), clPurple);
+    {
+        Gui g;
+        TForm1& f = *g.Form1;
+        f.PageControl1->setCurrentWidget(f.TabSheet4);
+        f.Edit4->setText(QStringLiteral("&Glass"));
+        ChooseFont(QStringLiteral("Verdana"), 14, fsBold, [&f] { f.dxButton2Click(); });
+        f.JvSpinEdit6->SetValue(40);
+        f.JvSpinEdit7->SetValue(130);
+        f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QStringLiteral("Sky")));
+        emit f.ComboBox2->activated(f.ComboBox2->currentIndex());
+        // Repeated labels: the later colour wins, as a second click would.
+        ChooseColor(clRed, [&f] { f.GBMoveFaceClick(); });
+        ChooseColor(0x00112233, [&f] { f.GBUpBorderClick(); });
+        ChooseColor(clLime, [&f] { f.GBMoveFaceClick(); });
+        ChooseColor(clNavy, [&f] { f.GBMoveDarkClick(); });
+        ChooseColor(clTeal, [&f] { f.GBDownLightClick(); });
+        ChooseColor(clMaroon, [&f] { f.dxButton5Click(); });
+        ChooseColor(clBlue, [&f] { f.dxButton3Click(); });
+        ChooseFile(glyph, [&f] { f.dxButton7Click(); });
+        f.CheckBox5->click();  // opaque glyph
+        ASSERT_EQ(f.XiButton1->OverColorFace(), clLime);
+        ASSERT_FALSE(f.XiButton1->Gradient());  // Sky is flat
+        SaveGlass(g, guiDir.path(), QStringLiteral("glass"));
+    }
+    RunOk({"--look", "Glass", "--name", "glass", "--caption", "&Glass", "--font", "Verdana:14:bold", "--height", "40",
+           "--width", "130", "--scheme", "Sky", "--color", "over.face=clRed", "--color", "up.border=$00112233",
+           "--color", "over.face=clLime", "--color=over.dark=clNavy", "--color", "down.light=clTeal",
+           "--text-color", "over=clMaroon", "--text-color", "normal=clBlue", "--glyph", glyph, "--opaque-glyph"});
+    ExpectSameFiles(guiDir.path(), toolDir.path(), {"glass1.bmp", "glass2.bmp", "glass3.bmp"});
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(ExporterTest, GlassNoGradientAndDisabledMatchThePage)
+{
+    {
+        Gui g;
+        TForm1& f = *g.Form1;
+        f.PageControl1->setCurrentWidget(f.TabSheet4);
+        f.CheckBox4->click();
+        f.CheckBox8->click();
+        ASSERT_FALSE(f.XiButton1->Gradient());
+        ASSERT_FALSE(f.XiButton1->Enabled());
+        SaveGlass(g, guiDir.path(), QStringLiteral("BTN"));
+    }
+    RunOk({"--look", "Glass", "--no-gradient", "--disabled"});
+    ExpectSameFiles(guiDir.path(), toolDir.path(), {"BTN1.bmp"});
+}
+
+TEST_F(ExporterTest, BadGlassValuesNameTheOptionAndWhatItTakes)
+{
+    const struct {
+        QStringList Args;
+        QStringList Said;  // parts of the message
+    } cases[] = {
+        {{"--scheme", "neosky"}, {"--scheme", "neosky", "Custom, Desert", "Sky, Sun"}},
+        {{"--color", "up.shadow=clRed"}, {"--color", "up.shadow", "up.border", "up.focus", "down.light"}},
+        {{"--color", "over.focus=clRed"}, {"--color", "over.focus", "up.focus"}},
+        {{"--color", "up.face"}, {"--color", "up.face", "over.gradient"}},
+        {{"--color", "up.face=clNothing"}, {"--color", "clNothing", "clNavy", "$00BBGGRR"}},
+        {{"--text-color", "bold=clRed"}, {"--text-color", "normal, over, down"}},
+        {{"--text-color", "down=#ff0000"}, {"--text-color", "#ff0000", "$00BBGGRR"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.join(' ').toStdString());
+        const RunResult r = RunExporter(QStringList{"--look", "Glass", "--out", toolDir.path()} + c.Args);
+        EXPECT_EQ(r.ExitCode, 2);
+        for (const QString& part : c.Said)
+            EXPECT_TRUE(r.Err.contains(part)) << part.toStdString() << " not in " << r.Err.toStdString();
+        EXPECT_TRUE(Files(toolDir.path()).isEmpty());
+    }
+    // The glass options belong to the glass look only; --glyph is shared with XP.
+    const RunResult other = RunExporter({"--look", "Windows", "--out", toolDir.path(), "--scheme", "Sky"});
+    EXPECT_EQ(other.ExitCode, 2);
+    EXPECT_TRUE(other.Err.contains(QStringLiteral("--scheme does not apply"))) << other.Err.toStdString();
+    EXPECT_EQ(RunExporter({"--look", "XP", "--out", toolDir.path(), "--opaque-glyph"}).ExitCode, 2);
+}
+
+// The looks a design can name, with the page's "Save as BMP".
+struct TDesignLook {
+    const char* Name;
+    QWidget* Ui::TForm1::*Sheet;
+    void (TForm1::*SaveAsBmp)();
+};
+const TDesignLook kDesignLooks[] = {
+    {"Windows", &Ui::TForm1::TabSheet2, &TForm1::Button12Click},
+    {"XP", &Ui::TForm1::TabSheet3, &TForm1::Button16Click},
+    {"Glass", &Ui::TForm1::TabSheet4, &TForm1::dxButton6Click},
+};
+
+// A design saved from the window with settings of every page away from its
+// start value; the page it shows is the look.
+QString SaveTestDesign(const QString& folder, const TDesignLook& shown)
 {
     const QString glyph = folder + QStringLiteral("/glyph.bmp");
     TBitmap b(12, 10);
@@ -456,8 +592,13 @@ QString SaveTestDesign(const QString& folder, bool xpShown)
     f.JvSpinEdit5->SetValue(130);
     g.ChooseGlyph(glyph);
     f.CheckBox2->click();
-    if (xpShown)
-        f.PageControl1->setCurrentWidget(f.TabSheet3);
+    f.Edit4->setText(QStringLiteral("Glass"));
+    f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QStringLiteral("Rose")));
+    f.ComboBox2Select();
+    ChooseColor(RGB(10, 20, 30), [&f] { f.GBUpFaceClick(); });
+    ChooseColor(RGB(0, 90, 0), [&f] { f.dxButton3Click(); });
+    ChooseFile(glyph, [&f] { f.dxButton7Click(); });
+    f.PageControl1->setCurrentWidget(f.*shown.Sheet);
     const QString file = folder + QStringLiteral("/test.vbmdesign");
     SaveDesign(f, file);
     return file;
@@ -465,21 +606,23 @@ QString SaveTestDesign(const QString& folder, bool xpShown)
 
 TEST_F(ExporterTest, DesignWritesWhatSaveAsBmpWritesAfterOpeningIt)
 {
-    for (const bool xp : {false, true}) {
-        SCOPED_TRACE(xp ? "XP" : "Windows");
+    for (const TDesignLook& look : kDesignLooks) {
+        SCOPED_TRACE(look.Name);
         QTemporaryDir designDir, gui, tool, guiOverride, toolOverride;
-        const QString design = SaveTestDesign(designDir.path(), xp);
+        const QString design = SaveTestDesign(designDir.path(), look);
         {
             Gui g;
             OpenDesign(*g.Form1, design);
-            g.Save(gui.path(), QStringLiteral("BTN"), xp);
+            g.Save(gui.path(), QStringLiteral("BTN"), [&g, &look] { ((*g.Form1).*look.SaveAsBmp)(); });
         }
         {
             // A later option overrides the design's value.
             Gui g;
             OpenDesign(*g.Form1, design);
-            (xp ? g.Form1->Edit3 : g.Form1->Edit2)->setText(QStringLiteral("Other"));
-            g.Save(guiOverride.path(), QStringLiteral("o"), xp);
+            for (const TDesignPage& page : DesignPages())
+                if (QLatin1String(page.Key) == QLatin1String(look.Name))
+                    page.CaptionEdit(*g.Form1)->setText(QStringLiteral("Other"));
+            g.Save(guiOverride.path(), QStringLiteral("o"), [&g, &look] { ((*g.Form1).*look.SaveAsBmp)(); });
         }
         RunResult r = RunExporter({"--design", design, "--out", tool.path()});
         EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
@@ -489,7 +632,7 @@ TEST_F(ExporterTest, DesignWritesWhatSaveAsBmpWritesAfterOpeningIt)
         ExpectSameFiles(guiOverride.path(), toolOverride.path(), {"o1.bmp", "o2.bmp", "o3.bmp"});
         // The start values differ, so the design really was applied.
         QTemporaryDir plain;
-        RunExporter({"--look", xp ? "XP" : "Windows", "--out", plain.path()});
+        RunExporter({"--look", look.Name, "--out", plain.path()});
         EXPECT_NE(ReadAll(plain.path() + QStringLiteral("/BTN1.bmp")), ReadAll(tool.path() + QStringLiteral("/BTN1.bmp")));
     }
     EXPECT_TRUE(boxes.Shown.empty());
@@ -532,10 +675,10 @@ void WriteList(const QString& file, const QByteArray& text)
 
 TEST_F(ExporterTest, CaptionListWritesEachButtonAsASingleExportWould)
 {
-    for (const bool xp : {false, true}) {
-        SCOPED_TRACE(xp ? "XP" : "Windows");
+    for (const TDesignLook& look : kDesignLooks) {
+        SCOPED_TRACE(look.Name);
         QTemporaryDir designDir, singles, batch;
-        const QString design = SaveTestDesign(designDir.path(), xp);
+        const QString design = SaveTestDesign(designDir.path(), look);
         const QString list = designDir.path() + QStringLiteral("/list.txt");
         WriteList(list, "Start\r\n\nnext=&Next page\n  Save as\xE2\x80\xA6 \n\xC3\x9C" "ber\n");
         const RunResult r = RunExporter({"--design", design, "--captions", list, "--out", batch.path()});

@@ -63,6 +63,7 @@ const std::vector<TExportLook>& ExportLooks();
 
 const TExportLook& WindowsLook();
 const TExportLook& XPLook();
+const TExportLook& GlassLook();
 
 // Value checks shared by the looks; each names its option in the message.
 int ParseInt(const QString& option, const QString& text);

@@ -1,0 +1,124 @@
+// The glass page in a design file: caption, font, size, the colour scheme, the
+// 16 colour labels, the three text colours, gradient, glyph and switches, set
+// back through the page's own handlers. The scheme goes first, as it rewrites
+// the labels; a label or text colour is then clicked only where it differs, so
+// colours the scheme gave stay exactly as the scheme gave them.
+
+#include "app/Design.h"
+#include "app/Unit1.h"
+#include "platform/DialogAnswers.h"
+
+namespace vbm {
+
+namespace {
+
+// The names of the colour labels, in the order of GlassColorLabels().
+const char* const kLabelNames[16] = {
+    "up.border",   "up.dark",       "up.face",     "up.focus",    "up.gradient", "up.light",
+    "over.border", "over.dark",     "over.face",   "over.gradient", "over.light",
+    "down.border", "down.dark",     "down.face",   "down.gradient", "down.light",
+};
+
+// The text colour "Set" buttons: the preview's slot each sets, and its panel.
+struct TTextColor {
+    const char* Name;
+    int Slot;
+    TPanel* Ui::TForm1::*Panel;
+    void (TForm1::*Click)();
+};
+const TTextColor kTextColors[] = {
+    {"normal", TXiButton::ColorTextIndex, &Ui::TForm1::Panel4, &TForm1::dxButton3Click},
+    {"over", TXiButton::OverColorTextIndex, &Ui::TForm1::Panel5, &TForm1::dxButton5Click},
+    {"down", TXiButton::DownColorTextIndex, &Ui::TForm1::Panel6, &TForm1::dxButton4Click},
+};
+
+QJsonObject Write(TForm1& f, const QDir& folder)
+{
+    QJsonObject labels, text;
+    const auto glass = f.GlassColorLabels();
+    for (std::size_t i = 0; i < glass.size(); ++i)
+        labels.insert(QLatin1String(kLabelNames[i]), ColorValue(glass[i].Label->Color()));
+    // What the preview paints with; the panel shows the same after any "Set".
+    for (const TTextColor& t : kTextColors)
+        text.insert(QLatin1String(t.Name), ColorValue(f.XiButton1->IndexedColor(t.Slot)));
+    return QJsonObject{
+        {"caption", f.Edit4->text()},
+        {"font", FontValue(f.XiButton1->Font())},
+        {"height", f.JvSpinEdit6->Value()},
+        {"width", f.JvSpinEdit7->Value()},
+        {"scheme", f.ComboBox2->currentText()},
+        {"colors", labels},
+        {"textColors", text},
+        {"gradient", f.CheckBox4->isChecked()},
+        {"glyph", FileNameValue(folder, f.GlassGlyphFileName)},
+        {"transparentGlyph", f.CheckBox5->isChecked()},
+        {"enabled", f.CheckBox8->isChecked()},
+    };
+}
+
+void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
+{
+    if (in.Has("caption"))
+        steps.push_back([&f, t = in.Text("caption")] { f.Edit4->setText(t); });
+    if (in.Has("font"))
+        steps.push_back([&f, font = in.Font("font")] { ChooseFont(font, [&f] { f.dxButton2Click(); }); });
+    if (in.Has("height"))
+        steps.push_back([&f, v = in.Int("height", f.JvSpinEdit6->MinValue(), f.JvSpinEdit6->MaxValue())] {
+            TypeSpinValue(f.JvSpinEdit6, v, [&f] { return f.XiButton1->Height(); });
+        });
+    if (in.Has("width"))
+        steps.push_back([&f, v = in.Int("width", f.JvSpinEdit7->MinValue(), f.JvSpinEdit7->MaxValue())] {
+            TypeSpinValue(f.JvSpinEdit7, v, [&f] { return f.XiButton1->Width(); });
+        });
+    if (in.Has("scheme")) {
+        QStringList schemes;
+        for (int i = 0; i < f.ComboBox2->count(); ++i)
+            schemes << f.ComboBox2->itemText(i);
+        steps.push_back([&f, i = int(schemes.indexOf(in.Choice("scheme", schemes)))] {
+            f.ComboBox2->setCurrentIndex(i);
+            f.ComboBox2Select();
+        });
+    }
+    if (in.Has("colors")) {
+        TDesignReader labels = in.Object("colors");
+        for (std::size_t i = 0; i < std::size(kLabelNames); ++i)
+            if (labels.Has(kLabelNames[i]))
+                steps.push_back([&f, i, c = labels.Color(kLabelNames[i])] {
+                    TColorLabel* label = f.GlassColorLabels()[i].Label;
+                    if (label->Color() != c)
+                        ChooseColor(c, [label] { label->OnClick(label); });
+                });
+        labels.CheckAllRead();
+    }
+    if (in.Has("textColors")) {
+        TDesignReader text = in.Object("textColors");
+        for (const TTextColor& t : kTextColors)
+            if (text.Has(t.Name))
+                steps.push_back([&f, &t, c = text.Color(t.Name)] {
+                    if (f.XiButton1->IndexedColor(t.Slot) != c || (f.*t.Panel)->Color() != c)
+                        ChooseColor(c, [&f, &t] { (f.*t.Click)(); });
+                });
+        text.CheckAllRead();
+    }
+    if (in.Has("gradient"))
+        steps.push_back([&f, on = in.Bool("gradient")] { SetCheck(f.CheckBox4, on); });
+    if (in.Has("glyph"))
+        ReadGlyph(in, "glyph", steps, [&f] { f.dxButton7Click(); }, [&f] {
+            if (f.dxButton8->Enabled())
+                f.dxButton8Click();
+        });
+    if (in.Has("transparentGlyph"))
+        steps.push_back([&f, on = in.Bool("transparentGlyph")] { SetCheck(f.CheckBox5, on); });
+    if (in.Has("enabled"))
+        steps.push_back([&f, on = in.Bool("enabled")] { SetCheck(f.CheckBox8, on); });
+}
+
+}  // namespace
+
+const TDesignPage& DesignGlassPage()
+{
+    static const TDesignPage page{"Glass", Write, Read, [](TForm1& f) { return f.Edit4; }};
+    return page;
+}
+
+}  // namespace vbm
