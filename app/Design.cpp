@@ -4,6 +4,7 @@
 #include "platform/Bitmap.h"
 #include "platform/DialogAnswers.h"
 #include "platform/Errors.h"
+#include "platform/SpinEdit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -155,6 +156,30 @@ QJsonValue FontValue(const TFont& font)
 QJsonValue FileNameValue(const QDir& folder, const QString& fileName)
 {
     return fileName.isEmpty() ? QString() : folder.relativeFilePath(fileName);
+}
+
+void WriteBasics(QJsonObject& page, const TPageBasics& b)
+{
+    page.insert(QStringLiteral("caption"), b.Caption->text());
+    page.insert(QStringLiteral("font"), FontValue(b.Preview->Font()));
+    page.insert(QStringLiteral("height"), b.Height->Value());
+    page.insert(QStringLiteral("width"), b.Width->Value());
+}
+
+void ReadBasics(TDesignReader& in, TDesignSteps& steps, const TPageBasics& b)
+{
+    if (in.Has("caption"))
+        steps.push_back([b, t = in.Text("caption")] { b.Caption->setText(t); });
+    if (in.Has("font"))
+        steps.push_back([b, font = in.Font("font")] { ChooseFont(font, b.PressFontSet); });
+    if (in.Has("height"))
+        steps.push_back([b, v = in.Int("height", b.Height->MinValue(), b.Height->MaxValue())] {
+            TypeSpinValue(b.Height, v, [&b] { return b.Preview->Height(); });
+        });
+    if (in.Has("width"))
+        steps.push_back([b, v = in.Int("width", b.Width->MinValue(), b.Width->MaxValue())] {
+            TypeSpinValue(b.Width, v, [&b] { return b.Preview->Width(); });
+        });
 }
 
 void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<void()> pressSet,

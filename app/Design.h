@@ -23,7 +23,9 @@ class QWidget;
 
 namespace vbm {
 
+class TCustomControl;
 class TForm1;
+class TJvSpinEdit;
 
 inline constexpr const char* kDesignFormat = "Vantro Button Maker design";
 inline constexpr int kDesignVersion = 1;
@@ -89,6 +91,18 @@ QJsonValue FileNameValue(const QDir& folder, const QString& fileName);
 // file) or, for no file, its "Remove" when a glyph is there.
 void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<void()> pressSet,
                std::function<void()> removeGlyph);
+
+// What every page has: caption field, font "Set", size fields and the preview they set.
+struct TPageBasics {
+    QLineEdit* Caption;
+    std::function<void()> PressFontSet;
+    TJvSpinEdit* Height;
+    TJvSpinEdit* Width;
+    TCustomControl* Preview;
+};
+void WriteBasics(QJsonObject& page, const TPageBasics& b);
+// Caption, font, then sizes: sizes come before anything that must fit them.
+void ReadBasics(TDesignReader& in, TDesignSteps& steps, const TPageBasics& b);
 
 struct TDesignPage {
     // The page's key in the file, as the save dialog's StyleTag names the look.

@@ -32,6 +32,11 @@ const TTextColor kTextColors[] = {
     {"down", TXiButton::DownColorTextIndex, &Ui::TForm1::Panel6, &TForm1::dxButton4Click},
 };
 
+TPageBasics Basics(TForm1& f)
+{
+    return {f.Edit4, [&f] { f.dxButton2Click(); }, f.JvSpinEdit6, f.JvSpinEdit7, f.XiButton1};
+}
+
 QJsonObject Write(TForm1& f, const QDir& folder)
 {
     QJsonObject labels, text;
@@ -41,11 +46,7 @@ QJsonObject Write(TForm1& f, const QDir& folder)
     // What the preview paints with; the panel shows the same after any "Set".
     for (const TTextColor& t : kTextColors)
         text.insert(QLatin1String(t.Name), ColorValue(f.XiButton1->IndexedColor(t.Slot)));
-    return QJsonObject{
-        {"caption", f.Edit4->text()},
-        {"font", FontValue(f.XiButton1->Font())},
-        {"height", f.JvSpinEdit6->Value()},
-        {"width", f.JvSpinEdit7->Value()},
+    QJsonObject page{
         {"scheme", f.ComboBox2->currentText()},
         {"colors", labels},
         {"textColors", text},
@@ -54,22 +55,13 @@ QJsonObject Write(TForm1& f, const QDir& folder)
         {"transparentGlyph", f.CheckBox5->isChecked()},
         {"enabled", f.CheckBox8->isChecked()},
     };
+    WriteBasics(page, Basics(f));
+    return page;
 }
 
 void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
-    if (in.Has("caption"))
-        steps.push_back([&f, t = in.Text("caption")] { f.Edit4->setText(t); });
-    if (in.Has("font"))
-        steps.push_back([&f, font = in.Font("font")] { ChooseFont(font, [&f] { f.dxButton2Click(); }); });
-    if (in.Has("height"))
-        steps.push_back([&f, v = in.Int("height", f.JvSpinEdit6->MinValue(), f.JvSpinEdit6->MaxValue())] {
-            TypeSpinValue(f.JvSpinEdit6, v, [&f] { return f.XiButton1->Height(); });
-        });
-    if (in.Has("width"))
-        steps.push_back([&f, v = in.Int("width", f.JvSpinEdit7->MinValue(), f.JvSpinEdit7->MaxValue())] {
-            TypeSpinValue(f.JvSpinEdit7, v, [&f] { return f.XiButton1->Width(); });
-        });
+    ReadBasics(in, steps, Basics(f));
     if (in.Has("scheme")) {
         QStringList schemes;
         for (int i = 0; i < f.ComboBox2->count(); ++i)

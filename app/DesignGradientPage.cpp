@@ -27,6 +27,11 @@ QStringList Texts(const QComboBox* box)
 
 QList<QRadioButton*> Justifications(TForm1& f) { return {f.RadioButton4, f.RadioButton5, f.RadioButton6}; }
 
+TPageBasics Basics(TForm1& f)
+{
+    return {f.Edit2, [&f] { f.Button11Click(); }, f.JvSpinEdit1, f.JvSpinEdit2, f.Button10};
+}
+
 QJsonObject Write(TForm1& f, const QDir&)
 {
     QString justify;
@@ -34,11 +39,7 @@ QJsonObject Write(TForm1& f, const QDir&)
         if (r->isChecked())
             justify = r->text();
     const QListWidgetItem* style = f.ListBox1->currentItem();
-    return QJsonObject{
-        {"caption", f.Edit2->text()},
-        {"font", FontValue(f.Button10->Font())},
-        {"height", f.JvSpinEdit1->Value()},
-        {"width", f.JvSpinEdit2->Value()},
+    QJsonObject page{
         {"beginColor", ColorValue(f.Panel2->Color())},
         {"endColor", ColorValue(f.Panel3->Color())},
         {"gradientStyle", style ? style->text() : QString()},
@@ -49,23 +50,14 @@ QJsonObject Write(TForm1& f, const QDir&)
         {"swapColors", f.CheckBox1->isChecked()},
         {"enabled", f.CheckBox6->isChecked()},
     };
+    WriteBasics(page, Basics(f));
+    return page;
 }
 
 void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
-    if (in.Has("caption"))
-        steps.push_back([&f, t = in.Text("caption")] { f.Edit2->setText(t); });
-    if (in.Has("font"))
-        steps.push_back([&f, font = in.Font("font")] { ChooseFont(font, [&f] { f.Button11Click(); }); });
     // Sizes before the frame: the button takes only a frame that fits.
-    if (in.Has("height"))
-        steps.push_back([&f, v = in.Int("height", f.JvSpinEdit1->MinValue(), f.JvSpinEdit1->MaxValue())] {
-            TypeSpinValue(f.JvSpinEdit1, v, [&f] { return f.Button10->Height(); });
-        });
-    if (in.Has("width"))
-        steps.push_back([&f, v = in.Int("width", f.JvSpinEdit2->MinValue(), f.JvSpinEdit2->MaxValue())] {
-            TypeSpinValue(f.JvSpinEdit2, v, [&f] { return f.Button10->Width(); });
-        });
+    ReadBasics(in, steps, Basics(f));
     if (in.Has("beginColor"))
         steps.push_back([&f, c = in.Color("beginColor")] { ChooseColor(c, [&f] { f.Button14Click(); }); });
     if (in.Has("endColor"))

@@ -9,33 +9,25 @@ namespace vbm {
 
 namespace {
 
+TPageBasics Basics(TForm1& f)
+{
+    return {f.Edit3, [&f] { f.Button5Click(); }, f.JvSpinEdit4, f.JvSpinEdit5, f.dxButton1};
+}
+
 QJsonObject Write(TForm1& f, const QDir& folder)
 {
-    return QJsonObject{
-        {"caption", f.Edit3->text()},
-        {"font", FontValue(f.dxButton1->Font())},
-        {"height", f.JvSpinEdit4->Value()},
-        {"width", f.JvSpinEdit5->Value()},
+    QJsonObject page{
         {"glyph", FileNameValue(folder, f.XPGlyphFileName)},
         {"wordWrap", f.CheckBox2->isChecked()},
         {"enabled", f.CheckBox3->isChecked()},
     };
+    WriteBasics(page, Basics(f));
+    return page;
 }
 
 void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
-    if (in.Has("caption"))
-        steps.push_back([&f, t = in.Text("caption")] { f.Edit3->setText(t); });
-    if (in.Has("font"))
-        steps.push_back([&f, font = in.Font("font")] { ChooseFont(font, [&f] { f.Button5Click(); }); });
-    if (in.Has("height"))
-        steps.push_back([&f, v = in.Int("height", f.JvSpinEdit4->MinValue(), f.JvSpinEdit4->MaxValue())] {
-            TypeSpinValue(f.JvSpinEdit4, v, [&f] { return f.dxButton1->Height(); });
-        });
-    if (in.Has("width"))
-        steps.push_back([&f, v = in.Int("width", f.JvSpinEdit5->MinValue(), f.JvSpinEdit5->MaxValue())] {
-            TypeSpinValue(f.JvSpinEdit5, v, [&f] { return f.dxButton1->Width(); });
-        });
+    ReadBasics(in, steps, Basics(f));
     if (in.Has("glyph"))
         ReadGlyph(in, "glyph", steps, [&f] { f.Button15Click(); }, [&f] {
             if (f.Button18->Enabled())

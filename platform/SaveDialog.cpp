@@ -8,17 +8,11 @@ bool TSaveDialog::Execute(QWidget* owner)
 {
     if (ExecuteHook)
         return ExecuteHook(*this);
-    QFileDialog dlg(owner);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setNameFilter(QtFilter());
-    QString ext = DefaultExt;
-    dlg.setDefaultSuffix(ext.remove(QStringLiteral("*.")));
-    if (!FileName.isEmpty())
-        dlg.selectFile(FileName);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+    // Qt's own save dialog asks before it replaces a file.
+    const QString chosen = QFileDialog::getSaveFileName(owner, QString(), FileName, QtFilter());
+    if (chosen.isEmpty())
         return false;
-    FileName = dlg.selectedFiles().first();
+    FileName = chosen;
     return true;
 }
 

@@ -10,8 +10,8 @@ namespace vbm {
 // Shares the open dialog's fields and filter conversion; only the way it asks differs.
 class TSaveDialog : public TOpenDialog {
 public:
-    // On OK FileName becomes the chosen file; the default extension is added
-    // when the name has none. Replacing an existing file is confirmed first.
+    // On OK FileName becomes the chosen file; replacing an existing file is
+    // confirmed first. The caller adds an extension the name lacks.
     bool Execute(QWidget* owner = nullptr);
     static inline std::function<bool(TSaveDialog&)> ExecuteHook;
 };
