@@ -6,6 +6,8 @@
 #include "export/Unit2.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
+#include "platform/DataFolders.h"
+#include "presets/PresetsDatabase.h"
 #include "presets/Unit7.h"
 
 #include <QCloseEvent>
@@ -18,7 +20,10 @@ namespace vbm {
 QString TForm1::Title() { return QStringLiteral("Vantro Tool :: Vantro Button Maker :: Created by Korvel"); }
 
 TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
-    : QMainWindow(parent), FAudio(audio), FMusicFolder(musicFolder)
+    : QMainWindow(parent),
+      FAudio(audio),
+      FMusicFolder(musicFolder),
+      FPresetsDatabase(DatabasePath(DatabaseFolder(ProgramFolder())))
 {
     setupUi(this);
     SetUpWindow();
@@ -103,6 +108,8 @@ void TForm1::FormCreate()
     // 7. The presets link and list (the window description has the list disabled).
     Label23->setEnabled(true);
     ComboBox3->setEnabled(true);
+    // 8. The preset names, the first shown and none applied.
+    LoadPresetNames(*this, PresetsDatabasePath());
 
     // 9. The audio layer must be the version the program was built with.
     if ((FAudio.GetVersion() >> 16) != TAudio::RequiredVersion()) {

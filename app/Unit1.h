@@ -7,6 +7,7 @@
 #include "platform/Audio.h"
 #include "platform/Dialogs.h"
 #include "platform/SaveDialog.h"
+#include "presets/GlassColorTarget.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
@@ -23,7 +24,7 @@ class TForm2;
 class TForm4;
 class TForm7;
 
-class TForm1 : public QMainWindow, public Ui::TForm1, public TCaptureSource {
+class TForm1 : public QMainWindow, public Ui::TForm1, public TCaptureSource, public TPresetsPage {
     Q_OBJECT
 public:
     // musicFolder holds the music file start-up wrote and ends in a separator;
@@ -152,6 +153,19 @@ public:
     void GBDownLightClick();
     void ComboBox2Select();
     void ComboBox3Change();
+
+    // What the presets read and write of the glass page.
+    TColor GlassLabelColor(int i) const override;
+    void SetGlassLabelColor(int i, TColor color) override;
+    bool GlassGradientChecked() const override;
+    void SetGlassGradientChecked(bool checked) override;
+    QStringList PresetItems() const override;
+    int PresetItemIndex() const override;
+    QString PresetText() const override;
+    void SetPresetItems(const QStringList& names) override;
+    QString PresetsDatabasePath() const override { return FPresetsDatabase; }
+    // The database file: Database.ini in the user's data folder unless set otherwise.
+    void SetPresetsDatabasePath(const QString& path) { FPresetsDatabase = path; }
     void Label23MouseDown();
     void Label23MouseMove();
     void Label23MouseUp();
@@ -193,6 +207,7 @@ private:
 
     TAudio& FAudio;
     QString FMusicFolder;
+    QString FPresetsDatabase;
     bool FStartupFailed = false;
     bool FDestroyed = false;
     bool FCentred = false;

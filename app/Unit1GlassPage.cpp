@@ -5,11 +5,14 @@
 #include "app/Unit1.h"
 #include "app/Unit1Pages.h"
 #include "platform/Bitmap.h"
+#include "presets/PresetsDatabase.h"
+#include "presets/Unit7.h"
 
 #include <QEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace vbm {
 
@@ -275,16 +278,51 @@ void TForm1::ComboBox2Select()
     CheckBox4->setChecked(XiButton1->Gradient());
 }
 
-// Applying a named preset from the database belongs here.
-void TForm1::ComboBox3Change() {}
+void TForm1::ComboBox3Change() { ApplySelectedPreset(*this, *this, PresetsDatabasePath()); }
+
+TColor TForm1::GlassLabelColor(int i) const { return GlassColorLabels().at(std::size_t(i)).Label->Color(); }
+
+void TForm1::SetGlassLabelColor(int i, TColor color)
+{
+    // As the label's colour dialog does on OK: the label, then the preview's slot.
+    const TGlassColorLabel l = GlassColorLabels().at(std::size_t(i));
+    l.Label->SetColor(color);
+    XiButton1->SetIndexedColor(l.Slot, color);
+}
+
+bool TForm1::GlassGradientChecked() const { return CheckBox4->isChecked(); }
+void TForm1::SetGlassGradientChecked(bool checked) { CheckBox4->setChecked(checked); }
+
+QStringList TForm1::PresetItems() const
+{
+    QStringList items;
+    for (int i = 0; i < ComboBox3->count(); ++i)
+        items << ComboBox3->itemText(i);
+    return items;
+}
+
+int TForm1::PresetItemIndex() const { return ComboBox3->currentIndex(); }
+QString TForm1::PresetText() const { return ComboBox3->currentText(); }
+
+void TForm1::SetPresetItems(const QStringList& names)
+{
+    // Shown, not applied: selecting by code runs no handler.
+    const QSignalBlocker quiet(ComboBox3);
+    ComboBox3->clear();
+    ComboBox3->addItems(names);
+    ComboBox3->setCurrentIndex(names.isEmpty() ? -1 : 0);
+}
 
 void TForm1::Label23MouseDown() { Label23->SetFontColor(clRed); }
 void TForm1::Label23MouseMove() { Label23->SetFontColor(clBlue); }
 void TForm1::Label23MouseUp() { Label23->SetFontColor(clBlack); }
 void TForm1::Label23MouseLeave() { Label23->SetFontColor(clBlack); }
 
-// Opening the presets manager (Form7) belongs here.
-void TForm1::Label23Click() {}
+void TForm1::Label23Click()
+{
+    if (Form7)
+        Form7->exec();
+}
 
 void TForm1::CheckBox4Click() { XiButton1->SetGradient(CheckBox4->isChecked()); }
 void TForm1::CheckBox5Click() { XiButton1->SetTransparentGlyph(CheckBox5->isChecked()); }

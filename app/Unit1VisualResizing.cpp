@@ -39,6 +39,7 @@ std::vector<TForm1::TResizingPage> TForm1::ResizingPages() const
     return {
         {TabSheet2, {Button10}, JvSpinEdit1, JvSpinEdit2, true},
         {TabSheet3, {dxButton1}, JvSpinEdit4, JvSpinEdit5},
+        {TabSheet4, {XiButton1}, JvSpinEdit6, JvSpinEdit7},
     };
 }
 

@@ -70,6 +70,7 @@ int main(int argc, char** argv)
     form1->Form2 = form2.get();
     form1->Form4 = form4.get();
     form1->Form7 = form7.get();
+    form7->SetPage(form1.get());
 
     form1->show();
     const int code = app.exec();

@@ -77,6 +77,8 @@ const PageCase kPages[] = {
      [](TForm1& f) { return f.JvSpinEdit2; }},
     {"XP", 1, [](TForm1& f) -> TCustomControl* { return f.dxButton1; }, [](TForm1& f) { return f.JvSpinEdit4; },
      [](TForm1& f) { return f.JvSpinEdit5; }},
+    {"Glass", 2, [](TForm1& f) -> TCustomControl* { return f.XiButton1; }, [](TForm1& f) { return f.JvSpinEdit6; },
+     [](TForm1& f) { return f.JvSpinEdit7; }},
 };
 
 TEST_F(VisualResizing, MenuItemCaptionCheckAndAFreshMoverEachTime)

@@ -101,5 +101,13 @@ if wait_for 15 app_gone; then pass "the installed program ends"; else fail "the 
 APP_PID=
 [ -e "$MUSIC" ] && fail "music.xm left in the runtime folder" || pass "music.xm removed from the runtime folder"
 
+# A preset stored by the installed exporter lands in the user's Database.ini.
+mkdir -p "$USERHOME/out" && [ -n "$OWNER" ] && chown "$OWNER" "$USERHOME/out"
+"${RUN[@]}" "${ENVV[@]}" "$PREFIX/bin/vantro-export" --look Glass --add-preset "Installed" --out "$USERHOME/out" \
+  >"$WORK/export.log" 2>&1 || { cat "$WORK/export.log"; fail "the installed exporter failed"; }
+grep -q "^Installed=" "$USERHOME/config/vantro-button-maker/Database.ini" 2>/dev/null \
+  && pass "a preset lands in the user's Database.ini" || fail "no preset in the user's Database.ini"
+[ -e "$PREFIX/bin/Database.ini" ] && fail "Database.ini written beside the installed program"
+
 echo "install: $fails failure(s)"
 [ "$fails" -eq 0 ]

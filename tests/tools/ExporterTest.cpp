@@ -9,6 +9,8 @@
 #include "platform/Bitmap.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/IniFile.h"
+#include "presets/PresetsDatabase.h"
 #include "tests/common/TestSupport.h"
 #include "platform/DialogAnswers.h"
 
@@ -734,6 +736,58 @@ TEST_F(ExporterTest, CaptionListProblemsAreAllListedAndNothingIsWritten)
     EXPECT_EQ(notUtf8.ExitCode, 1);
     EXPECT_TRUE(notUtf8.Err.contains(QStringLiteral("not UTF-8")));
     EXPECT_EQ(Files(toolDir.path()), QStringList{"Old2.bmp"});
+}
+
+TEST_F(ExporterTest, GlassPresetsAreAppliedAndAddedAsThePageDoes)
+{
+    QTemporaryDir dbDir;
+    const QString database = dbDir.path() + QStringLiteral("/Database.ini");
+    // "Mine" stored from the page with two labels changed, then applied in a
+    // fresh window over another scheme, as a choice in the presets list would.
+    {
+        Gui g;
+        TForm1& f = *g.Form1;
+        ChooseColor(clRed, [&f] { f.GBUpFaceClick(); });
+        ChooseColor(clYellow, [&f] { f.GBDownBorderClick(); });
+        WritePreset(f, database, QStringLiteral("Mine"));
+    }
+    {
+        Gui g;
+        TForm1& f = *g.Form1;
+        f.PageControl1->setCurrentWidget(f.TabSheet4);
+        f.SetPresetsDatabasePath(database);
+        f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QStringLiteral("Rose")));
+        emit f.ComboBox2->activated(f.ComboBox2->currentIndex());
+        LoadPresetNames(f, database);
+        f.ComboBox3->setCurrentIndex(0);
+        f.ComboBox3Change();
+        ChooseColor(clBlue, [&f] { f.GBMoveFaceClick(); });
+        ASSERT_EQ(f.XiButton1->ColorFace(), clRed);
+        SaveGlass(g, guiDir.path(), QStringLiteral("BTN"));
+    }
+    RunOk({"--look", "Glass", "--database", database, "--scheme", "Rose", "--preset", "Mine", "--color",
+           "over.face=clBlue", "--add-preset", "Mine and blue"});
+    ExpectSameFiles(guiDir.path(), toolDir.path(), kThree);
+    // The added preset stands beside the one it started from.
+    EXPECT_EQ(TIniFile(database).ReadSection(PresetsSection()), (QStringList{"Mine", "Mine and blue"}));
+
+    // Failures: the program's own message, exit 1, nothing written.
+    QTemporaryDir empty;
+    const struct {
+        QStringList Args;
+        const char* Said;
+    } failures[] = {
+        {{"--database", database, "--preset", "Nobody"}, "is not a valid integer value"},
+        {{"--database", database, "--add-preset", " padded"}, ""},
+        {{"--database", QStringLiteral("/proc/none/Database.ini"), "--add-preset", "X"}, "Unable to write to"},
+    };
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.Args.join(' ').toStdString());
+        const RunResult r = RunExporter(QStringList{"--look", "Glass", "--out", empty.path()} + c.Args);
+        EXPECT_EQ(r.ExitCode, 1);
+        EXPECT_TRUE(r.Err.contains(QLatin1String(c.Said))) << r.Err.toStdString();
+        EXPECT_TRUE(Files(empty.path()).isEmpty());
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/Unit1.h"
 #include "platform/Errors.h"
+#include "presets/PresetsDatabase.h"
 
 namespace vbm {
 
@@ -90,12 +91,18 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
     for (const QString& v : p.values(QStringLiteral("text-color")))
         textColors.push_back(ParseAssignment(QStringLiteral("--text-color"), v, kTextColorButtons));
 
+    if (p.isSet(QStringLiteral("database")))
+        f.SetPresetsDatabasePath(p.value(QStringLiteral("database")));
+
     f.PageControl1->setCurrentWidget(f.TabSheet4);
     ApplyCaptionFontAndSize(common, o);
     if (scheme >= 0) {
         f.ComboBox2->setCurrentIndex(scheme);
         f.ComboBox2Select();
     }
+    // As a choice in the presets list would apply it.
+    if (p.isSet(QStringLiteral("preset")))
+        ApplyPreset(f, f.PresetsDatabasePath(), p.value(QStringLiteral("preset")));
     // After the scheme, in the order given: each as a click on its label or button.
     for (const auto& [click, color] : colors)
         ChooseColor(color, [&f, click = click] { (f.*click)(); });
@@ -103,6 +110,10 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
         ChooseColor(color, [&f, click = click] { (f.*click)(); });
     if (p.isSet(QStringLiteral("no-gradient")))
         SetCheck(f.CheckBox4, false);
+    // As "Add to presets" stores the colours the page now shows; a name the
+    // database cannot keep fails here, before anything is exported.
+    if (p.isSet(QStringLiteral("add-preset")))
+        WritePreset(f, f.PresetsDatabasePath(), p.value(QStringLiteral("add-preset")));
     if (p.isSet(QStringLiteral("glyph")))
         ChooseFile(p.value(QStringLiteral("glyph")), [&f] { f.dxButton7Click(); });
     if (p.isSet(QStringLiteral("opaque-glyph")))
@@ -116,8 +127,15 @@ const TExportLook& GlassLook()
 {
     static const TExportLook look{
         "Glass",
-        {{"scheme", true}, {"color", true}, {"text-color", true}, {"no-gradient", false}, {"glyph", true},
-         {"opaque-glyph", false}},
+        {{"scheme", true},
+         {"color", true},
+         {"text-color", true},
+         {"no-gradient", false},
+         {"glyph", true},
+         {"opaque-glyph", false},
+         {"database", true},
+         {"preset", true},
+         {"add-preset", true}},
         "Glass:\n"
         "  --scheme NAME          a colour scheme as the page lists it: Custom, Desert,\n"
         "                         Grass, NeoDesert, NeoGrass, NeoRose, NeoSilver, NeoSky\n"
@@ -131,7 +149,13 @@ const TExportLook& GlassLook()
         "                         C: a colour name (clNavy), $00BBGGRR or a decimal number\n"
         "  --no-gradient          \"Gradient\" cleared\n"
         "  --glyph FILE           a BMP picture beside the caption\n"
-        "  --opaque-glyph         \"Transparent Glyph\" cleared\n",
+        "  --opaque-glyph         \"Transparent Glyph\" cleared\n"
+        "  --database FILE        the presets database (default: the program's own\n"
+        "                         Database.ini)\n"
+        "  --preset NAME          a stored preset, applied after --scheme and before\n"
+        "                         --color, as a choice in the presets list applies it\n"
+        "  --add-preset NAME      stores the resulting colours under NAME, as \"Add to\n"
+        "                         presets\" does, then exports\n",
         SetUpGlassPage};
     return look;
 }

@@ -1,0 +1,80 @@
+// The glass page with the presets database: names shown at start, a choice
+// applied to labels and preview, the manager opened from "Show Manager".
+
+#include "presets/PresetsDatabase.h"
+#include "presets/Unit7.h"
+#include "render/XiButton.h"
+#include "tests/app/MainWindowFixture.h"
+
+#include <QTimer>
+
+namespace vbm {
+namespace {
+
+class GlassPresets : public MainWindowTest {
+protected:
+    // A database with two presets made from the page itself: "A" as the page
+    // starts, "B" with one colour and the gradient changed.
+    QString MakeDatabase()
+    {
+        const QString database = folder.filePath(QStringLiteral("Database.ini"));
+        WritePreset(*form, database, QStringLiteral("A"));
+        const TColor up = form->GlassLabelColor(0);
+        const bool gradient = form->GlassGradientChecked();
+        form->SetGlassLabelColor(0, clRed);
+        form->SetGlassGradientChecked(!gradient);
+        WritePreset(*form, database, QStringLiteral("B"));
+        form->SetGlassLabelColor(0, up);
+        form->SetGlassGradientChecked(gradient);
+        form->SetPresetsDatabasePath(database);
+        return database;
+    }
+};
+
+TEST_F(GlassPresets, NamesAreShownNotAppliedAndAChoiceAppliesLabelsPreviewAndGradient)
+{
+    const QString database = MakeDatabase();
+    const TColor before = form->XiButton1->IndexedColor(GlassPresetSlot(0));
+    LoadPresetNames(*form, database);
+    EXPECT_EQ(form->PresetItems(), (QStringList{"A", "B"}));
+    EXPECT_EQ(form->ComboBox3->currentText(), QStringLiteral("A"));
+    EXPECT_EQ(form->XiButton1->IndexedColor(GlassPresetSlot(0)), before);
+
+    // A user's choice in the list.
+    form->ComboBox3->setCurrentIndex(1);
+    emit form->ComboBox3->activated(1);
+    EXPECT_EQ(form->GBUpBorder->Color(), clRed);
+    EXPECT_EQ(form->XiButton1->IndexedColor(GlassPresetSlot(0)), clRed);
+    EXPECT_EQ(form->CheckBox4->isChecked(), form->XiButton1->Gradient());
+    for (const auto& l : form->GlassColorLabels())
+        EXPECT_EQ(l.Label->Color(), form->XiButton1->IndexedColor(l.Slot)) << l.Label->objectName().toStdString();
+}
+
+TEST_F(GlassPresets, ANameGoneFromTheFileSaysErrorAndChangesNothing)
+{
+    const QString database = MakeDatabase();
+    LoadPresetNames(*form, database);
+    QFile::remove(database);
+    const TColor before = form->GBUpBorder->Color();
+    form->ComboBox3->setCurrentIndex(1);
+    EXPECT_THROW(form->ComboBox3Change(), EConvertError);
+    EXPECT_EQ(form->GBUpBorder->Color(), before);
+}
+
+TEST_F(GlassPresets, ShowManagerOpensThePresetsManagerModally)
+{
+    TForm7 manager(form.get());
+    manager.SetPage(form.get());
+    form->Form7 = &manager;
+    bool shown = false;
+    QTimer::singleShot(0, &manager, [&] {
+        shown = manager.isVisible() && manager.isModal();
+        manager.reject();
+    });
+    form->Label23->OnClick(form->Label23);
+    EXPECT_TRUE(shown);
+    form->Form7 = nullptr;
+}
+
+}  // namespace
+}  // namespace vbm
