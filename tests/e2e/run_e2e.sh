@@ -66,9 +66,10 @@ ask_exit() {  # File > Exit through the menu, as a user does
   xdotool mousemove --window "$w" 17 8 click 1
   sleep 0.5
   local popup
+  # The popup is the small window that opened; "Exit" is its last item.
   popup=$(visible "" | while read -r p; do g=$(xdotool getwindowgeometry "$p" | awk '/Geometry/ {print $2}');
-    [ "${g#*x}" -le 30 ] && [ "${g#*x}" -ge 10 ] && echo "$p"; done | tail -1)
-  xdotool mousemove --window "$popup" 20 10 click 1
+    [ "${g#*x}" -le 300 ] && [ "${g#*x}" -ge 10 ] && [ "${g%x*}" -le 300 ] && echo "$p ${g#*x}"; done | tail -1)
+  xdotool mousemove --window "${popup% *}" 20 $((${popup#* } - 10)) click 1
 }
 answer() {  # answer KEY: to the newest visible window, the message box
   local box; box=$(visible "" | tail -1)

@@ -89,10 +89,11 @@ head -c 17 "$MUSIC" 2>/dev/null | grep -q "^Extended Module: $" && pass "music.x
 w=$(main_window)
 xdotool mousemove --window "$w" 17 8 click 1
 sleep 0.5
+# The popup is the small window that opened; "Exit" is its last item.
 popup=$(xdotool search --onlyvisible --name "" 2>/dev/null | while read -r p; do
   g=$(xdotool getwindowgeometry "$p" | awk '/Geometry/ {print $2}')
-  [ "${g#*x}" -le 30 ] && [ "${g#*x}" -ge 10 ] && echo "$p"; done | tail -1)
-xdotool mousemove --window "$popup" 20 10 click 1
+  [ "${g#*x}" -le 300 ] && [ "${g#*x}" -ge 10 ] && [ "${g%x*}" -le 300 ] && echo "$p ${g#*x}"; done | tail -1)
+xdotool mousemove --window "${popup% *}" 20 $((${popup#* } - 10)) click 1
 sleep 1
 box=$(xdotool search --onlyvisible --name "" 2>/dev/null | tail -1)
 xdotool windowfocus "$box" 2>/dev/null
