@@ -24,6 +24,9 @@ TForm1::TForm1(TAudio& audio, const QString& executableFolder, QWidget* parent)
     SetUpWindow();
     SetUpGradientPage();
     SetUpXPPage();
+    SetUpOfficePage();
+    SetUpCheckBoxPage();
+    SetUpRadioButtonPage();
     FormCreate();
 }
 

@@ -5,10 +5,12 @@
 #include "export/CaptureSource.h"
 #include "platform/Audio.h"
 #include "platform/Dialogs.h"
+#include "render/XPMenu.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 
 namespace vbm {
 
@@ -85,6 +87,51 @@ public:
     void CheckBox3Click();
     void Button16Click();
 
+    // Office page.
+    // The office look, painted over both office previews while the page is shown.
+    TXPMenu* XPMenu1 = nullptr;
+    void OfficeEditChange();
+    void Label25Click();
+    void JvXPButton3Click();
+    void JvSpinEdit8Change();
+    void JvSpinEdit9Change();
+    void CheckBox9Click();
+    void JvXPButton1Click();
+    void JvXPButton4Click();
+    void JvXPButton2Click();
+    void OfficeButtonGlyphMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void TabSheet1Show(TObject* Sender);
+    void TabSheet1Hide(TObject* Sender);
+    // The shown office preview: the plain button, or the bit button while a glyph is set.
+    TButton* ShownOfficePreview() const;
+    // Called while visual resizing is on, when a glyph "Set" or "Remove" shows the
+    // other office preview: the resizing hands its handling from leaving to entering.
+    std::function<void(QWidget* leaving, QWidget* entering)> OfficePreviewExchange;
+    TButton& OfficePreview() override { return *ShownOfficePreview(); }
+    TBitBtn& OfficeGlyphPreview() override { return *OfficeButtonGlyph; }
+    bool OfficeEnabledChecked() const override { return CheckBox9->isChecked(); }
+    QWidget& OfficePage() override { return *TabSheet1; }
+
+    // CheckBox page.
+    void Edit1Change();
+    void Label5Click();
+    void JvXPButton5Click();
+    void JvXPButton7Click();
+    void CheckBox11Click();
+    void JvXPButton6Click();
+    TJvCheckBox& CheckBoxPreview() override { return *CheckBox10; }
+    bool CheckBoxEnabledChecked() const override { return CheckBox11->isChecked(); }
+
+    // RadioButton page.
+    void Edit5Change();
+    void Label6Click();
+    void JvXPButton9Click();
+    void JvXPButton8Click();
+    void CheckBox12Click();
+    void JvXPButton10Click();
+    TJvRadioButton& RadioButtonPreview() override { return *JvRadioButton1; }
+    bool RadioButtonEnabledChecked() const override { return CheckBox12->isChecked(); }
+
     // What the save dialog reads.
     QString CaptureStyleTag() const override { return StyleTag; }
     TGradBtn& GradientPreview() override { return *Button10; }
@@ -101,6 +148,13 @@ private:
     void SetUpWindow();
     void SetUpGradientPage();
     void SetUpXPPage();
+    void SetUpOfficePage();
+    void SetUpCheckBoxPage();
+    void SetUpRadioButtonPage();
+    // The shared "Clear" look and its mouse handlers.
+    void SetUpClearLink(TLabel* link);
+    // The colour dialog on a scroll box's colour; confirmed, it becomes the box's colour.
+    void ChooseBoxColor(TScrollBox* box);
     void ShowSaveDialog(const QString& styleTag);
 
     TAudio& FAudio;
