@@ -6,6 +6,9 @@
 #include "export/CaptureSource.h"
 #include "export/Unit2.h"
 #include "platform/Bitmap.h"
+#include "platform/Buttons.h"
+#include "platform/JvCheckBox.h"
+#include "platform/JvRadioButton.h"
 #include "platform/Errors.h"
 #include "render/GradBtn.h"
 #include "render/JvXPButton.h"
@@ -48,8 +51,21 @@ public:
     int GradientFrameSize() const override { return FrameSize; }
     TJvXPButton& XPPreview() override { return *XP; }
     bool XPEnabledChecked() const override { return XPEnabled; }
+    // The other looks are tested in files of their own.
+    TButton& OfficePreview() override { return *Office; }
+    TBitBtn& OfficeGlyphPreview() override { return *OfficeGlyph; }
+    bool OfficeEnabledChecked() const override { return true; }
+    QWidget& OfficePage() override { return Window; }
+    TJvCheckBox& CheckBoxPreview() override { return *Check; }
+    bool CheckBoxEnabledChecked() const override { return true; }
+    TJvRadioButton& RadioButtonPreview() override { return *Radio; }
+    bool RadioButtonEnabledChecked() const override { return true; }
 
     QWidget Window;
+    TButton* Office = new TButton(&Window);
+    TBitBtn* OfficeGlyph = new TBitBtn(&Window);
+    TJvCheckBox* Check = new TJvCheckBox(&Window);
+    TJvRadioButton* Radio = new TJvRadioButton(&Window);
     TGradBtn* Gradient;
     TJvXPButton* XP;
     QString StyleTag;
