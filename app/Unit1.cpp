@@ -17,8 +17,8 @@ namespace vbm {
 
 QString TForm1::Title() { return QStringLiteral("Vantro Tool :: Vantro Button Maker :: Created by Korvel"); }
 
-TForm1::TForm1(TAudio& audio, const QString& executableFolder, QWidget* parent)
-    : QMainWindow(parent), FAudio(audio), FExecutableFolder(executableFolder)
+TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
+    : QMainWindow(parent), FAudio(audio), FMusicFolder(musicFolder)
 {
     setupUi(this);
     SetUpWindow();
@@ -152,17 +152,21 @@ void TForm1::FormDestroy()
     if (FDestroyed)
         return;
     FDestroyed = true;
+    if (!DeletesMusicFile)
+        return;
     // One name for writing, playing and deleting: file names here are case-sensitive.
     // A file that cannot be deleted simply stays and is used at the next start.
-    QFile::remove(FExecutableFolder + MusicFileName());
+    QFile::remove(FMusicFolder + MusicFileName());
 }
 
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::About1Click()
 {
-    if (Form4)
-        Form4->exec();
+    if (!Form4)
+        return;
+    Form4->SetMusicFile(FMusicFolder + MusicFileName());
+    Form4->exec();
 }
 
 void TForm1::Label12MouseMove(TObject* Sender, TShiftState, int, int)

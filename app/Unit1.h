@@ -21,8 +21,9 @@ class TForm7;
 class TForm1 : public QMainWindow, public Ui::TForm1, public TCaptureSource {
     Q_OBJECT
 public:
-    // executableFolder ends in a separator; the audio layer is chosen by the caller.
-    TForm1(TAudio& audio, const QString& executableFolder, QWidget* parent = nullptr);
+    // musicFolder holds the music file start-up wrote and ends in a separator;
+    // the audio layer is chosen by the caller.
+    TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent = nullptr);
     ~TForm1() override;
 
     static QString Title();
@@ -40,6 +41,10 @@ public:
     TForm2* Form2 = nullptr;
     TForm4* Form4 = nullptr;
     TForm7* Form7 = nullptr;
+
+    // The music file is deleted on exit; a second program that only borrows
+    // the window (the headless exporter) leaves the running program's file alone.
+    bool DeletesMusicFile = true;
 
     // True when FormCreate ended the start (wrong audio version, no output device).
     bool StartupFailed() const { return FStartupFailed; }
@@ -158,7 +163,7 @@ private:
     void ShowSaveDialog(const QString& styleTag);
 
     TAudio& FAudio;
-    QString FExecutableFolder;
+    QString FMusicFolder;
     bool FStartupFailed = false;
     bool FDestroyed = false;
     bool FCentred = false;

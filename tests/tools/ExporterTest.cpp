@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "tests/common/TestSupport.h"
+#include "tools/vantro-export/DialogAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -93,36 +94,9 @@ public:
         Form1.reset();
     }
 
-    void ChooseFont(const QString& family, int pixels, TFontStyles style, const std::function<void()>& pressSet)
-    {
-        TFontDialog::ExecuteHook = [&](TFontDialog& d) {
-            d.Font.SetName(family);
-            d.Font.SetHeight(-pixels);
-            d.Font.SetStyle(style);
-            return true;
-        };
-        pressSet();
-        TFontDialog::ExecuteHook = nullptr;
-    }
-
-    void ChooseColor(TColor c, const std::function<void()>& press)
-    {
-        TColorDialog::ExecuteHook = [c](TColorDialog& d) {
-            d.Color = c;
-            return true;
-        };
-        press();
-        TColorDialog::ExecuteHook = nullptr;
-    }
-
     void ChooseGlyph(const QString& file)
     {
-        TOpenDialog::ExecuteHook = [&file](TOpenDialog& d) {
-            d.FileName = file;
-            return true;
-        };
-        Form1->Button15Click();
-        TOpenDialog::ExecuteHook = nullptr;
+        ChooseFile(file, [this] { Form1->Button15Click(); });
     }
 
     // Presses the page's "Save as BMP"; inside the modal dialog, "Save".
@@ -202,12 +176,12 @@ TEST_F(ExporterTest, WindowsOptionsMatchTheGradientPage)
         Gui g;
         TForm1& f = *g.Form1;
         f.Edit2->setText(QStringLiteral("&Go on"));
-        g.ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
+        ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
         f.JvSpinEdit1->SetValue(48);
         f.JvSpinEdit2->SetValue(110);
-        g.ChooseColor(clNavy, [&f] { f.Button14Click(); });
+        ChooseColor(clNavy, [&f] { f.Button14Click(); });
         // A system colour comes back from the dialog as its plain RGB value.
-        g.ChooseColor(ColorToRGB(clBtnFace), [&f] { f.Button13Click(); });
+        ChooseColor(clBtnFace, [&f] { f.Button13Click(); });
         f.ListBox1->setCurrentRow(2);  // "Horizontal Center"
         f.ComboBox4->setCurrentIndex(1);  // "Raised"
         f.CheckBox7->click();  // Heavy
@@ -243,7 +217,7 @@ TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
         TForm1& f = *g.Form1;
         f.PageControl1->setCurrentWidget(f.TabSheet3);
         f.Edit3->setText(QStringLiteral("A caption too long for one line"));
-        g.ChooseFont(QStringLiteral("Arial"), 13, fsUnderline, [&f] { f.Button5Click(); });
+        ChooseFont(QStringLiteral("Arial"), 13, fsUnderline, [&f] { f.Button5Click(); });
         f.JvSpinEdit4->SetValue(44);
         f.JvSpinEdit5->SetValue(120);
         g.ChooseGlyph(glyph);
@@ -360,16 +334,11 @@ TEST_F(ExporterTest, FailuresExitWith1AndTheProgramsOwnMessage)
         } catch (const EPlatformError& e) {
             slashMessage = e.Message();
         }
-        TOpenDialog::ExecuteHook = [&missingGlyph](TOpenDialog& d) {
-            d.FileName = missingGlyph;
-            return true;
-        };
         try {
-            g.Form1->Button15Click();
+            g.ChooseGlyph(missingGlyph);
         } catch (const EPlatformError& e) {
             glyphMessage = e.Message();
         }
-        TOpenDialog::ExecuteHook = nullptr;
     }
     ASSERT_TRUE(noFolderMessage.startsWith(QStringLiteral("Cannot create file \"/sys/BTN1.bmp\". ")));
     ASSERT_FALSE(slashMessage.isEmpty());
@@ -403,6 +372,58 @@ TEST_F(ExporterTest, HelpListsEveryOption)
           "--end-color", "--gradient-style", "--text-style", "--heavy", "--justify", "--frame", "--no-swap",
           "--glyph", "--no-wordwrap", "--help"})
         EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
+}
+
+TEST_F(ExporterTest, NamesThatAreNotUtf8AreRefusedNotReplaced)
+{
+    // Raw bytes reach the exporter only through a shell that makes them.
+    const char* const cases[] = {
+        R"x("$0" --look XP --out "$1" --name "$(printf '\377\376')")x",
+        R"x("$0" --look XP --out "$1/$(printf '\377')")x",
+    };
+    for (const char* command : cases) {
+        SCOPED_TRACE(command);
+        QProcess p;
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QLatin1String(command), ExporterPath(), toolDir.path()});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 2);
+        EXPECT_TRUE(p.readAllStandardError().contains("not UTF-8"));
+    }
+    EXPECT_TRUE(Files(toolDir.path()).isEmpty());
+}
+
+TEST_F(ExporterTest, HelpThatCannotBeWrittenIsAFailure)
+{
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(ExporterPath(), {QStringLiteral("--help")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains("cannot write the help text"));
+}
+
+TEST_F(ExporterTest, LeavesNothingInTheTemporaryFolderAndKeepsTheProgramsMusicFile)
+{
+    // A copy of the exporter in a folder of its own, beside a music file of
+    // the program that may be running there.
+    QTemporaryDir appDir, tmpDir;
+    const QString copy = appDir.path() + QStringLiteral("/vantro-export");
+    ASSERT_TRUE(QFile::copy(ExporterPath(), copy));
+    QFile music(appDir.path() + QStringLiteral("/music.xm"));
+    ASSERT_TRUE(music.open(QIODevice::WriteOnly));
+    music.write("module");
+    music.close();
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmpDir.path());
+    p.setProcessEnvironment(env);
+    p.start(copy, {QStringLiteral("--look"), QStringLiteral("Windows"), QStringLiteral("--out"), toolDir.path()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(Files(toolDir.path()), kThree);
+    EXPECT_TRUE(QFileInfo::exists(music.fileName()));
+    EXPECT_TRUE(QDir(tmpDir.path()).entryList({QStringLiteral("vantro*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
 }
 
 }  // namespace
