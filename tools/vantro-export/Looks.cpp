@@ -6,7 +6,7 @@ namespace vbm {
 
 const std::vector<TExportLook>& ExportLooks()
 {
-    static const std::vector<TExportLook> looks{WindowsLook(), XPLook()};
+    static const std::vector<TExportLook> looks{WindowsLook(), XPLook(), OfficeLook(), CheckBoxLook(), RadioButtonLook()};
     return looks;
 }
 

@@ -42,7 +42,7 @@ const char* const kHelpHead =
     "BASE3.bmp down) into DIR exactly as the program's \"Save as BMP\" does.\n"
     "Needs no display. Settings not given keep the program's start-up values.\n"
     "\n"
-    "  --look LOOK            Windows (the gradient button) or XP\n"
+    "  --look LOOK            one of the looks below (Windows is the gradient button)\n"
     "  --out DIR              the folder to write into (it must exist)\n"
     "  --name BASE            base name of the files (default BTN; may be empty)\n"
     "  --help                 this text\n"
