@@ -93,18 +93,4 @@ void TMarkControl::Track(const QEvent* e)
     FSelf->update();
 }
 
-TJvCheckBox::TJvCheckBox(QWidget* parent) : QCheckBox(parent), FMark(this, false, false) {}
-
-QSize TJvCheckBox::sizeHint() const
-{
-    const TSize s = MarkControlSize(text(), FMark.Font());
-    return {s.cx, s.cy};
-}
-
-bool TJvCheckBox::event(QEvent* e)
-{
-    FMark.Track(e);
-    return QCheckBox::event(e);
-}
-
 }  // namespace vbm

@@ -43,35 +43,50 @@ private:
     bool FKeyboardFocus = false;
 };
 
-class TJvCheckBox : public QCheckBox {
-    Q_OBJECT
+// The preview control over one of the platform's two mark buttons.
+template <class TBase>
+class TMarkButton : public TBase {
 public:
-    explicit TJvCheckBox(QWidget* parent = nullptr);
+    TMarkButton(QWidget* parent, bool radio, bool captionLeft) : TBase(parent), FMark(this, radio, captionLeft) {}
 
-    QString Caption() const { return text(); }
+    QString Caption() const { return this->text(); }
     void SetCaption(const QString& v) { FMark.SetCaption(v); }
     const TFont& Font() const { return FMark.Font(); }
     void SetFont(const TFont& v) { FMark.SetFont(v); }
-    bool Checked() const { return isChecked(); }
-    void SetChecked(bool v) { setChecked(v); }
-    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
-    void SetEnabled(bool v) { setEnabled(v); }
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
+    bool Checked() const { return this->isChecked(); }
+    void SetChecked(bool v) { this->setChecked(v); }
+    bool Enabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }
+    void SetEnabled(bool v) { this->setEnabled(v); }
+    int Left() const { return this->x(); }
+    int Top() const { return this->y(); }
+    int Width() const { return this->width(); }
+    int Height() const { return this->height(); }
     bool Hot() const { return FMark.Hot(); }
     // The control's own picture, painted onto target at (0, 0).
     void PaintTo(TCanvas& target) const { FMark.PaintTo(target); }
-    QSize sizeHint() const override;
+    QSize sizeHint() const override
+    {
+        const TSize s = MarkControlSize(this->text(), FMark.Font());
+        return {s.cx, s.cy};
+    }
 
 protected:
-    bool event(QEvent* e) override;
+    bool event(QEvent* e) override
+    {
+        FMark.Track(e);
+        return TBase::event(e);
+    }
     void paintEvent(QPaintEvent*) override { FMark.Paint(); }
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
 private:
     TMarkControl FMark;
+};
+
+class TJvCheckBox : public TMarkButton<QCheckBox> {
+    Q_OBJECT
+public:
+    explicit TJvCheckBox(QWidget* parent = nullptr) : TMarkButton(parent, false, false) {}
 };
 
 }  // namespace vbm

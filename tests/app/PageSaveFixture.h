@@ -45,9 +45,7 @@ public:
     }
     TBitmap Saved(const QString& file) const
     {
-        TBitmap b;
-        b.LoadFromFile(out.filePath(file));
-        return b;
+        return test::LoadBitmap(out.filePath(file));
     }
     QStringList SavedFiles() const { return QDir(out.path()).entryList(QDir::Files, QDir::Name); }
 
@@ -55,15 +53,6 @@ public:
     std::unique_ptr<TForm2> dialog;
 };
 
-inline bool SamePixels(const TBitmap& a, const TBitmap& b)
-{
-    if (a.Width() != b.Width() || a.Height() != b.Height())
-        return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y))
-                return false;
-    return true;
-}
+using test::SamePixels;
 
 }  // namespace vbm

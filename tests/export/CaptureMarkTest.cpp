@@ -19,23 +19,9 @@
 namespace vbm {
 namespace {
 
-TBitmap Load(const QString& path)
-{
-    TBitmap b;
-    b.LoadFromFile(path);
-    return b;
-}
+using test::LoadBitmap;
+using test::SamePixels;
 
-bool Same(const TBitmap& a, const TBitmap& b)
-{
-    if (a.Width() != b.Width() || a.Height() != b.Height())
-        return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y))
-                return false;
-    return true;
-}
 
 template <typename T>
 class CaptureMarkTest : public ::testing::Test {
@@ -82,15 +68,15 @@ TYPED_TEST(CaptureMarkTest, UncheckedThenHoverThenCheckedAndTheStateComesBack)
 {
     const TBitmap plain = this->Picture(false, false), hover = this->Picture(false, true),
                   checked = this->Picture(true, false);
-    ASSERT_FALSE(Same(plain, hover));
-    ASSERT_FALSE(Same(plain, checked));
+    ASSERT_FALSE(SamePixels(plain, hover));
+    ASSERT_FALSE(SamePixels(plain, checked));
     for (bool before : {true, false}) {
         SCOPED_TRACE(before ? "checked before" : "unchecked before");
         this->preview->SetChecked(before);
         this->Capture(true, this->dir.path(), QStringLiteral("M"));
-        EXPECT_TRUE(Same(Load(this->Out("M1.bmp")), plain));
-        EXPECT_TRUE(Same(Load(this->Out("M2.bmp")), hover));
-        EXPECT_TRUE(Same(Load(this->Out("M3.bmp")), checked));
+        EXPECT_TRUE(SamePixels(LoadBitmap(this->Out("M1.bmp")), plain));
+        EXPECT_TRUE(SamePixels(LoadBitmap(this->Out("M2.bmp")), hover));
+        EXPECT_TRUE(SamePixels(LoadBitmap(this->Out("M3.bmp")), checked));
         EXPECT_EQ(this->preview->Checked(), before);
         EXPECT_FALSE(this->preview->Hot());
     }
@@ -106,8 +92,8 @@ TYPED_TEST(CaptureMarkTest, ClearEnableBoxWritesImage1OnlyInTheDisabledLook)
     this->preview->SetEnabled(false);
     this->preview->SetChecked(true);
     this->Capture(false, this->dir.path(), QStringLiteral("M"));
-    const TBitmap one = Load(this->Out("M1.bmp"));
-    EXPECT_TRUE(Same(one, this->Picture(false, false)));
+    const TBitmap one = LoadBitmap(this->Out("M1.bmp"));
+    EXPECT_TRUE(SamePixels(one, this->Picture(false, false)));
     EXPECT_NE(test::BoxOfColor(one, clGrayText), TRect{});
     for (int n : {2, 3}) {
         QFile f(this->Out(QStringLiteral("M%1.bmp").arg(n)));

@@ -19,23 +19,9 @@
 namespace vbm {
 namespace {
 
-TBitmap Load(const QString& path)
-{
-    TBitmap b;
-    b.LoadFromFile(path);
-    return b;
-}
+using test::LoadBitmap;
+using test::SamePixels;
 
-bool Same(const TBitmap& a, const TBitmap& b)
-{
-    if (a.Width() != b.Width() || a.Height() != b.Height())
-        return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y))
-                return false;
-    return true;
-}
 
 class CaptureOfficeTest : public ::testing::Test {
 protected:
@@ -86,20 +72,20 @@ TEST_F(CaptureOfficeTest, RestRestPressedForBothButtonsWithoutTheMouse)
     for (TButton* shown : {plain, static_cast<TButton*>(glyph)}) {
         SCOPED_TRACE(shown->metaObject()->className());
         CaptureOffice(*shown, *glyph, *page, true, dir.path(), QStringLiteral("O"));
-        const TBitmap one = Load(Out("O1.bmp")), two = Load(Out("O2.bmp")), three = Load(Out("O3.bmp"));
-        EXPECT_TRUE(Same(one, Office(shown, false)));
+        const TBitmap one = LoadBitmap(Out("O1.bmp")), two = LoadBitmap(Out("O2.bmp")), three = LoadBitmap(Out("O3.bmp"));
+        EXPECT_TRUE(SamePixels(one, Office(shown, false)));
         // Neither hot nor focused: the over picture is the rest picture.
-        EXPECT_TRUE(Same(two, one));
-        EXPECT_TRUE(Same(three, Office(shown, true)));
-        EXPECT_FALSE(Same(three, one));
+        EXPECT_TRUE(SamePixels(two, one));
+        EXPECT_TRUE(SamePixels(three, Office(shown, true)));
+        EXPECT_FALSE(SamePixels(three, one));
         const TControlSubClass* h = menu->SubClassOf(shown);
         EXPECT_FALSE(h->IsSpaceDown);
         EXPECT_FALSE(h->SpaceRepeat);
     }
     // The bit button held with the space key takes the light face; the push button keeps the resting one.
-    EXPECT_EQ(Load(Out("O3.bmp")).Pixel(3, 3), RGB(246, 246, 246));
+    EXPECT_EQ(LoadBitmap(Out("O3.bmp")).Pixel(3, 3), RGB(246, 246, 246));
     CaptureOffice(*plain, *glyph, *page, true, dir.path(), QStringLiteral("P"));
-    EXPECT_EQ(Load(Out("P3.bmp")).Pixel(3, 3), RGB(242, 242, 242));
+    EXPECT_EQ(LoadBitmap(Out("P3.bmp")).Pixel(3, 3), RGB(242, 242, 242));
 }
 
 TEST_F(CaptureOfficeTest, UnderTheMouseImage2IsTheHotLookAndThePageTakesTheFocus)
@@ -109,8 +95,8 @@ TEST_F(CaptureOfficeTest, UnderTheMouseImage2IsTheHotLookAndThePageTakesTheFocus
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(plain, &enter);
     CaptureOffice(*plain, *glyph, *page, true, dir.path(), QStringLiteral("O"));
-    EXPECT_TRUE(Same(Load(Out("O2.bmp")), Office(plain, false, true)));
-    EXPECT_TRUE(Same(Load(Out("O3.bmp")), Office(plain, true, true)));
+    EXPECT_TRUE(SamePixels(LoadBitmap(Out("O2.bmp")), Office(plain, false, true)));
+    EXPECT_TRUE(SamePixels(LoadBitmap(Out("O3.bmp")), Office(plain, true, true)));
     EXPECT_TRUE(page->hasFocus());
 }
 
@@ -118,8 +104,8 @@ TEST_F(CaptureOfficeTest, ClearEnableBoxWritesTheDisabledImage1Only)
 {
     plain->SetEnabled(false);
     CaptureOffice(*plain, *glyph, *page, false, dir.path(), QStringLiteral("O"));
-    const TBitmap one = Load(Out("O1.bmp"));
-    EXPECT_TRUE(Same(one, Office(plain, false)));
+    const TBitmap one = LoadBitmap(Out("O1.bmp"));
+    EXPECT_TRUE(SamePixels(one, Office(plain, false)));
     EXPECT_NE(test::BoxOfColor(one, RGB(170, 170, 170)), TRect{});
     EXPECT_FALSE(QFile::exists(Out("O2.bmp")));
     EXPECT_FALSE(QFile::exists(Out("O3.bmp")));

@@ -20,6 +20,8 @@
 namespace vbm {
 namespace {
 
+using test::SamePixels;
+
 class XPMenuTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -145,16 +147,6 @@ TBitmap Grab(QWidget* w)
     return b;
 }
 
-bool Same(const TBitmap& a, const TBitmap& b)
-{
-    if (a.Width() != b.Width() || a.Height() != b.Height())
-        return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y))
-                return false;
-    return true;
-}
 
 TEST_F(XPMenuTest, TheControlShowsThePaintersPictureOnlyWhileActive)
 {
@@ -173,7 +165,7 @@ TEST_F(XPMenuTest, TheControlShowsThePaintersPictureOnlyWhileActive)
             EXPECT_EQ(look.Glyph.Width(), 8);
             PaintBitButton(want.Canvas(), look, menu->Colors());
         }
-        EXPECT_TRUE(Same(Grab(b), want)) << b->metaObject()->className();
+        EXPECT_TRUE(SamePixels(Grab(b), want)) << b->metaObject()->className();
         Key(b, QEvent::KeyRelease);
     }
     EXPECT_EQ(menu->SubClassOf(plain)->Look().ParentColor, RGB(240, 240, 240));
@@ -184,7 +176,7 @@ TEST_F(XPMenuTest, TheControlShowsThePaintersPictureOnlyWhileActive)
     PaintPushButton(office.Canvas(), idle, menu->Colors());
     menu->SetActive(false);
     const TBitmap after = Grab(plain);
-    EXPECT_FALSE(Same(after, office));
+    EXPECT_FALSE(SamePixels(after, office));
     EXPECT_NE(after.Pixel(plain->Width() - 1, plain->Height() / 2), DarkenColor(clBtnShadow, 50));
 }
 
