@@ -30,6 +30,9 @@ TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
     SetUpGradientPage();
     SetUpXPPage();
     SetUpGlassPage();
+    SetUpOfficePage();
+    SetUpCheckBoxPage();
+    SetUpRadioButtonPage();
     SetUpDesignMenu();
     FormCreate();
 }

@@ -8,15 +8,16 @@
 #include "platform/Dialogs.h"
 #include "platform/SaveDialog.h"
 #include "presets/GlassColorTarget.h"
+#include "render/XPMenu.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <array>
+#include <functional>
 #include <optional>
 #include <vector>
-
-#include <array>
 
 namespace vbm {
 
@@ -175,6 +176,50 @@ public:
     void CheckBox5Click();
     void CheckBox8Click();
     void dxButton6Click();
+    // Office page.
+    // The office look, painted over both office previews while the page is shown.
+    TXPMenu* XPMenu1 = nullptr;
+    void OfficeEditChange();
+    void Label25Click();
+    void JvXPButton3Click();
+    void JvSpinEdit8Change();
+    void JvSpinEdit9Change();
+    void CheckBox9Click();
+    void JvXPButton1Click();
+    void JvXPButton4Click();
+    void JvXPButton2Click();
+    void OfficeButtonGlyphMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void TabSheet1Show(TObject* Sender);
+    void TabSheet1Hide(TObject* Sender);
+    // The shown office preview: the plain button, or the bit button while a glyph is set.
+    TButton* ShownOfficePreview() const;
+    // Called while visual resizing is on, when a glyph "Set" or "Remove" shows the
+    // other office preview: the resizing hands its handling from leaving to entering.
+    std::function<void(QWidget* leaving, QWidget* entering)> OfficePreviewExchange;
+    TButton& OfficePreview() override { return *ShownOfficePreview(); }
+    TBitBtn& OfficeGlyphPreview() override { return *OfficeButtonGlyph; }
+    bool OfficeEnabledChecked() const override { return CheckBox9->isChecked(); }
+    QWidget& OfficePage() override { return *TabSheet1; }
+
+    // CheckBox page.
+    void Edit1Change();
+    void Label5Click();
+    void JvXPButton5Click();
+    void JvXPButton7Click();
+    void CheckBox11Click();
+    void JvXPButton6Click();
+    TJvCheckBox& CheckBoxPreview() override { return *CheckBox10; }
+    bool CheckBoxEnabledChecked() const override { return CheckBox11->isChecked(); }
+
+    // RadioButton page.
+    void Edit5Change();
+    void Label6Click();
+    void JvXPButton9Click();
+    void JvXPButton8Click();
+    void CheckBox12Click();
+    void JvXPButton10Click();
+    TJvRadioButton& RadioButtonPreview() override { return *JvRadioButton1; }
+    bool RadioButtonEnabledChecked() const override { return CheckBox12->isChecked(); }
 
     // What the save dialog reads.
     QString CaptureStyleTag() const override { return StyleTag; }
@@ -201,6 +246,13 @@ private:
     void PickGlassColor(TColorLabel* label, int slot);
     // A text colour button's click: the dialog preset to the preview's colour of the slot.
     void PickGlassTextColor(TPanel* panel, int slot);
+    void SetUpOfficePage();
+    void SetUpCheckBoxPage();
+    void SetUpRadioButtonPage();
+    // The shared "Clear" look and its mouse handlers.
+    void SetUpClearLink(TLabel* link);
+    // The colour dialog on a scroll box's colour; confirmed, it becomes the box's colour.
+    void ChooseBoxColor(TScrollBox* box);
     void SetUpDesignMenu();
     void RememberDesign(const QString& fileName);
     void ShowSaveDialog(const QString& styleTag);

@@ -2,12 +2,17 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Buttons.h"
+#include "platform/JvCheckBox.h"
+#include "platform/JvRadioButton.h"
 #include "render/GradBtn.h"
 #include "render/JvXPButton.h"
 #include "render/XiButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
 
 namespace vbm {
 
@@ -27,6 +32,51 @@ void SendKey(QWidget* target, QEvent::Type type)
 {
     QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
+}
+
+// The control's pixels as they are shown, at (0, 0) of the bitmap.
+void ScreenCopy(QWidget& control, TBitmap& bitmap)
+{
+    TBitmap shot;
+    shot.SetImage(control.grab().toImage());
+    bitmap.Canvas().Draw(0, 0, shot);
+}
+
+// Restores a preview's checked state when the sequence ends, however it ends.
+template <typename TMark>
+class CheckedRestorer {
+public:
+    explicit CheckedRestorer(TMark& mark) : FMark(mark), FChecked(mark.Checked()) {}
+    ~CheckedRestorer() { FMark.SetChecked(FChecked); }
+    CheckedRestorer(const CheckedRestorer&) = delete;
+    CheckedRestorer& operator=(const CheckedRestorer&) = delete;
+
+private:
+    TMark& FMark;
+    bool FChecked;
+};
+
+template <typename TMark>
+void CaptureMark(TMark& mark, bool enabledBoxChecked, const QString& folder, const QString& name)
+{
+    const CheckedRestorer<TMark> restore(mark);
+    mark.SetChecked(false);
+    TBitmap bitmap(mark.Width(), mark.Height());
+    mark.PaintTo(bitmap.Canvas());
+    Write(bitmap, folder, name, 1);
+    if (!enabledBoxChecked)
+        return;
+    // The pointer at (0, 0) with no button held: the themed control's hover state.
+    QMouseEvent move(QEvent::MouseMove, QPointF(0, 0), mark.mapToGlobal(QPointF(0, 0)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&mark, &move);
+    mark.PaintTo(bitmap.Canvas());
+    Write(bitmap, folder, name, 2);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&mark, &leave);
+    mark.SetChecked(true);
+    mark.PaintTo(bitmap.Canvas());
+    Write(bitmap, folder, name, 3);
 }
 
 }  // namespace
@@ -112,6 +162,36 @@ void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeCol
     SelfPaint(button, bitmap);
     Write(bitmap, folder, name, 3);
     SendKey(&button, QEvent::KeyRelease);
+}
+
+void CaptureCheckBox(TJvCheckBox& box, bool enabledBoxChecked, const QString& folder, const QString& name)
+{
+    CaptureMark(box, enabledBoxChecked, folder, name);
+}
+
+void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const QString& folder, const QString& name)
+{
+    CaptureMark(button, enabledBoxChecked, folder, name);
+}
+
+void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked,
+                   const QString& folder, const QString& name)
+{
+    TBitmap bitmap(shown.Width(), shown.Height());
+    ScreenCopy(shown, bitmap);
+    Write(bitmap, folder, name, 1);
+    if (enabledBoxChecked) {
+        SendKey(&shown, QEvent::KeyPress);
+        SendKey(&shown, QEvent::KeyRelease);
+        ScreenCopy(shown, bitmap);
+        Write(bitmap, folder, name, 2);
+        SendKey(&shown, QEvent::KeyPress);
+        ScreenCopy(shown, bitmap);
+        SendKey(&shown, QEvent::KeyRelease);
+        Write(bitmap, folder, name, 3);
+    }
+    glyphButton.Repaint();
+    page.setFocus();
 }
 
 }  // namespace vbm

@@ -9,9 +9,15 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace vbm {
 
+class TBitBtn;
+class TButton;
 class TGradBtn;
+class TJvCheckBox;
+class TJvRadioButton;
 class TJvXPButton;
 
 // The name of image n: folder + "/" + name + n + ".bmp". A name holding "/"
@@ -33,5 +39,18 @@ void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const QString& folde
 // then the release. The button is left custom-coloured with the up colours.
 void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up,
                   const TGlassEdgeColors& over, const QString& folder, const QString& name);
+// Check box look: image 1 unchecked; image 2 unchecked under the mouse (a
+// mouse move with no button held, then the mouse leaving); image 3 checked.
+// The preview's checked state is restored afterwards, also after a failed write.
+void CaptureCheckBox(TJvCheckBox& box, bool enabledBoxChecked, const QString& folder, const QString& name);
+// Radio button look: the same sequence.
+void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const QString& folder, const QString& name);
+
+// Office look, copied from the control's own on-screen picture (the office
+// look over it included): image 1 as shown; after a space press and release,
+// image 2; image 3 while a second press is held. Then the bit button is
+// repainted and page takes the focus.
+void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked,
+                   const QString& folder, const QString& name);
 
 }  // namespace vbm

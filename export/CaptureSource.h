@@ -7,9 +7,15 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace vbm {
 
+class TBitBtn;
+class TButton;
 class TGradBtn;
+class TJvCheckBox;
+class TJvRadioButton;
 class TJvXPButton;
 class TXiButton;
 
@@ -44,6 +50,19 @@ public:
     virtual bool GlassEnabledChecked() const = 0;
     virtual TGlassEdgeColors GlassUpColors() const = 0;
     virtual TGlassEdgeColors GlassOverColors() const = 0;
+    // Office page: the shown preview, the bit button, the "Button Enabled" box, the page itself.
+    virtual TButton& OfficePreview() = 0;
+    virtual TBitBtn& OfficeGlyphPreview() = 0;
+    virtual bool OfficeEnabledChecked() const = 0;
+    virtual QWidget& OfficePage() = 0;
+
+    // CheckBox page: CheckBox10 and its "Button Enabled" box.
+    virtual TJvCheckBox& CheckBoxPreview() = 0;
+    virtual bool CheckBoxEnabledChecked() const = 0;
+
+    // RadioButton page: JvRadioButton1 and its "Button Enabled" box.
+    virtual TJvRadioButton& RadioButtonPreview() = 0;
+    virtual bool RadioButtonEnabledChecked() const = 0;
 };
 
 }  // namespace vbm

@@ -154,6 +154,19 @@ void TForm2::Button1Click()
         CaptureXP(FSource.XPPreview(), FSource.XPEnabledChecked(), folder, name);
         saved = true;
     }
+    if (tag == QLatin1String("CheckBox")) {
+        CaptureCheckBox(FSource.CheckBoxPreview(), FSource.CheckBoxEnabledChecked(), folder, name);
+        saved = true;
+    }
+    if (tag == QLatin1String("RadioButton")) {
+        CaptureRadioButton(FSource.RadioButtonPreview(), FSource.RadioButtonEnabledChecked(), folder, name);
+        saved = true;
+    }
+    if (tag == QLatin1String("Office")) {
+        CaptureOffice(FSource.OfficePreview(), FSource.OfficeGlyphPreview(), FSource.OfficePage(),
+                      FSource.OfficeEnabledChecked(), folder, name);
+        saved = true;
+    }
     if (tag == QLatin1String("Glass")) {
         CaptureGlass(FSource.GlassPreview(), FSource.GlassEnabledChecked(), FSource.GlassUpColors(),
                      FSource.GlassOverColors(), folder, name);

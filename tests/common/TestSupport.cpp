@@ -45,4 +45,22 @@ TRect BoxOfColor(const TBitmap& bmp, TColor color)
     return BoxWhere(bmp, [want](TColor c) { return c == want; });
 }
 
+bool SamePixels(const TBitmap& a, const TBitmap& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y))
+                return false;
+    return true;
+}
+
+TBitmap LoadBitmap(const QString& path)
+{
+    TBitmap b;
+    b.LoadFromFile(path);
+    return b;
+}
+
 }  // namespace vbm::test

@@ -28,4 +28,9 @@ TRect InkBox(const TBitmap& bmp, TColor background);
 // Same, for pixels equal to a given colour.
 TRect BoxOfColor(const TBitmap& bmp, TColor color);
 
+// Two pictures of one size with the same colour at every pixel.
+bool SamePixels(const TBitmap& a, const TBitmap& b);
+// A BMP file as the program reads it.
+TBitmap LoadBitmap(const QString& path);
+
 }  // namespace vbm::test

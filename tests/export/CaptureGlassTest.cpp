@@ -8,6 +8,7 @@
 #include "platform/Bitmap.h"
 #include "render/XiButton.h"
 #include "tests/common/TestSupport.h"
+#include "tests/export/FakeSource.h"
 
 #include <gtest/gtest.h>
 
@@ -244,25 +245,16 @@ TEST_F(GlassCapture, WithEnabledClearOnlyTheDisabledImageOneIsWritten)
 }
 
 // The main window as the save dialog sees it, holding only a glass preview.
-class GlassSource : public TCaptureSource {
+// The stand-in window with a NeoRose glass preview, saving the glass look.
+class GlassSource : public test::FakeSource {
 public:
     GlassSource()
     {
-        Window.resize(300, 200);
-        Glass = new TXiButton(&Window);
         Glass->SetBounds(5, 5, 65, 33);
         Glass->SetCaption(QStringLiteral("Button"));
         Glass->SetColorScheme(csNeoRose);
-        Other = new TXiButton(&Window);
+        StyleTag = QStringLiteral("Glass");
     }
-    QString CaptureStyleTag() const override { return QStringLiteral("Glass"); }
-    TGradBtn& GradientPreview() override { throw std::logic_error("not the glass look"); }
-    bool GradientEnabledChecked() const override { return false; }
-    int GradientFrameSize() const override { return 0; }
-    TJvXPButton& XPPreview() override { throw std::logic_error("not the glass look"); }
-    bool XPEnabledChecked() const override { return false; }
-    TXiButton& GlassPreview() override { return *Glass; }
-    bool GlassEnabledChecked() const override { return true; }
     TGlassEdgeColors GlassUpColors() const override
     {
         return {Glass->ColorBorder(), Glass->ColorDark(), Glass->ColorFace(), Glass->ColorGrad(), Glass->ColorLight()};
@@ -272,9 +264,6 @@ public:
         return {Glass->OverColorBorder(), Glass->OverColorDark(), Glass->OverColorFace(), Glass->OverColorGrad(),
                 Glass->OverColorLight()};
     }
-    QWidget Window;
-    TXiButton* Glass;
-    TXiButton* Other;
 };
 
 TEST(GlassSaveDialog, SaveWritesTheThreeGlassImagesAndCloses)

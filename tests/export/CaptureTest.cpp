@@ -6,11 +6,15 @@
 #include "export/CaptureSource.h"
 #include "export/Unit2.h"
 #include "platform/Bitmap.h"
+#include "platform/Buttons.h"
+#include "platform/JvCheckBox.h"
+#include "platform/JvRadioButton.h"
 #include "platform/Errors.h"
 #include "render/GradBtn.h"
 #include "render/JvXPButton.h"
 #include "render/XiButton.h"
 #include "tests/common/TestSupport.h"
+#include "tests/export/FakeSource.h"
 
 #include <gtest/gtest.h>
 
@@ -25,45 +29,7 @@
 namespace vbm {
 namespace {
 
-// The main window as the save dialog sees it: the two previews in one window
-// and the page controls the sequences consult.
-class FakeSource : public TCaptureSource {
-public:
-    FakeSource()
-    {
-        Gradient = new TGradBtn(&Window);
-        Gradient->SetBounds(5, 5, 80, 40);
-        Gradient->SetCaption(QStringLiteral("Button"));
-        Gradient->SetBeginColor(clWhite);
-        Gradient->SetEndColor(33023);
-        Gradient->SetGradientStyle(gsVertical);
-        Gradient->SetTabStop(true);
-        XP = new TJvXPButton(&Window);
-        XP->SetBounds(5, 60, 90, 36);
-        XP->SetCaption(QStringLiteral("Button"));
-        Glass = new TXiButton(&Window);
-    }
-
-    QString CaptureStyleTag() const override { return StyleTag; }
-    TGradBtn& GradientPreview() override { return *Gradient; }
-    bool GradientEnabledChecked() const override { return GradientEnabled; }
-    int GradientFrameSize() const override { return FrameSize; }
-    TJvXPButton& XPPreview() override { return *XP; }
-    bool XPEnabledChecked() const override { return XPEnabled; }
-    TXiButton& GlassPreview() override { return *Glass; }
-    bool GlassEnabledChecked() const override { return true; }
-    TGlassEdgeColors GlassUpColors() const override { return {}; }
-    TGlassEdgeColors GlassOverColors() const override { return {}; }
-
-    QWidget Window;
-    TGradBtn* Gradient;
-    TJvXPButton* XP;
-    TXiButton* Glass;  // the glass look has tests of its own
-    QString StyleTag;
-    bool GradientEnabled = true;
-    int FrameSize = 1;
-    bool XPEnabled = true;
-};
+using test::FakeSource;
 
 TBitmap Paint(TCustomControl& c)
 {

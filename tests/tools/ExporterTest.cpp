@@ -296,9 +296,6 @@ TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
         {"--out", "OUT"},
         {"--look", "Windows", "--out", "OUT", "--glyph", "x.bmp"},
         {"--look", "XP", "--out", "OUT", "--heavy"},
-        {"--look", "Office", "--out", "OUT"},
-        {"--look", "CheckBox", "--out", "OUT"},
-        {"--look", "RadioButton", "--out", "OUT"},
         {"--look", "windows", "--out", "OUT"},
         {"--look", "Windows", "--out", "OUT", "--begin-color", "clNothing"},
         {"--look", "Windows", "--out", "OUT", "--width", "5"},
@@ -326,8 +323,6 @@ TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
         EXPECT_TRUE(r.Err.contains(QStringLiteral("usage: vantro-export --look LOOK --out DIR"))) << r.Err.toStdString();
         EXPECT_TRUE(Files(toolDir.path()).isEmpty());
     }
-    const RunResult office = RunExporter({"--look", "Office", "--out", toolDir.path()});
-    EXPECT_TRUE(office.Err.contains(QStringLiteral("not available yet"))) << office.Err.toStdString();
 }
 
 TEST_F(ExporterTest, FailuresExitWith1AndTheProgramsOwnMessage)

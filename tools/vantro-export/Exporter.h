@@ -64,6 +64,9 @@ const std::vector<TExportLook>& ExportLooks();
 const TExportLook& WindowsLook();
 const TExportLook& XPLook();
 const TExportLook& GlassLook();
+const TExportLook& OfficeLook();
+const TExportLook& CheckBoxLook();
+const TExportLook& RadioButtonLook();
 
 // Value checks shared by the looks; each names its option in the message.
 int ParseInt(const QString& option, const QString& text);

@@ -6,7 +6,8 @@ namespace vbm {
 
 const std::vector<TExportLook>& ExportLooks()
 {
-    static const std::vector<TExportLook> looks{WindowsLook(), XPLook(), GlassLook()};
+    static const std::vector<TExportLook> looks{WindowsLook(),     XPLook(),         GlassLook(),
+                                                OfficeLook(), CheckBoxLook(), RadioButtonLook()};
     return looks;
 }
 

@@ -46,7 +46,7 @@ const char* const kHelpHead =
     "BASE3.bmp down) into DIR exactly as the program's \"Save as BMP\" does.\n"
     "Needs no display. Settings not given keep the program's start-up values.\n"
     "\n"
-    "  --look LOOK            Windows (the gradient button), XP or Glass\n"
+    "  --look LOOK            one of the looks below (Windows is the gradient button)\n"
     "  --out DIR              the folder to write into (it must exist)\n"
     "  --name BASE            base name of the files (default BTN; may be empty)\n"
     "  --help                 this text\n"
@@ -75,9 +75,6 @@ const char* const kHelpHead =
 const char* const kHelpTail =
     "Exit status: 0 when the files are written; 1 on a failure (its message on\n"
     "standard error); 2 for a bad command line.\n";
-
-// Every look the program has, whether or not the exporter writes it yet.
-const char* const kProgramLooks[] = {"Windows", "XP", "Glass", "Office", "CheckBox", "RadioButton"};
 
 const TLookOption kGeneralOptions[] = {{"look", true},        {"out", true},      {"name", true},
                                        {"design", true},      {"save-design", true}, {"captions", true},
@@ -170,14 +167,9 @@ const TExportLook& ChooseLook(const QCommandLineParser& p, const QString& lookNa
         if (lookName == QLatin1String(look.Name))
             chosen = &look;
     }
-    if (!chosen) {
-        for (const char* later : kProgramLooks)
-            if (lookName == QLatin1String(later))
-                throw TUsageError{QStringLiteral("the look \"%1\" is not available yet; available: %2")
-                                      .arg(lookName, available.join(QStringLiteral(", ")))};
+    if (!chosen)
         throw TUsageError{
             QStringLiteral("unknown look \"%1\"; available: %2").arg(lookName, available.join(QStringLiteral(", ")))};
-    }
     for (const QString& name : p.optionNames())
         if (!Lists(kGeneralOptions, name) && !Lists(kCommonOptions, name) && !Offers(*chosen, name))
             throw TUsageError{QStringLiteral("%1 does not apply to the look \"%2\"").arg(Dashed(name), lookName)};

@@ -1,0 +1,183 @@
+#include "render/XPMenu.h"
+
+#include "platform/Buttons.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+namespace vbm {
+
+namespace {
+
+// Exactly the two button classes qualify, not classes derived from them.
+bool Qualifies(const QObject* o)
+{
+    return o->metaObject() == &TButton::staticMetaObject || o->metaObject() == &TBitBtn::staticMetaObject;
+}
+
+int ScreenDepth(const QWidget* owner)
+{
+    const QScreen* s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    return s ? s->depth() : 32;
+}
+
+TColor WidgetColor(const QWidget* w)
+{
+    return PixelToColor(w->palette().color(QPalette::Window).rgb());
+}
+
+}  // namespace
+
+TControlSubClass::TControlSubClass(TButton* control, TXPMenu* menu) : QObject(menu), FControl(control), FMenu(menu)
+{
+    control->installEventFilter(this);
+}
+
+TControlSubClass::~TControlSubClass()
+{
+    if (FControl)
+        FControl->removeEventFilter(this);
+}
+
+TOfficeButtonLook TControlSubClass::Look() const
+{
+    TOfficeButtonLook l;
+    l.Width = FControl->width();
+    l.Height = FControl->height();
+    l.Caption = FControl->Caption();
+    l.Font = FControl->Font();
+    l.Enabled = FControl->isEnabled();
+    l.Focused = FControl->hasFocus();
+    l.ParentColor = FControl->parentWidget() ? WidgetColor(FControl->parentWidget()) : ColorToRGB(clBtnFace);
+    l.IsHot = IsHot;
+    l.IsMouseDown = IsMouseDown;
+    l.IsSpaceDown = IsSpaceDown;
+    if (const auto* bit = qobject_cast<const TBitBtn*>(FControl.data())) {
+        l.Glyph = bit->Glyph();
+        l.NumGlyphs = bit->NumGlyphs();
+        l.Spacing = bit->Spacing();
+    }
+    return l;
+}
+
+void TControlSubClass::PaintOver()
+{
+    const TOfficeButtonLook look = Look();
+    if (look.Width <= 0 || look.Height <= 0)
+        return;
+    // Composed off screen, then copied over what the control's own paint left.
+    TBitmap picture(look.Width, look.Height);
+    if (qobject_cast<const TBitBtn*>(FControl.data()))
+        PaintBitButton(picture.Canvas(), look, FMenu->Colors());
+    else
+        PaintPushButton(picture.Canvas(), look, FMenu->Colors());
+    QPainter p(FControl);
+    p.drawImage(0, 0, picture.Image());
+}
+
+bool TControlSubClass::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != FControl)
+        return false;
+    bool paint = true;
+    switch (e->type()) {
+    case QEvent::Paint:
+        // The control's own paint first, then the look over it.
+        static_cast<QObject*>(FControl.data())->event(e);
+        PaintOver();
+        return true;
+    case QEvent::FocusIn:
+        IsHot = true;
+        break;
+    case QEvent::FocusOut:
+        IsHot = false;
+        break;
+    case QEvent::Enter:
+    case QEvent::Leave:
+        paint = FControl->isEnabled();
+        if (paint)
+            IsHot = e->type() == QEvent::Enter;
+        break;
+    case QEvent::EnabledChange:
+        IsHot = false;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        paint = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+        if (paint)
+            IsMouseDown = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        paint = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+        if (paint)
+            IsMouseDown = false;
+        break;
+    case QEvent::KeyPress: {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        paint = k->key() == Qt::Key_Space && !SpaceRepeat;
+        if (k->key() == Qt::Key_Space) {
+            IsSpaceDown = true;
+            SpaceRepeat = true;
+        }
+        break;
+    }
+    case QEvent::KeyRelease: {
+        // A held key repeats as release-press pairs marked auto-repeat: only the real release counts.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        paint = k->key() == Qt::Key_Space && !k->isAutoRepeat();
+        if (paint) {
+            IsSpaceDown = false;
+            SpaceRepeat = false;
+        }
+        break;
+    }
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::ParentChange:
+        break;
+    default:
+        paint = false;
+        break;
+    }
+    if (paint)
+        FControl->update();
+    return false;
+}
+
+TXPMenu::TXPMenu(QWidget* owner) : QObject(owner), FOwner(owner), FColors(OfficeColors(ScreenDepth(owner))) {}
+
+TXPMenu::~TXPMenu() = default;
+
+void TXPMenu::SetActive(bool v)
+{
+    if (v == FActive)
+        return;
+    FActive = v;
+    // A hook holds nothing but its flags: unhooking at once looks the same as
+    // unhooking at the control's next message, and a new hook starts with clear flags.
+    for (TControlSubClass* h : FHooks)
+        delete h;
+    FHooks.clear();
+    for (QWidget* w : FOwner->findChildren<QWidget*>()) {
+        if (!Qualifies(w) || !w->parentWidget())
+            continue;
+        if (v)
+            FHooks.push_back(new TControlSubClass(static_cast<TButton*>(w), this));
+        w->update();
+    }
+}
+
+TControlSubClass* TXPMenu::SubClassOf(const QWidget* control) const
+{
+    for (TControlSubClass* h : FHooks)
+        if (h->Control() == control)
+            return h;
+    return nullptr;
+}
+
+}  // namespace vbm

@@ -1,0 +1,76 @@
+#pragma once
+// The office look's hook: while active, it paints the office look over every
+// push button and bit button of its owner window after each of their own
+// paints, and follows the mouse, focus and space key in each hook's flags.
+
+#include "platform/Buttons.h"
+#include "render/OfficeLook.h"
+
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+class QWidget;
+
+namespace vbm {
+
+class TXPMenu;
+
+// One per hooked control: its flags and the overpaint.
+class TControlSubClass : public QObject {
+    Q_OBJECT
+public:
+    TControlSubClass(TButton* control, TXPMenu* menu);
+    ~TControlSubClass() override;
+
+    TButton* Control() const { return FControl; }
+    // The control counts as hot: the mouse is over it, or it received the focus.
+    bool IsHot = false;
+    // The left button went down on the control and has not come up.
+    bool IsMouseDown = false;
+    // The space key is held on the control.
+    bool IsSpaceDown = false;
+    // A space key-down was already painted: auto-repeat does not repaint.
+    bool SpaceRepeat = false;
+
+    // What the next paint draws.
+    TOfficeButtonLook Look() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void PaintOver();
+
+    QPointer<TButton> FControl;
+    TXPMenu* FMenu;
+};
+
+class TXPMenu : public QObject {
+    Q_OBJECT
+public:
+    // The working colours come from the system colours and the depth of the
+    // owner's screen at this moment, for the rest of the run.
+    explicit TXPMenu(QWidget* owner);
+    ~TXPMenu() override;
+
+    bool Active() const { return FActive; }
+    // Hooks (or unhooks) every push button and bit button of the owner, in
+    // creation order, and has each repainted. Setting the same value does nothing.
+    void SetActive(bool v);
+
+    const TOfficeColors& Colors() const { return FColors; }
+    int DimLevel() const { return FColors.DimLevel; }
+    int GrayLevel() const { return FColors.GrayLevel; }
+
+    // The hook of a control, null when it is not hooked.
+    TControlSubClass* SubClassOf(const QWidget* control) const;
+
+private:
+    QWidget* FOwner;
+    TOfficeColors FColors;
+    bool FActive = false;
+    std::vector<TControlSubClass*> FHooks;
+};
+
+}  // namespace vbm

@@ -1,0 +1,127 @@
+#pragma once
+// What the "CheckBox" and "RadioButton" pages share, checked alike on each:
+// the controls of one page and the checks that run over them.
+
+#include "platform/JvCheckBox.h"
+#include "platform/JvRadioButton.h"
+#include "platform/ScrollBox.h"
+#include "tests/app/PageSaveFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+namespace vbm {
+
+template <typename TPreview>
+struct MarkPage {
+    QLineEdit* Edit;
+    TLabel* Clear;
+    TJvXPButton* FontButton;
+    TJvXPButton* ColorButton;
+    QCheckBox* Enable;
+    TJvXPButton* SaveButton;
+    TPreview* Preview;
+    TScrollBox* Box;
+    TScrollBox* OtherBox;
+    QString StartCaption;
+    QString Tag;
+};
+
+template <typename TPreview>
+void CheckStartCaptionAndClear(const MarkPage<TPreview>& p)
+{
+    EXPECT_EQ(p.Edit->text(), p.StartCaption);
+    EXPECT_EQ(p.Preview->Caption(), p.StartCaption);
+    EXPECT_EQ((TSize{p.Preview->Width(), p.Preview->Height()}), MarkControlSize(p.StartCaption, p.Preview->Font()));
+    EXPECT_EQ(QPoint(p.Preview->Left(), p.Preview->Top()), QPoint(15, 15));
+    EXPECT_FALSE(p.Preview->Checked());
+    EXPECT_TRUE(p.Preview->Enabled());
+    EXPECT_TRUE(p.Enable->isChecked());
+    EXPECT_EQ(p.Preview->Font().Name(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(p.Preview->Font().Height(), -11);
+
+    p.Edit->setText(QStringLiteral("Go"));
+    EXPECT_EQ(p.Preview->Caption(), QStringLiteral("Go"));
+    // "Clear" empties the edit and, through it, the caption: the mark alone remains.
+    p.Clear->OnClick(p.Clear);
+    EXPECT_TRUE(p.Edit->text().isEmpty());
+    EXPECT_TRUE(p.Preview->Caption().isEmpty());
+    EXPECT_EQ(QRect(p.Preview->Left(), p.Preview->Top(), p.Preview->Width(), p.Preview->Height()),
+              QRect(15, 15, kMarkWidth, kMarkHeight + 4));
+}
+
+template <typename TPreview>
+void CheckFontGrowsThePreview(const MarkPage<TPreview>& p)
+{
+    const QSize before(p.Preview->Width(), p.Preview->Height());
+    TFontDialog::ExecuteHook = [](TFontDialog&) { return false; };
+    p.FontButton->OnClick(p.FontButton);
+    EXPECT_EQ(QSize(p.Preview->Width(), p.Preview->Height()), before);
+
+    TFont chosen;
+    TFontDialog::ExecuteHook = [&chosen](TFontDialog& d) {
+        // The preview's font is preselected.
+        EXPECT_EQ(d.Font.Height(), -11);
+        d.Font.SetHeight(-24);
+        d.Font.SetStyle(fsBold);
+        chosen = d.Font;
+        return true;
+    };
+    p.FontButton->OnClick(p.FontButton);
+    EXPECT_EQ(p.Preview->Font(), chosen);
+    EXPECT_GT(p.Preview->Width(), before.width());
+    EXPECT_GT(p.Preview->Height(), before.height());
+    EXPECT_EQ(QPoint(p.Preview->Left(), p.Preview->Top()), QPoint(15, 15));
+}
+
+template <typename TPreview>
+void CheckBackgroundColour(const MarkPage<TPreview>& p)
+{
+    TColorDialog::ExecuteHook = [](TColorDialog&) { return false; };
+    p.ColorButton->OnClick(p.ColorButton);
+    EXPECT_EQ(p.Box->Color(), clBtnFace);
+
+    TColor offered = 0;
+    TColorDialog::ExecuteHook = [&offered](TColorDialog& d) {
+        offered = d.Color;
+        d.Color = RGB(255, 255, 0);
+        return true;
+    };
+    p.ColorButton->OnClick(p.ColorButton);
+    EXPECT_EQ(offered, clBtnFace);
+    EXPECT_EQ(p.Box->Color(), RGB(255, 255, 0));
+    EXPECT_EQ(p.OtherBox->Color(), clBtnFace);
+    TBitmap shot(p.Preview->Width(), p.Preview->Height());
+    p.Preview->PaintTo(shot.Canvas());
+    EXPECT_EQ(shot.Pixel(shot.Width() - 1, 0), RGB(255, 255, 0));
+    // The box's whole area shows it, around the preview too.
+    EXPECT_EQ(p.Box->widget()->palette().color(QPalette::Window), QColor(255, 255, 0));
+    // Offered again next time.
+    p.ColorButton->OnClick(p.ColorButton);
+    EXPECT_EQ(offered, RGB(255, 255, 0));
+}
+
+template <typename TPreview>
+void CheckSaveWritesThreeImagesAndRestoresTheState(PageSaveTest& t, TForm1& form, const MarkPage<TPreview>& p,
+                                                   const std::function<void(const QString&)>& save)
+{
+    p.Preview->SetChecked(true);
+    save(QStringLiteral("A"));
+    EXPECT_EQ(form.StyleTag, p.Tag);
+    EXPECT_TRUE(p.Preview->Checked());
+    const TBitmap one = t.Saved(QStringLiteral("A1.bmp"));
+    EXPECT_EQ(one.Width(), p.Preview->Width());
+    EXPECT_EQ(one.Height(), p.Preview->Height());
+    EXPECT_FALSE(SamePixels(one, t.Saved(QStringLiteral("A2.bmp"))));
+    EXPECT_FALSE(SamePixels(one, t.Saved(QStringLiteral("A3.bmp"))));
+
+    // The enable box clear: the disabled preview, image 1 only.
+    p.Enable->click();
+    EXPECT_FALSE(p.Preview->Enabled());
+    save(QStringLiteral("B"));
+    EXPECT_EQ(t.SavedFiles(), (QStringList{"A1.bmp", "A2.bmp", "A3.bmp", "B1.bmp"}));
+    EXPECT_FALSE(SamePixels(one, t.Saved(QStringLiteral("B1.bmp"))));
+}
+
+}  // namespace vbm

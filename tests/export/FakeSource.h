@@ -1,0 +1,69 @@
+#pragma once
+// The main window as the save dialog sees it, for the export tests: one
+// preview of each look in one window and the page controls the sequences
+// consult.
+
+#include "export/CaptureSource.h"
+#include "platform/Buttons.h"
+#include "platform/JvCheckBox.h"
+#include "platform/JvRadioButton.h"
+#include "render/GradBtn.h"
+#include "render/JvXPButton.h"
+#include "render/XiButton.h"
+
+#include <QWidget>
+
+namespace vbm::test {
+
+class FakeSource : public TCaptureSource {
+public:
+    FakeSource()
+    {
+        Gradient = new TGradBtn(&Window);
+        Gradient->SetBounds(5, 5, 80, 40);
+        Gradient->SetCaption(QStringLiteral("Button"));
+        Gradient->SetBeginColor(clWhite);
+        Gradient->SetEndColor(33023);
+        Gradient->SetGradientStyle(gsVertical);
+        Gradient->SetTabStop(true);
+        XP = new TJvXPButton(&Window);
+        XP->SetBounds(5, 60, 90, 36);
+        XP->SetCaption(QStringLiteral("Button"));
+        Glass = new TXiButton(&Window);
+    }
+
+    QString CaptureStyleTag() const override { return StyleTag; }
+    TGradBtn& GradientPreview() override { return *Gradient; }
+    bool GradientEnabledChecked() const override { return GradientEnabled; }
+    int GradientFrameSize() const override { return FrameSize; }
+    TJvXPButton& XPPreview() override { return *XP; }
+    bool XPEnabledChecked() const override { return XPEnabled; }
+    TXiButton& GlassPreview() override { return *Glass; }
+    bool GlassEnabledChecked() const override { return true; }
+    TGlassEdgeColors GlassUpColors() const override { return {}; }
+    TGlassEdgeColors GlassOverColors() const override { return {}; }
+    // The other looks are tested in files of their own.
+    TButton& OfficePreview() override { return *Office; }
+    TBitBtn& OfficeGlyphPreview() override { return *OfficeGlyph; }
+    bool OfficeEnabledChecked() const override { return true; }
+    QWidget& OfficePage() override { return Window; }
+    TJvCheckBox& CheckBoxPreview() override { return *Check; }
+    bool CheckBoxEnabledChecked() const override { return true; }
+    TJvRadioButton& RadioButtonPreview() override { return *Radio; }
+    bool RadioButtonEnabledChecked() const override { return true; }
+
+    QWidget Window;
+    TButton* Office = new TButton(&Window);
+    TBitBtn* OfficeGlyph = new TBitBtn(&Window);
+    TJvCheckBox* Check = new TJvCheckBox(&Window);
+    TJvRadioButton* Radio = new TJvRadioButton(&Window);
+    TGradBtn* Gradient;
+    TJvXPButton* XP;
+    TXiButton* Glass;  // the glass look has tests of its own
+    QString StyleTag;
+    bool GradientEnabled = true;
+    int FrameSize = 1;
+    bool XPEnabled = true;
+};
+
+}  // namespace vbm::test

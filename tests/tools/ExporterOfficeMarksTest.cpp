@@ -1,0 +1,120 @@
+// The exporter's office, check box and radio button looks against the
+// program's own save: the same choices give the same bytes.
+
+#include "tests/app/PageSaveFixture.h"
+#include "tools/vantro-export/DialogAnswers.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace vbm {
+namespace {
+
+class ExporterOfficeMarks : public PageSaveTest {
+protected:
+    // Runs the exporter into its own folder; returns its exit code and standard error.
+    std::pair<int, QString> Run(QStringList args)
+    {
+        args << QStringLiteral("--out") << tool.path();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QLatin1String(name));
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vantro-export"), args);
+        if (!p.waitForFinished(60000))
+            return {-1, p.errorString()};
+        return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+    void ExpectSameFiles(const QStringList& names)
+    {
+        EXPECT_EQ(SavedFiles(), names);
+        EXPECT_EQ(QDir(tool.path()).entryList(QDir::Files, QDir::Name), names);
+        for (const QString& n : names) {
+            QFile a(out.filePath(n)), b(tool.filePath(n));
+            ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << n.toStdString();
+            EXPECT_TRUE(a.readAll() == b.readAll()) << n.toStdString() << " differs";
+        }
+    }
+    QTemporaryDir tool;
+};
+
+TEST_F(ExporterOfficeMarks, OfficeWithGlyphFontSizeAndCaptionMatchesThePage)
+{
+    const QString glyph = folder.filePath(QStringLiteral("glyph.bmp"));
+    TBitmap g(12, 10);
+    g.Canvas().Brush.Color = clLime;
+    g.Canvas().FillRect(Rect(3, 2, 9, 8));
+    g.SaveToFile(glyph);
+
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    form->OfficeEdit->setText(QStringLiteral("&Office"));
+    ChooseFont(QStringLiteral("Arial"), 13, fsBold, [this] { form->JvXPButton3Click(); });
+    form->JvSpinEdit8->SetValue(40);
+    form->JvSpinEdit9->SetValue(110);
+    ChooseFile(glyph, [this] { form->JvXPButton1Click(); });
+    Save([this] { form->JvXPButton2Click(); }, QStringLiteral("office"));
+
+    const auto [code, err] = Run({"--look", "Office", "--name", "office", "--caption", "&Office", "--font",
+                                  "Arial:13:bold", "--height", "40", "--width", "110", "--glyph", glyph});
+    EXPECT_EQ(code, 0) << err.toStdString();
+    ExpectSameFiles({"office1.bmp", "office2.bmp", "office3.bmp"});
+}
+
+TEST_F(ExporterOfficeMarks, OfficeDisabledWritesImage1Only)
+{
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    form->CheckBox9->click();
+    Save([this] { form->JvXPButton2Click(); }, QStringLiteral("BTN"));
+    const auto [code, err] = Run({"--look", "Office", "--disabled"});
+    EXPECT_EQ(code, 0) << err.toStdString();
+    ExpectSameFiles({"BTN1.bmp"});
+}
+
+TEST_F(ExporterOfficeMarks, CheckBoxAndRadioButtonWithBackgroundMatchTheirPages)
+{
+    form->PageControl1->setCurrentWidget(form->TabSheet5);
+    form->Edit1->setText(QStringLiteral("Agree"));
+    ChooseColor(clYellow, [this] { form->JvXPButton7Click(); });
+    Save([this] { form->JvXPButton6Click(); }, QStringLiteral("check"));
+
+    form->PageControl1->setCurrentWidget(form->TabSheet6);
+    ChooseFont(QStringLiteral("Tahoma"), 16, fsItalic, [this] { form->JvXPButton9Click(); });
+    ChooseColor(0x00336699, [this] { form->JvXPButton8Click(); });
+    form->CheckBox12->click();
+    Save([this] { form->JvXPButton10Click(); }, QStringLiteral("radio"));
+
+    auto [code, err] = Run({"--look", "CheckBox", "--name", "check", "--caption", "Agree", "--background", "clYellow"});
+    EXPECT_EQ(code, 0) << err.toStdString();
+    std::tie(code, err) = Run({"--look", "RadioButton", "--name", "radio", "--font", "Tahoma:16:italic",
+                               "--background", "$00336699", "--disabled"});
+    EXPECT_EQ(code, 0) << err.toStdString();
+    ExpectSameFiles({"check1.bmp", "check2.bmp", "check3.bmp", "radio1.bmp"});
+}
+
+TEST_F(ExporterOfficeMarks, OptionsOfOtherLooksAndSizesOfSelfSizingLooksAreRefused)
+{
+    const QList<QStringList> bad = {
+        {"--look", "CheckBox", "--width", "40"},
+        {"--look", "RadioButton", "--height", "40"},
+        {"--look", "Office", "--background", "clRed"},
+        {"--look", "CheckBox", "--glyph", "x.bmp"},
+        {"--look", "RadioButton", "--background", "notacolour"},
+    };
+    for (const QStringList& args : bad) {
+        const auto [code, err] = Run(args);
+        EXPECT_EQ(code, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("usage:"))) << err.toStdString();
+    }
+    EXPECT_TRUE(QDir(tool.path()).entryList(QDir::Files).isEmpty());
+
+    QProcess help;
+    help.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vantro-export"), {"--help"});
+    ASSERT_TRUE(help.waitForFinished(60000));
+    const QString text = QString::fromLocal8Bit(help.readAllStandardOutput());
+    for (const char* s : {"Office:", "CheckBox:", "RadioButton:", "--glyph FILE", "--background C"})
+        EXPECT_TRUE(text.contains(QLatin1String(s))) << s;
+}
+
+}  // namespace
+}  // namespace vbm

@@ -1,0 +1,84 @@
+// --look CheckBox and --look RadioButton: the check box and radio button
+// pages. Their previews size themselves, so they take no size options.
+
+#include "tools/vantro-export/DialogAnswers.h"
+#include "tools/vantro-export/Exporter.h"
+
+#include "app/Unit1.h"
+
+#include <functional>
+#include <string>
+
+namespace vbm {
+
+namespace {
+
+// What differs between the two pages.
+struct TMarkPage {
+    const char* Look;
+    QLineEdit* Edit;
+    std::function<void()> PressFontSet;
+    std::function<void()> PressBackColorSet;
+    QAbstractButton* EnabledBox;
+    QWidget* Sheet;
+};
+
+void SetUpMarkPage(TForm1& f, const TMarkPage& page, const TCommonOptions& o, const QCommandLineParser& p)
+{
+    if (o.Width || o.Height)
+        throw TUsageError{QStringLiteral("%1 does not apply to the look \"%2\": it sizes itself by its caption")
+                              .arg(o.Width ? QStringLiteral("--width") : QStringLiteral("--height"),
+                                   QLatin1String(page.Look))};
+    const TCommonControls common{[&page](const QString& t) { page.Edit->setText(t); },
+                                 page.PressFontSet,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr,
+                                 page.EnabledBox};
+    f.PageControl1->setCurrentWidget(page.Sheet);
+    ApplyCaptionFontAndSize(common, o);
+    if (p.isSet(QStringLiteral("background")))
+        ChooseColor(ParseColor(QStringLiteral("--background"), p.value(QStringLiteral("background"))),
+                    page.PressBackColorSet);
+    ApplyDisabled(common, o);
+}
+
+const char* const kBackgroundHelp =
+    "  --background C         the colour behind it: a colour name (clNavy),\n"
+    "                         $00BBGGRR or a decimal number\n"
+    "  (no --width or --height: it sizes itself by its caption and font)\n";
+
+}  // namespace
+
+const TExportLook& CheckBoxLook()
+{
+    static const std::string help = std::string("CheckBox:\n") + kBackgroundHelp;
+    static const TExportLook look{"CheckBox",
+                                  {{"background", true}},
+                                  help.c_str(),
+                                  [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
+                                      SetUpMarkPage(f,
+                                                    {"CheckBox", f.Edit1, [&f] { f.JvXPButton5Click(); },
+                                                     [&f] { f.JvXPButton7Click(); }, f.CheckBox11, f.TabSheet5},
+                                                    o, p);
+                                  }};
+    return look;
+}
+
+const TExportLook& RadioButtonLook()
+{
+    static const std::string help = std::string("RadioButton:\n") + kBackgroundHelp;
+    static const TExportLook look{"RadioButton",
+                                  {{"background", true}},
+                                  help.c_str(),
+                                  [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
+                                      SetUpMarkPage(f,
+                                                    {"RadioButton", f.Edit5, [&f] { f.JvXPButton9Click(); },
+                                                     [&f] { f.JvXPButton8Click(); }, f.CheckBox12, f.TabSheet6},
+                                                    o, p);
+                                  }};
+    return look;
+}
+
+}  // namespace vbm

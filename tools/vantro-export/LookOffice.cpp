@@ -1,0 +1,40 @@
+// --look Office: the office button page; a glyph shows the bit button.
+
+#include "tools/vantro-export/DialogAnswers.h"
+#include "tools/vantro-export/Exporter.h"
+
+#include "app/Unit1.h"
+
+namespace vbm {
+
+namespace {
+
+void SetUpOfficePage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p)
+{
+    const TCommonControls common{[&f](const QString& t) { f.OfficeEdit->setText(t); },
+                                 [&f] { f.JvXPButton3Click(); },
+                                 f.JvSpinEdit8,
+                                 [&f] { return f.ShownOfficePreview()->Height(); },
+                                 f.JvSpinEdit9,
+                                 [&f] { return f.ShownOfficePreview()->Width(); },
+                                 f.CheckBox9};
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    ApplyCaptionFontAndSize(common, o);
+    if (p.isSet(QStringLiteral("glyph")))
+        ChooseFile(p.value(QStringLiteral("glyph")), [&f] { f.JvXPButton1Click(); });
+    ApplyDisabled(common, o);
+}
+
+}  // namespace
+
+const TExportLook& OfficeLook()
+{
+    static const TExportLook look{"Office",
+                                  {{"glyph", true}},
+                                  "Office:\n"
+                                  "  --glyph FILE           a BMP picture left of the caption (the bit button)\n",
+                                  SetUpOfficePage};
+    return look;
+}
+
+}  // namespace vbm
