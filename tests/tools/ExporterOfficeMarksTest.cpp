@@ -2,7 +2,7 @@
 // program's own save: the same choices give the same bytes.
 
 #include "tests/app/PageSaveFixture.h"
-#include "tools/vantro-export/DialogAnswers.h"
+#include "platform/DialogAnswers.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // --look CheckBox and --look RadioButton: the check box and radio button
 // pages. Their previews size themselves, so they take no size options.
 
-#include "tools/vantro-export/DialogAnswers.h"
+#include "platform/DialogAnswers.h"
 #include "tools/vantro-export/Exporter.h"
 
 #include "app/Unit1.h"

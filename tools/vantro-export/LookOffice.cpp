@@ -1,6 +1,6 @@
 // --look Office: the office button page; a glyph shows the bit button.
 
-#include "tools/vantro-export/DialogAnswers.h"
+#include "platform/DialogAnswers.h"
 #include "tools/vantro-export/Exporter.h"
 
 #include "app/Unit1.h"

@@ -356,6 +356,13 @@ int Run(int argc, char** argv)
         if (!command.SaveDesign.isEmpty())
             SaveDesign(*form1, command.SaveDesign);
         if (!command.Captions.isEmpty()) {
+            const TDesignPage* designPage = nullptr;
+            for (const TDesignPage& page : DesignPages())
+                if (QLatin1String(page.Key) == QLatin1String(command.Look->Name))
+                    designPage = &page;
+            if (!designPage)
+                throw TUsageError{QStringLiteral("--captions does not take the look \"%1\" yet")
+                                      .arg(QLatin1String(command.Look->Name))};
             const std::vector<TBatchButton> buttons = ReadCaptionList(command.Captions, command.Out, command.Overwrite);
             const bool progress = isatty(STDERR_FILENO);
             for (std::size_t i = 0; i < buttons.size() && code == kExitOk; ++i) {
@@ -366,9 +373,7 @@ int Run(int argc, char** argv)
                         return kExitFailed;
                     setUpPage();
                 }
-                for (const TDesignPage& page : DesignPages())
-                    if (QLatin1String(page.Key) == QLatin1String(command.Look->Name))
-                        page.CaptionEdit(*form1)->setText(buttons[i].Caption);
+                designPage->CaptionEdit(*form1)->setText(buttons[i].Caption);
                 if (progress)
                     PrintLine(stderr, QStringLiteral("[%1/%2] %3").arg(i + 1).arg(buttons.size()).arg(buttons[i].Name));
                 if (!save(buttons[i].Name))
