@@ -69,6 +69,11 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
     return *this;
 }
 
+void TBitmap::Allocate(int width, int height)
+{
+    FImage = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+}
+
 void TBitmap::SetSize(int width, int height)
 {
     width = std::max(width, 0);

@@ -14,6 +14,8 @@ namespace vbm {
 int TCanvas::Width() const { return FTarget ? FTarget->width() : 0; }
 int TCanvas::Height() const { return FTarget ? FTarget->height() : 0; }
 
+std::uint32_t* TCanvas::ScanLine(int y) { return reinterpret_cast<std::uint32_t*>(FTarget->scanLine(y)); }
+
 void TCanvas::FillSpan(int y, int x0, int x1, std::uint32_t pixel)
 {
     if (!FTarget || y < 0 || y >= FTarget->height())

@@ -88,6 +88,9 @@ public:
     void LineTo(int x, int y);
     void Polyline(const std::vector<TPoint>& points);
 
+    // Row y of the target in 0xAARRGGBB form, for code that writes whole rows itself.
+    std::uint32_t* ScanLine(int y);
+
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor c);
 

@@ -36,16 +36,7 @@ TRect CaptionBox(TGradBtn& b)
     b.SetCaption(QString());
     const TBitmap without = Shot(b);
     b.SetCaption(caption);
-    TRect r{with.Width(), with.Height(), 0, 0};
-    for (int y = 0; y < with.Height(); ++y)
-        for (int x = 0; x < with.Width(); ++x)
-            if (with.Pixel(x, y) != without.Pixel(x, y)) {
-                r.Left = std::min(r.Left, x);
-                r.Top = std::min(r.Top, y);
-                r.Right = std::max(r.Right, x + 1);
-                r.Bottom = std::max(r.Bottom, y + 1);
-            }
-    return r.Right > r.Left ? r : TRect{};
+    return test::DifferenceBox(with, without);
 }
 
 // Every pixel of row y outside the box, as one colour; 0xFFFFFFFF when the row is not uniform.
@@ -377,6 +368,20 @@ TEST(GradBtnPaint, EmptySizePaintsNothing)
     }
 }
 
+TEST(GradBtnPaint, SmallerCanvasShowsTheTopLeftOfTheWholePicture)
+{
+    TGradBtn b;
+    b.SetBounds(0, 0, 75, 25);
+    b.SetCaption(QStringLiteral("Button"));
+    for (TGradientStyle style : {gsElliptic, gsRectangle, gsHorizCenter}) {
+        b.SetGradientStyle(style);
+        const TBitmap whole = Shot(b);
+        TBitmap part(40, 12);
+        PaintGradBtn(b.Look(), part.Canvas());
+        EXPECT_EQ(part.Image(), whole.Image().copy(0, 0, 40, 12)) << style;
+    }
+}
+
 // ---- Fast fills against the plain ones ----------------------------------
 
 // Starting pixels that differ everywhere, so pixels a fill leaves alone show.
@@ -656,16 +661,7 @@ TEST_F(GradBtnInput, FocusRectangleOnlyWithTheFocusAndShowFocus)
     btn->SetShowFocus(false);
     const TBitmap plain = Shot(*btn);
 
-    TRect diff{75, 25, 0, 0};
-    for (int y = 0; y < 25; ++y)
-        for (int x = 0; x < 75; ++x)
-            if (focused.Pixel(x, y) != plain.Pixel(x, y)) {
-                diff.Left = std::min(diff.Left, x);
-                diff.Top = std::min(diff.Top, y);
-                diff.Right = std::max(diff.Right, x + 1);
-                diff.Bottom = std::max(diff.Bottom, y + 1);
-            }
-    EXPECT_EQ(diff, Rect(2, 2, 73, 23)) << "the dotted outline lies 2 pixels in, whatever the frame";
+    EXPECT_EQ(test::DifferenceBox(focused, plain), Rect(2, 2, 73, 23)) << "the dotted outline lies 2 pixels in, whatever the frame";
 
     btn->SetShowFocus(true);
     btn->clearFocus();
