@@ -464,8 +464,7 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
                      QSize(std::abs(rect.Right - rect.Left), std::abs(rect.Bottom - rect.Top)));
     if (!(flags & DT_NOCLIP))
         p.setClipRect(clip);
-    const TColor rgb = ColorToRGB(Font.Color());
-    const QColor color(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    const QColor color = ToQColor(Font.Color());
     p.setPen(color);
     for (const TextLine& l : lines) {
         const int w = fm.horizontalAdvance(l.Text);
@@ -475,8 +474,7 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
         else if (flags & DT_RIGHT)
             x = rect.Right - w;
         if (Brush.Style == TBrushStyle::bsSolid) {
-            const TColor b = ColorToRGB(Brush.Color);
-            p.fillRect(QRect(x, y, w, lineHeight), QColor(GetRValue(b), GetGValue(b), GetBValue(b)));
+            p.fillRect(QRect(x, y, w, lineHeight), ToQColor(Brush.Color));
         }
         p.drawText(QPoint(x, y + fm.ascent()), l.Text);
         if (l.Underline >= 0) {
