@@ -65,6 +65,9 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
     if (this != &other) {
         FImage = other.FImage;
         FImage.detach();
+        FCanvas.Pen = other.FCanvas.Pen;
+        FCanvas.Brush = other.FCanvas.Brush;
+        FCanvas.Font = other.FCanvas.Font;
     }
     return *this;
 }

@@ -303,18 +303,6 @@ QString StripPrefix(const QString& text, std::vector<int>& underlined)
     return out;
 }
 
-QString ExpandTabs(const QString& s)
-{
-    QString out;
-    for (QChar c : s) {
-        if (c == QLatin1Char('\t'))
-            out += QString(8 - out.size() % 8, QLatin1Char(' '));
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::vector<TextLine> LayoutLines(const QString& text, unsigned flags, int maxWidth, const QFontMetrics& fm)
 {
     std::vector<int> underlined;
@@ -349,8 +337,6 @@ std::vector<TextLine> LayoutLines(const QString& text, unsigned flags, int maxWi
         TextLine l;
         l.Text = d.mid(s, e - s);
         l.Underline = underlineIn(s, e);
-        if (flags & DT_EXPANDTABS)
-            l.Text = ExpandTabs(l.Text);
         lines.push_back(l);
     };
     const bool wrap = (flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE);
@@ -449,12 +435,8 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
         return textHeight;
 
     int y = rect.Top;
-    if (flags & DT_SINGLELINE) {
-        if (flags & DT_VCENTER)
-            y = rect.Top + (rect.Bottom - rect.Top - textHeight) / 2;
-        else if (flags & DT_BOTTOM)
-            y = rect.Bottom - textHeight;
-    }
+    if ((flags & DT_SINGLELINE) && (flags & DT_VCENTER))
+        y = rect.Top + (rect.Bottom - rect.Top - textHeight) / 2;
 
     QPainter p(FTarget);
     p.setRenderHint(QPainter::TextAntialiasing, false);

@@ -36,15 +36,12 @@ struct TBrush {
 
 // Text format flags, with the values of the platform's formatted text output.
 enum : unsigned {
-    DT_TOP = 0x0,
     DT_LEFT = 0x0,
     DT_CENTER = 0x1,
     DT_RIGHT = 0x2,
     DT_VCENTER = 0x4,
-    DT_BOTTOM = 0x8,
     DT_WORDBREAK = 0x10,
     DT_SINGLELINE = 0x20,
-    DT_EXPANDTABS = 0x40,
     DT_NOCLIP = 0x100,
     DT_CALCRECT = 0x400,
     DT_NOPREFIX = 0x800,

@@ -13,10 +13,7 @@
 
 namespace vbm {
 
-int MulDivTrunc(int x, int y, int z)
-{
-    return int(std::int64_t(x) * std::int64_t(y) / std::int64_t(z));
-}
+int MulDivTrunc(int x, int y, int z) { return int(std::int64_t(x) * std::int64_t(y) / std::int64_t(z)); }
 
 QString MakeDisplayCaption(const QString& caption)
 {
@@ -49,10 +46,7 @@ TColor BandColor(TColor begin, TColor end, int i, int n)
                b0 + MulDivTrunc(i, GetBValue(end) - b0, n));
 }
 
-std::uint32_t BandPixel(TColor begin, TColor end, int i, int n)
-{
-    return ColorToPixel(BandColor(begin, end, i, n));
-}
+std::uint32_t BandPixel(TColor begin, TColor end, int i, int n) { return ColorToPixel(BandColor(begin, end, i, n)); }
 
 // A half-open span [A, B); empty when B <= A.
 struct TInterval {
@@ -442,9 +436,18 @@ void DrawCaption(TCanvas& c, const TGradBtnLook& look)
     int x = 0;
     unsigned align = DT_LEFT;
     switch (look.Justification) {
-    case jLeft: x = 2 + a; align = DT_LEFT; break;
-    case jCenter: x = (look.Width - tw) / 2 + a; align = DT_CENTER; break;
-    case jRight: x = look.Width - tw - 2 + a; align = DT_RIGHT; break;
+    case jLeft:
+        x = 2 + a;
+        align = DT_LEFT;
+        break;
+    case jCenter:
+        x = (look.Width - tw) / 2 + a;
+        align = DT_CENTER;
+        break;
+    case jRight:
+        x = look.Width - tw - 2 + a;
+        align = DT_RIGHT;
+        break;
     }
     const int y = (look.Height - th) / 2 + a;
     const TColor face = look.Font.Color();
@@ -452,9 +455,7 @@ void DrawCaption(TCanvas& c, const TGradBtnLook& look)
 
     const TTextStyle style = look.Enabled ? look.TextStyle : tsInset;
     switch (style) {
-    case tsNormal:
-        DrawLayer(c, look, x, y, face, align);
-        break;
+    case tsNormal: DrawLayer(c, look, x, y, face, align); break;
     case tsRaised:
         DrawLayer(c, look, x - 1, y - 1, look.TxtHiliteClr, align);
         if (heavy)

@@ -222,8 +222,8 @@ void TJvXPButton::BuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TC
     }
 }
 
-void TJvXPButton::RenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box,
-                                bool ShowAccelChar, bool Enabled, const TFont& Font)
+void TJvXPButton::RenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box, bool ShowAccelChar,
+                                bool Enabled, const TFont& Font)
 {
     QString text = Caption;
     // A measured box keeps one line's height even without visible text.

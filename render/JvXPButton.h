@@ -131,8 +131,8 @@ public:
     static void BuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TColor StartColor, TColor EndColor);
     // Draws (or, with DT_CALCRECT, measures into Box) a caption on a canvas;
     // disabled captions are embossed in the highlight and shadow colours.
-    static void RenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box,
-                              bool ShowAccelChar, bool Enabled, const TFont& Font);
+    static void RenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box, bool ShowAccelChar,
+                              bool Enabled, const TFont& Font);
     // The glyph as drawn on a disabled button.
     static TBitmap GrayGlyph(const TBitmap& glyph);
 

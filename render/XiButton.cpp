@@ -85,8 +85,8 @@ static_assert(std::size(Schemes) == csCustom);
 bool IsNeoScheme(TColorScheme s) { return s <= csNeoSun; }
 
 // The members of a colour set in index order.
-constexpr TColor TXiColorSet::* kSetSlots[] = {&TXiColorSet::Face,  &TXiColorSet::Grad,   &TXiColorSet::Dark,
-                                               &TXiColorSet::Light, &TXiColorSet::Border, &TXiColorSet::Text};
+constexpr TColor TXiColorSet::*kSetSlots[] = {&TXiColorSet::Face,  &TXiColorSet::Grad,   &TXiColorSet::Dark,
+                                              &TXiColorSet::Light, &TXiColorSet::Border, &TXiColorSet::Text};
 constexpr int kSetSize = int(std::size(kSetSlots));
 
 // The stored colour of an index in 0..24.
@@ -245,7 +245,6 @@ void TXiButton::SetDefault(bool v)
         BroadcastFocusChanged(window());
 }
 
-
 void TXiButton::PaintGradient(TCanvas& canvas, TColor Face, TColor Grad, int w, int h)
 {
     // A zero height would make the step a division by zero; there is no row to draw anyway.
@@ -279,10 +278,10 @@ void PaintXiButton(const TXiButtonLook& look, TCanvas& cv)
 
     // Every pixel of the look's size is written: nothing beneath needs clearing.
     const bool down = look.DrawState == TXiButton::StateDown;
-    const TXiColorSet& sc = !look.Enabled                             ? look.Sets[3]
-                            : down                                    ? look.Sets[2]
+    const TXiColorSet& sc = !look.Enabled                            ? look.Sets[3]
+                            : down                                   ? look.Sets[2]
                             : look.DrawState == TXiButton::StateOver ? look.Sets[1]
-                                                                      : look.Sets[0];
+                                                                     : look.Sets[0];
 
     // The gradient covers every pixel, so the flat fill would only be painted over.
     if (look.Gradient) {

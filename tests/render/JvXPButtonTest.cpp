@@ -659,11 +659,12 @@ TEST(XPButtonCaption, MeasuringAnEmptyOrLoneAmpersandCaptionKeepsOneLine)
     const int blank = MeasureInk(QStringLiteral(" "), font).Extent.cx;
     const int amp = MeasureInk(QStringLiteral("&"), font).Extent.cx;
     const int ampBlank = MeasureInk(QStringLiteral("& "), font).Extent.cx;
-    for (const Case& c : {Case{"", true, true}, Case{"", false, true}, Case{"&", true, true}, Case{"&", false, false}}) {
+    for (const Case& c :
+         {Case{"", true, true}, Case{"", false, true}, Case{"&", true, true}, Case{"&", false, false}}) {
         for (bool enabled : {true, false}) {
             TRect box = Rect(5, 7, 95, 37);
-            TJvXPButton::RenderCaption(bmp.Canvas(), QString::fromLatin1(c.Caption), DT_CALCRECT | DT_END_ELLIPSIS,
-                                       box, c.ShowAccelChar, enabled, font);
+            TJvXPButton::RenderCaption(bmp.Canvas(), QString::fromLatin1(c.Caption), DT_CALCRECT | DT_END_ELLIPSIS, box,
+                                       c.ShowAccelChar, enabled, font);
             SCOPED_TRACE(testing::Message() << "\"" << c.Caption << "\" accel " << c.ShowAccelChar);
             EXPECT_EQ(box.Left, 5);
             EXPECT_EQ(box.Top, 7);
@@ -702,9 +703,8 @@ TEST(XPButtonGlyph, GrayGlyphAveragesAndLightens)
         int Grey;
     };
     const Case cases[] = {
-        {RGB(0, 0, 0), 100},      {RGB(255, 0, 0), 185},      {RGB(30, 60, 90), 160},
-        {RGB(1, 1, 0), 100},      {RGB(154, 154, 155), 254},  {RGB(155, 155, 155), 255},
-        {RGB(255, 255, 255), 255}, {RGB(0, 128, 64), 164},
+        {RGB(0, 0, 0), 100},       {RGB(255, 0, 0), 185},     {RGB(30, 60, 90), 160},    {RGB(1, 1, 0), 100},
+        {RGB(154, 154, 155), 254}, {RGB(155, 155, 155), 255}, {RGB(255, 255, 255), 255}, {RGB(0, 128, 64), 164},
     };
     TBitmap glyph(int(std::size(cases)), 1);
     for (int i = 0; i < int(std::size(cases)); ++i)
@@ -771,10 +771,7 @@ protected:
     static bool Has(const TJvXPButton* b, TJvXPDrawMark m) { return b->DrawMarks().Contains(m); }
 
     // The colour at the left edge of the ring, at mid-height.
-    static TColor RingPixel(TJvXPButton* b)
-    {
-        return PaintOf(*b).Pixel(1, 16);
-    }
+    static TColor RingPixel(TJvXPButton* b) { return PaintOf(*b).Pixel(1, 16); }
 
     std::unique_ptr<QWidget> Window;
     QLineEdit* Edit = nullptr;

@@ -152,11 +152,11 @@ TEST(XiButtonSchemes, NamedGettersReadTheirIndex)
     for (int i = 0; i < TXiButton::ColorCount; ++i)
         b.SetIndexedColor(i, Sentinel(i));
     const std::array<TColor, 25> named = {
-        b.ColorFace(),         b.ColorGrad(),          b.ColorDark(),         b.ColorLight(),
-        b.ColorBorder(),       b.ColorText(),          b.OverColorFace(),     b.OverColorGrad(),
-        b.OverColorDark(),     b.OverColorLight(),     b.OverColorBorder(),   b.OverColorText(),
-        b.DownColorFace(),     b.DownColorGrad(),      b.DownColorDark(),     b.DownColorLight(),
-        b.DownColorBorder(),   b.DownColorText(),      b.DisabledColorFace(), b.DisabledColorGrad(),
+        b.ColorFace(),         b.ColorGrad(),          b.ColorDark(),           b.ColorLight(),
+        b.ColorBorder(),       b.ColorText(),          b.OverColorFace(),       b.OverColorGrad(),
+        b.OverColorDark(),     b.OverColorLight(),     b.OverColorBorder(),     b.OverColorText(),
+        b.DownColorFace(),     b.DownColorGrad(),      b.DownColorDark(),       b.DownColorLight(),
+        b.DownColorBorder(),   b.DownColorText(),      b.DisabledColorFace(),   b.DisabledColorGrad(),
         b.DisabledColorDark(), b.DisabledColorLight(), b.DisabledColorBorder(), b.DisabledColorText(),
         b.ColorFocusRect(),
     };
@@ -282,9 +282,9 @@ TEST(XiButtonPaint, GradientRowsAtHeight33)
     TXiButton::PaintGradient(bmp.Canvas(), face, grad, 5, 33);
     EXPECT_EQ(bmp.Pixel(0, 0), face);
     for (int y = 0; y < 33; ++y) {
-        const TColor want = RGB(ChannelAt(GetRValue(face), GetRValue(grad), y, 33),
-                                ChannelAt(GetGValue(face), GetGValue(grad), y, 33),
-                                ChannelAt(GetBValue(face), GetBValue(grad), y, 33));
+        const TColor want =
+            RGB(ChannelAt(GetRValue(face), GetRValue(grad), y, 33), ChannelAt(GetGValue(face), GetGValue(grad), y, 33),
+                ChannelAt(GetBValue(face), GetBValue(grad), y, 33));
         EXPECT_EQ(bmp.Pixel(0, y), want) << "row " << y;
         EXPECT_EQ(bmp.Pixel(4, y), want) << "row " << y;
     }
@@ -370,13 +370,30 @@ TEST_F(XiButtonPixels, FlatFillBorderAndInnerEdge)
     };
     const Probe probes[] = {
         // The outline, corners included.
-        {0, 0, Border}, {W - 1, 0, Border}, {0, H - 1, Border}, {W - 1, H - 1, Border}, {30, 0, Border},
-        {30, H - 1, Border}, {0, 15, Border}, {W - 1, 15, Border},
+        {0, 0, Border},
+        {W - 1, 0, Border},
+        {0, H - 1, Border},
+        {W - 1, H - 1, Border},
+        {30, 0, Border},
+        {30, H - 1, Border},
+        {0, 15, Border},
+        {W - 1, 15, Border},
         // Light left and top, Dark right and bottom; Dark is drawn last.
-        {1, 1, Light}, {W - 3, 1, Light}, {1, H - 2, Light}, {1, 15, Light}, {30, 1, Light},
-        {W - 2, 1, Dark}, {W - 2, H - 2, Dark}, {2, H - 2, Dark}, {W - 2, 15, Dark}, {30, H - 2, Dark},
+        {1, 1, Light},
+        {W - 3, 1, Light},
+        {1, H - 2, Light},
+        {1, 15, Light},
+        {30, 1, Light},
+        {W - 2, 1, Dark},
+        {W - 2, H - 2, Dark},
+        {2, H - 2, Dark},
+        {W - 2, 15, Dark},
+        {30, H - 2, Dark},
         // The fill, away from the caption.
-        {2, 2, Face}, {W - 3, H - 3, Face}, {5, 15, Face}, {W - 6, 15, Face},
+        {2, 2, Face},
+        {W - 3, H - 3, Face},
+        {5, 15, Face},
+        {W - 6, 15, Face},
     };
     for (const Probe& p : probes)
         EXPECT_EQ(bmp.Pixel(p.X, p.Y), p.Want) << p.X << "," << p.Y;
@@ -406,9 +423,9 @@ TEST_F(XiButtonPixels, GradientUnderTheEdges)
     const TXiColorSet& n = look.Sets[0];
     const TColor face = n.Face, grad = n.Grad;
     for (int y = 1; y < H - 1; ++y) {
-        const TColor want = RGB(ChannelAt(GetRValue(face), GetRValue(grad), y, H),
-                                ChannelAt(GetGValue(face), GetGValue(grad), y, H),
-                                ChannelAt(GetBValue(face), GetBValue(grad), y, H));
+        const TColor want =
+            RGB(ChannelAt(GetRValue(face), GetRValue(grad), y, H), ChannelAt(GetGValue(face), GetGValue(grad), y, H),
+                ChannelAt(GetBValue(face), GetBValue(grad), y, H));
         EXPECT_EQ(bmp.Pixel(1, y), want) << "row " << y;
         EXPECT_EQ(bmp.Pixel(W - 2, y), want) << "row " << y;
     }
@@ -429,7 +446,8 @@ TEST_F(XiButtonPixels, FocusRectangleOnlyWithTheFocusMark)
 {
     look.Focused = true;
     const TBitmap focused = PaintOf(look);
-    for (auto [x, y] : {std::pair{3, 3}, {W - 4, 3}, {3, H - 4}, {W - 4, H - 4}, {30, 3}, {30, H - 4}, {3, 15}, {W - 4, 15}})
+    for (auto [x, y] :
+         {std::pair{3, 3}, {W - 4, 3}, {3, H - 4}, {W - 4, H - 4}, {30, 3}, {30, H - 4}, {3, 15}, {W - 4, 15}})
         EXPECT_EQ(focused.Pixel(x, y), Focus) << x << "," << y;
     for (auto [x, y] : {std::pair{2, 2}, {4, 4}, {W - 3, 3}, {W - 5, H - 5}, {3, H - 3}})
         EXPECT_EQ(focused.Pixel(x, y), Face) << x << "," << y;
@@ -524,6 +542,7 @@ struct GlyphRow {
 };
 
 // Worked out by hand for a 65 x 33 button: (65 - 15) div 2 = 25, (33 - 9) div 2 = 12.
+// clang-format off
 const GlyphRow GlyphRows[] = {
     {"LeftSpacing4", TButtonLayout::blGlyphLeft, "Button", 15, 9, 4, false, From::TextStart, -9, From::Control, 12, 9, 0},
     // Odd width, no spacing: the glyph's last column is the caption's first.
@@ -546,6 +565,7 @@ const GlyphRow GlyphRows[] = {
     {"LeftDown", TButtonLayout::blGlyphLeft, "Button", 15, 9, 4, true, From::TextStart, -8, From::Control, 13, 9, 0},
     {"BottomDown", TButtonLayout::blGlyphBottom, "Button", 15, 9, 4, true, From::Control, 26, From::TextEnd, -1, 0, -6},
 };
+// clang-format on
 
 class XiButtonGlyph : public XiButtonPixels, public testing::WithParamInterface<GlyphRow> {};
 
@@ -671,10 +691,10 @@ TEST(XiButtonState, ReleaseOnOrPastTheEdgeLeavesTheState)
         std::uint8_t Want;
     };
     const Case cases[] = {
-        {0, 10, true, TXiButton::StateDown},   {10, 0, true, TXiButton::StateDown},
-        {75, 10, true, TXiButton::StateDown},  {10, 25, true, TXiButton::StateDown},
-        {-4, 30, true, TXiButton::StateDown},  {1, 1, true, TXiButton::StateOver},
-        {74, 24, true, TXiButton::StateOver},  {1, 1, false, TXiButton::StateNormal},
+        {0, 10, true, TXiButton::StateDown},  {10, 0, true, TXiButton::StateDown},
+        {75, 10, true, TXiButton::StateDown}, {10, 25, true, TXiButton::StateDown},
+        {-4, 30, true, TXiButton::StateDown}, {1, 1, true, TXiButton::StateOver},
+        {74, 24, true, TXiButton::StateOver}, {1, 1, false, TXiButton::StateNormal},
     };
     for (const Case& c : cases) {
         TXiButton b;  // 75 x 25
