@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QMessageBox>

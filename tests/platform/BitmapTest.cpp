@@ -202,7 +202,7 @@ TEST(Bitmap, AssignmentGivesWhatTheCopyConstructorGives)
     const TBitmap constructed(source);
     TBitmap assigned(9, 9);
     assigned = source;
-    for (const TBitmap* copy : {&constructed, &assigned}) {
+    for (const TBitmap* copy : {static_cast<const TBitmap*>(&constructed), static_cast<const TBitmap*>(&assigned)}) {
         const bool isAssigned = copy == &assigned;
         ASSERT_EQ(copy->Image(), source.Image()) << isAssigned;
         EXPECT_EQ(copy->Width(), 4) << isAssigned;
