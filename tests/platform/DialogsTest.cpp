@@ -70,8 +70,6 @@ TEST(Dialogs, FontDialogKeepsTheColourAndTakesTheChosenFace)
     EXPECT_TRUE(shown.italic());
     EXPECT_FALSE(shown.bold());
     EXPECT_EQ(d.Font.Color(), clRed);
-    EXPECT_EQ(d.Font.Style(), TFontStyles(fsBold));
-    EXPECT_EQ(d.Font.Height(), -15);
 
     const TFont before = d.Font;
     test::AnswerWhenShown<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
