@@ -65,8 +65,16 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
     if (this != &other) {
         FImage = other.FImage;
         FImage.detach();
+        FCanvas.Pen = other.FCanvas.Pen;
+        FCanvas.Brush = other.FCanvas.Brush;
+        FCanvas.Font = other.FCanvas.Font;
     }
     return *this;
+}
+
+void TBitmap::Allocate(int width, int height)
+{
+    FImage = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
 }
 
 void TBitmap::SetSize(int width, int height)

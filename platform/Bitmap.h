@@ -28,6 +28,9 @@ public:
     void SetHeight(int h) { SetSize(Width(), h); }
     // Back to no picture at all.
     void Clear();
+    // A new picture of the given size whose pixels are left unset, for code
+    // that writes every pixel itself; the old picture is dropped.
+    void Allocate(int width, int height);
 
     TCanvas& Canvas() { return FCanvas; }
 

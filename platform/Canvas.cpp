@@ -14,6 +14,8 @@ namespace vbm {
 int TCanvas::Width() const { return FTarget ? FTarget->width() : 0; }
 int TCanvas::Height() const { return FTarget ? FTarget->height() : 0; }
 
+std::uint32_t* TCanvas::ScanLine(int y) { return reinterpret_cast<std::uint32_t*>(FTarget->scanLine(y)); }
+
 void TCanvas::FillSpan(int y, int x0, int x1, std::uint32_t pixel)
 {
     if (!FTarget || y < 0 || y >= FTarget->height())
@@ -447,12 +449,8 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
         return textHeight;
 
     int y = rect.Top;
-    if (flags & DT_SINGLELINE) {
-        if (flags & DT_VCENTER)
-            y = rect.Top + (rect.Bottom - rect.Top - textHeight) / 2;
-        else if (flags & DT_BOTTOM)
-            y = rect.Bottom - textHeight;
-    }
+    if ((flags & DT_SINGLELINE) && (flags & DT_VCENTER))
+        y = rect.Top + (rect.Bottom - rect.Top - textHeight) / 2;
 
     QPainter p(FTarget);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -462,8 +460,7 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
                      QSize(std::abs(rect.Right - rect.Left), std::abs(rect.Bottom - rect.Top)));
     if (!(flags & DT_NOCLIP))
         p.setClipRect(clip);
-    const TColor rgb = ColorToRGB(Font.Color());
-    const QColor color(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    const QColor color = ToQColor(Font.Color());
     p.setPen(color);
     for (const TextLine& l : lines) {
         const int w = fm.horizontalAdvance(l.Text);
@@ -473,8 +470,7 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
         else if (flags & DT_RIGHT)
             x = rect.Right - w;
         if (Brush.Style == TBrushStyle::bsSolid) {
-            const TColor b = ColorToRGB(Brush.Color);
-            p.fillRect(QRect(x, y, w, lineHeight), QColor(GetRValue(b), GetGValue(b), GetBValue(b)));
+            p.fillRect(QRect(x, y, w, lineHeight), ToQColor(Brush.Color));
         }
         p.drawText(QPoint(x, y + fm.ascent()), l.Text);
         if (l.Underline >= 0) {

@@ -2,6 +2,8 @@
 
 #include "platform/Application.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -142,6 +144,13 @@ bool TCustomControl::CanFocus() const
 {
     // The window itself may be unshown (the headless exporter); its contents must be showable.
     return isEnabled() && window() && isVisibleTo(window()) && window()->isEnabled();
+}
+
+bool TCustomControl::PointerInside() const { return rect().contains(mapFromGlobal(QCursor::pos())); }
+
+TCustomControl* TCustomControl::ControlUnderPointer()
+{
+    return qobject_cast<TCustomControl*>(QApplication::widgetAt(QCursor::pos()));
 }
 
 void TCustomControl::SetFocus()
@@ -356,8 +365,11 @@ bool ToButton(Qt::MouseButton b, TMouseButton& out)
 
 void TCustomControl::paintEvent(QPaintEvent*)
 {
-    if (FFrame.size() != size())
+    if (FFrame.size() != size()) {
         FFrame = QImage(size(), QImage::Format_RGB32);
+        // Pixels a look leaves alone show white, as on a new bitmap.
+        FFrame.fill(0xFFFFFFFFu);
+    }
     if (FFrame.isNull())
         return;
     FCanvas.SetTarget(&FFrame);

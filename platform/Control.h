@@ -75,6 +75,10 @@ public:
     bool CanFocus() const;
     // Makes the control its window's focus control and tells the window's controls.
     void SetFocus();
+    // Whether the pointer is over the control's rectangle now, whatever events said.
+    bool PointerInside() const;
+    // The custom-drawn control under the pointer now (null over anything else).
+    static TCustomControl* ControlUnderPointer();
     // The mark that a left press on this control has not been released yet.
     bool LeftButtonHeld() const { return FLeftButtonHeld; }
 

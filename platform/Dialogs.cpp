@@ -23,18 +23,14 @@ bool TColorDialog::Execute(QWidget* owner)
     if (ExecuteHook)
         return ExecuteHook(*this);
     for (int i = 0; i < int(CustomColors.size()); ++i) {
-        const TColor c = ColorToRGB(CustomColors[std::size_t(i)]);
-        QColorDialog::setCustomColor(i, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+        QColorDialog::setCustomColor(i, ToQColor(CustomColors[std::size_t(i)]));
     }
-    const TColor start = ColorToRGB(Color);
-    QColorDialog dlg(QColor(GetRValue(start), GetGValue(start), GetBValue(start)), owner);
+    QColorDialog dlg(ToQColor(Color), owner);
     if (dlg.exec() != QDialog::Accepted)
         return false;
-    const QColor c = dlg.selectedColor();
-    Color = RGB(c.red(), c.green(), c.blue());
+    Color = FromQColor(dlg.selectedColor());
     for (int i = 0; i < int(CustomColors.size()); ++i) {
-        const QColor k = QColorDialog::customColor(i);
-        CustomColors[std::size_t(i)] = RGB(k.red(), k.green(), k.blue());
+        CustomColors[std::size_t(i)] = FromQColor(QColorDialog::customColor(i));
     }
     return true;
 }

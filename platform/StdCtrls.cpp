@@ -10,33 +10,16 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
 void TLabel::SetFontStyle(TFontStyles style)
 {
     QFont f = font();
-    f.setBold(style & fsBold);
-    f.setItalic(style & fsItalic);
-    f.setUnderline(style & fsUnderline);
-    f.setStrikeOut(style & fsStrikeOut);
+    ApplyFontStyles(f, style);
     setFont(f);
 }
 
-TFontStyles TLabel::FontStyle() const
-{
-    const QFont f = font();
-    TFontStyles s = 0;
-    if (f.bold())
-        s |= fsBold;
-    if (f.italic())
-        s |= fsItalic;
-    if (f.underline())
-        s |= fsUnderline;
-    if (f.strikeOut())
-        s |= fsStrikeOut;
-    return s;
-}
+TFontStyles TLabel::FontStyle() const { return FontStylesOf(font()); }
 
 void TLabel::SetFontColor(TColor c)
 {
     QPalette p = palette();
-    const TColor rgb = ColorToRGB(c);
-    p.setColor(QPalette::WindowText, QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+    p.setColor(QPalette::WindowText, ToQColor(c));
     setPalette(p);
 }
 
@@ -80,8 +63,7 @@ void TPanel::paintEvent(QPaintEvent* e)
 {
     {
         QPainter p(this);
-        const TColor rgb = ColorToRGB(FColor);
-        p.fillRect(rect(), QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+        p.fillRect(rect(), ToQColor(FColor));
     }
     QFrame::paintEvent(e);
 }
