@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
+#include <cstdlib>
+#include <limits>
 
 namespace vbm {
 
@@ -32,6 +34,27 @@ QIcon Swatch(TColor c)
     p.setPen(Qt::black);
     p.drawRect(0, 0, pm.width() - 1, pm.height() - 1);
     return QIcon(pm);
+}
+
+// The chooser falls back to the first style it lists, which may be an
+// oblique one, for a style name it does not know: name the listed style of
+// the wanted weight and slant, the plainest (shortest name) among equals.
+QString ListedStyle(const QString& family, bool bold, bool italic)
+{
+    const int wanted = bold ? QFont::Bold : QFont::Normal;
+    QString best;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont face = QFontDatabase::font(family, style, 10);
+        if (face.italic() != italic)
+            continue;
+        const int distance = std::abs(face.weight() - wanted);
+        if (distance < bestDistance || (distance == bestDistance && style.size() < best.size())) {
+            bestDistance = distance;
+            best = style;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -63,6 +86,7 @@ TFontDialogForm::TFontDialogForm(const TFont& font, QWidget* owner) : QFontDialo
     shown.setItalic(font.Style() & fsItalic);
     shown.setUnderline(font.Style() & fsUnderline);
     shown.setStrikeOut(font.Style() & fsStrikeOut);
+    shown.setStyleName(ListedStyle(shown.family(), shown.bold(), shown.italic()));
     setCurrentFont(shown);
     FShown = currentFont();
 
