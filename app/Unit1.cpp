@@ -17,13 +17,14 @@ namespace vbm {
 
 QString TForm1::Title() { return QStringLiteral("Vantro Tool :: Vantro Button Maker :: Created by Korvel"); }
 
-TForm1::TForm1(TAudio& audio, const QString& executableFolder, QWidget* parent)
-    : QMainWindow(parent), FAudio(audio), FExecutableFolder(executableFolder)
+TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
+    : QMainWindow(parent), FAudio(audio), FMusicFolder(musicFolder)
 {
     setupUi(this);
     SetUpWindow();
     SetUpGradientPage();
     SetUpXPPage();
+    SetUpGlassPage();
     FormCreate();
 }
 
@@ -44,6 +45,12 @@ void TForm1::SetUpWindow()
     About1->setIcon(AboutPicture());
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+    // The handler sets the check mark itself: Qt's own toggle is undone first.
+    connect(EnableVisualResizing1, &QAction::triggered, this, [this](bool checked) {
+        EnableVisualResizing1->setChecked(!checked);
+        EnableVisualResizing1Click();
+    });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
 
     PageControl1->setDocumentMode(true);
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
@@ -89,6 +96,12 @@ void TForm1::FormCreate()
         ComboBox4->setCurrentIndex(2);
     }
     ComboBox4Change();
+    // 6. The glass page's scheme, as if "NeoSky" had been picked.
+    ComboBox2->setCurrentIndex(ComboBox2->findText(QStringLiteral("NeoSky")));
+    ComboBox2Select();
+    // 7. The presets link and list (the window description has the list disabled).
+    Label23->setEnabled(true);
+    ComboBox3->setEnabled(true);
 
     // 9. The audio layer must be the version the program was built with.
     if ((FAudio.GetVersion() >> 16) != TAudio::RequiredVersion()) {
@@ -149,17 +162,21 @@ void TForm1::FormDestroy()
     if (FDestroyed)
         return;
     FDestroyed = true;
+    if (!DeletesMusicFile)
+        return;
     // One name for writing, playing and deleting: file names here are case-sensitive.
     // A file that cannot be deleted simply stays and is used at the next start.
-    QFile::remove(FExecutableFolder + MusicFileName());
+    QFile::remove(FMusicFolder + MusicFileName());
 }
 
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::About1Click()
 {
-    if (Form4)
-        Form4->exec();
+    if (!Form4)
+        return;
+    Form4->SetMusicFile(FMusicFolder + MusicFileName());
+    Form4->exec();
 }
 
 void TForm1::Label12MouseMove(TObject* Sender, TShiftState, int, int)

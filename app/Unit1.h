@@ -3,12 +3,18 @@
 // dialogs, StyleTag, and the start-up (FormCreate) and closing steps.
 
 #include "export/CaptureSource.h"
+#include "mover/mover.h"
 #include "platform/Audio.h"
 #include "platform/Dialogs.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <optional>
+#include <vector>
+
+#include <array>
 
 namespace vbm {
 
@@ -19,8 +25,9 @@ class TForm7;
 class TForm1 : public QMainWindow, public Ui::TForm1, public TCaptureSource {
     Q_OBJECT
 public:
-    // executableFolder ends in a separator; the audio layer is chosen by the caller.
-    TForm1(TAudio& audio, const QString& executableFolder, QWidget* parent = nullptr);
+    // musicFolder holds the music file start-up wrote and ends in a separator;
+    // the audio layer is chosen by the caller.
+    TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent = nullptr);
     ~TForm1() override;
 
     static QString Title();
@@ -38,6 +45,10 @@ public:
     TForm2* Form2 = nullptr;
     TForm4* Form4 = nullptr;
     TForm7* Form7 = nullptr;
+
+    // The music file is deleted on exit; a second program that only borrows
+    // the window (the headless exporter) leaves the running program's file alone.
+    bool DeletesMusicFile = true;
 
     // True when FormCreate ended the start (wrong audio version, no output device).
     bool StartupFailed() const { return FStartupFailed; }
@@ -85,6 +96,53 @@ public:
     void CheckBox3Click();
     void Button16Click();
 
+    // Glass page.
+    // A colour label of the page with the preview's colour slot it shows.
+    struct TGlassColorLabel {
+        TColorLabel* Label;
+        int Slot;
+    };
+    // The 16 colour labels in the order the scheme selection refreshes them
+    // (also the order of a preset's fields).
+    std::array<TGlassColorLabel, 16> GlassColorLabels() const;
+    void Edit4Change();
+    void Label24Click();
+    void dxButton2Click();
+    void dxButton3Click();
+    void dxButton5Click();
+    void dxButton4Click();
+    void JvSpinEdit6Change();
+    void JvSpinEdit7Change();
+    void dxButton7Click();
+    void dxButton8Click();
+    void GBUpBorderClick();
+    void GBUpDarkClick();
+    void GBUpFaceClick();
+    void GBUpFocusClick();
+    void GBUpGradientClick();
+    void GBUpLightClick();
+    void GBMoveBorderClick();
+    void GBMoveDarkClick();
+    void GBMoveFaceClick();
+    void GBMoveGradientClick();
+    void GBMoveLightClick();
+    void GBDownBorderClick();
+    void GBDownDarkClick();
+    void GBDownFaceClick();
+    void GBDownGradientClick();
+    void GBDownLightClick();
+    void ComboBox2Select();
+    void ComboBox3Change();
+    void Label23MouseDown();
+    void Label23MouseMove();
+    void Label23MouseUp();
+    void Label23MouseLeave();
+    void Label23Click();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    void CheckBox8Click();
+    void dxButton6Click();
+
     // What the save dialog reads.
     QString CaptureStyleTag() const override { return StyleTag; }
     TGradBtn& GradientPreview() override { return *Button10; }
@@ -92,6 +150,10 @@ public:
     int GradientFrameSize() const override { return JvSpinEdit3->Value(); }
     TJvXPButton& XPPreview() override { return *dxButton1; }
     bool XPEnabledChecked() const override { return CheckBox3->isChecked(); }
+    TXiButton& GlassPreview() override { return *XiButton1; }
+    bool GlassEnabledChecked() const override { return CheckBox8->isChecked(); }
+    TGlassEdgeColors GlassUpColors() const override;
+    TGlassEdgeColors GlassOverColors() const override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -101,13 +163,46 @@ private:
     void SetUpWindow();
     void SetUpGradientPage();
     void SetUpXPPage();
+    void SetUpGlassPage();
+    // A colour label's click: the colour dialog preset to the label's colour; OK writes label and slot.
+    void PickGlassColor(TColorLabel* label, int slot);
+    // A text colour button's click: the dialog preset to the preview's colour of the slot.
+    void PickGlassTextColor(TPanel* panel, int slot);
     void ShowSaveDialog(const QString& styleTag);
 
     TAudio& FAudio;
-    QString FExecutableFolder;
+    QString FMusicFolder;
     bool FStartupFailed = false;
     bool FDestroyed = false;
     bool FCentred = false;
+
+    // Visual resizing.
+public:
+    // A page whose preview the mouse can resize: its previews in the order
+    // they are attached (the first one not hidden is the one shown), its
+    // height and width spin edits, and whether the mode's start presses and
+    // releases the preview itself rather than just calling its handlers.
+    struct TResizingPage {
+        QWidget* Page;
+        std::vector<TCustomControl*> Previews;
+        TJvSpinEdit* HeightEdit;
+        TJvSpinEdit* WidthEdit;
+        bool OwnPress = false;
+        TCustomControl* Shown() const;
+    };
+    std::vector<TResizingPage> ResizingPages() const;
+    // The mover of the mode, while it is on.
+    QPointer<TMover> Mover;
+    void EnableVisualResizing1Click();
+    void PageControl1Change();
+    // While the mode is on, hands resizing from one preview of a page to the
+    // other shown in its place; nothing while it is off.
+    void ExchangeResizingPreview(TCustomControl* hidden, TCustomControl* shown);
+
+private:
+    std::optional<TResizingPage> ShownResizingPage() const;
+    void ShowNodesOnShownPage();
+    void ResizingNodeRelease();
 };
 
 }  // namespace vbm

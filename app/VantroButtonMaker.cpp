@@ -7,13 +7,25 @@
 #include "export/Unit2.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
+#include "platform/DataFolders.h"
 #include "platform/Errors.h"
 #include "presets/Unit7.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <memory>
 
 namespace {
+
+// The icon every window shows, in the sizes built into the program.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/org.vantro.ButtonMaker.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 QByteArray EmbeddedMusic()
 {
@@ -29,10 +41,14 @@ int main(int argc, char** argv)
 {
     using namespace vbm;
     TApplication app(argc, argv);
-    const QString executableFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // Shells match the windows to the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantro.ButtonMaker"));
+    QApplication::setWindowIcon(ProgramIcon());
+    // Beside the program, or in the user's runtime folder for an installed copy.
+    const QString musicFolder = MusicFolder(ProgramFolder());
 
     try {
-        WriteMusicFile(executableFolder + TForm1::MusicFileName(), EmbeddedMusic());
+        WriteMusicFile(musicFolder + TForm1::MusicFileName(), EmbeddedMusic());
     } catch (const std::exception& e) {
         // An error before any window exists ends the program after the message.
         app.HandleException(e);
@@ -41,7 +57,7 @@ int main(int argc, char** argv)
     app.SetTitle(TForm1::Title());
 
     TModuleAudio audio;
-    auto form1 = std::make_unique<TForm1>(audio, executableFolder);
+    auto form1 = std::make_unique<TForm1>(audio, musicFolder);
     if (form1->StartupFailed()) {
         // Only the main window exists; its destroy step removes the music file.
         // A failed start is reported to the caller as a failure.

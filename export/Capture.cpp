@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "render/GradBtn.h"
 #include "render/JvXPButton.h"
+#include "render/XiButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -75,6 +76,42 @@ void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const QString& folde
     SelfPaint(button, bitmap);
     SendKey(&button, QEvent::KeyRelease);
     Write(bitmap, folder, name, 3);
+}
+
+namespace {
+
+// The normal colour properties, in the order the glass sequence writes them.
+void SetGlassNormalColors(TXiButton& button, const TGlassEdgeColors& c)
+{
+    button.SetColorBorder(c.Border);
+    button.SetColorDark(c.Dark);
+    button.SetColorFace(c.Face);
+    button.SetColorGrad(c.Grad);
+    button.SetColorLight(c.Light);
+}
+
+}  // namespace
+
+void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up,
+                  const TGlassEdgeColors& over, const QString& folder, const QString& name)
+{
+    TBitmap bitmap(button.Width(), button.Height());
+    SelfPaint(button, bitmap);
+    Write(bitmap, folder, name, 1);
+    if (!enabledBoxChecked)
+        return;
+    // The over look is the normal state drawn in the over colours.
+    const TColor text = button.ColorText();
+    SetGlassNormalColors(button, over);
+    button.SetColorText(button.OverColorText());
+    SelfPaint(button, bitmap);
+    Write(bitmap, folder, name, 2);
+    SetGlassNormalColors(button, up);
+    button.SetColorText(text);
+    SendKey(&button, QEvent::KeyPress);
+    SelfPaint(button, bitmap);
+    Write(bitmap, folder, name, 3);
+    SendKey(&button, QEvent::KeyRelease);
 }
 
 }  // namespace vbm

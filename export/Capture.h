@@ -4,6 +4,7 @@
 // fileBase + n + ".bmp". A write that fails raises EFCreateError and ends the
 // sequence there; the pictures already written stay.
 
+#include "export/CaptureSource.h"
 #include "platform/Bitmap.h"
 
 #include <QString>
@@ -25,5 +26,12 @@ void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, co
 // XP look: image 1 as painted; after a space press and release, image 2
 // (focused); after another press, image 3 (pressed), then the release.
 void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const QString& folder, const QString& name);
+
+// Glass look: image 1 as painted; image 2 the normal state painted with the
+// over colours and the over text colour; the normal colours back from the
+// up labels and the text colour as it was; image 3 pressed (space press),
+// then the release. The button is left custom-coloured with the up colours.
+void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up,
+                  const TGlassEdgeColors& over, const QString& folder, const QString& name);
 
 }  // namespace vbm

@@ -3,12 +3,25 @@
 // preview and the page controls the capture sequences consult. The main
 // window implements it; the export layer never includes the window itself.
 
+#include "platform/Color.h"
+
 #include <QString>
 
 namespace vbm {
 
 class TGradBtn;
 class TJvXPButton;
+class TXiButton;
+
+// The five edge and fill colours of one state of the glass button, as the
+// glass page's colour labels of that state show them.
+struct TGlassEdgeColors {
+    TColor Border = 0;
+    TColor Dark = 0;
+    TColor Face = 0;
+    TColor Grad = 0;
+    TColor Light = 0;
+};
 
 class TCaptureSource {
 public:
@@ -24,6 +37,13 @@ public:
     // XP page: dxButton1 and its "Button Enabled" box.
     virtual TJvXPButton& XPPreview() = 0;
     virtual bool XPEnabledChecked() const = 0;
+
+    // Glass page: XiButton1, its "Button Enabled" box, and the colours of its
+    // "OnMouseUp" and "OnMouseMove" labels.
+    virtual TXiButton& GlassPreview() = 0;
+    virtual bool GlassEnabledChecked() const = 0;
+    virtual TGlassEdgeColors GlassUpColors() const = 0;
+    virtual TGlassEdgeColors GlassOverColors() const = 0;
 };
 
 }  // namespace vbm

@@ -154,6 +154,11 @@ void TForm2::Button1Click()
         CaptureXP(FSource.XPPreview(), FSource.XPEnabledChecked(), folder, name);
         saved = true;
     }
+    if (tag == QLatin1String("Glass")) {
+        CaptureGlass(FSource.GlassPreview(), FSource.GlassEnabledChecked(), FSource.GlassUpColors(),
+                     FSource.GlassOverColors(), folder, name);
+        saved = true;
+    }
     if (saved) {
         TApplication::Beep();
         accept();

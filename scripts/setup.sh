@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xdotool pulseaudio pulseaudio-utils imagemagick
+  librsvg2-bin desktop-file-utils appstream groff-base
 )
 
 missing=()

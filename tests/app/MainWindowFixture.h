@@ -2,13 +2,16 @@
 // The main window built offscreen on the null audio output, in a folder of its own.
 
 #include "app/Unit1.h"
+#include "platform/Errors.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace vbm {
@@ -32,6 +35,48 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
+    // A page's glyph "Set" and "Remove": a cancelled dialog changes nothing, a
+    // picture is taken and enables "Remove", an unreadable file raises the
+    // error and leaves glyph and "Remove" as they were, "Remove" empties it.
+    void ExpectGlyphButtons(const std::function<void()>& pressSet, const std::function<void()>& pressRemove,
+                            const std::function<const TBitmap&()>& glyph, const std::function<bool()>& removeEnabled)
+    {
+        const QString good = folder.filePath(QStringLiteral("g.bmp"));
+        TBitmap g(4, 3);
+        g.SaveToFile(good);
+        const QString bad = folder.filePath(QStringLiteral("bad.bmp"));
+        {
+            QFile f(bad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("not a picture");
+        }
+        QString answer;
+        TOpenDialog::ExecuteHook = [&answer](TOpenDialog& d) {
+            if (answer.isEmpty())
+                return false;
+            d.FileName = answer;
+            return true;
+        };
+        pressSet();  // cancelled
+        EXPECT_TRUE(glyph().Empty());
+        EXPECT_FALSE(removeEnabled());
+
+        answer = good;
+        pressSet();
+        EXPECT_EQ(glyph().Width(), 4);
+        EXPECT_TRUE(removeEnabled());
+
+        answer = bad;
+        EXPECT_THROW(pressSet(), EInvalidGraphic);
+        EXPECT_EQ(glyph().Width(), 4);
+        EXPECT_TRUE(removeEnabled());
+
+        pressRemove();
+        EXPECT_TRUE(glyph().Empty());
+        EXPECT_FALSE(removeEnabled());
+        TOpenDialog::ExecuteHook = nullptr;
+    }
+
     QTemporaryDir folder;
     TNullAudio audio;
     test::MessageBoxRecorder boxes{mrYes};

@@ -1,9 +1,7 @@
 // The gradient and XP pages: each handler writes its value into the preview at once.
 
-#include "platform/Errors.h"
 #include "tests/app/MainWindowFixture.h"
 
-#include <QFile>
 
 namespace vbm {
 namespace {
@@ -191,40 +189,9 @@ TEST_F(XPPage, CaptionSizeWordWrapEnable)
 
 TEST_F(XPPage, GlyphSetRemoveAndUnreadableFile)
 {
-    const QString good = folder.filePath(QStringLiteral("g.bmp"));
-    TBitmap g(4, 3);
-    g.SaveToFile(good);
-    const QString bad = folder.filePath(QStringLiteral("bad.bmp"));
-    {
-        QFile f(bad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not a picture");
-    }
-    QString answer;
-    TOpenDialog::ExecuteHook = [&answer](TOpenDialog& d) {
-        if (answer.isEmpty())
-            return false;
-        d.FileName = answer;
-        return true;
-    };
-    form->Button15Click();  // cancelled
-    EXPECT_TRUE(form->dxButton1->Glyph().Empty());
-    EXPECT_FALSE(form->Button18->Enabled());
-
-    answer = good;
-    form->Button15Click();
-    EXPECT_EQ(form->dxButton1->Glyph().Width(), 4);
-    EXPECT_TRUE(form->Button18->Enabled());
-
-    // An unreadable file raises the error; glyph and "Remove" stay as they were.
-    answer = bad;
-    EXPECT_THROW(form->Button15Click(), EInvalidGraphic);
-    EXPECT_EQ(form->dxButton1->Glyph().Width(), 4);
-    EXPECT_TRUE(form->Button18->Enabled());
-
-    form->Button18Click();
-    EXPECT_TRUE(form->dxButton1->Glyph().Empty());
-    EXPECT_FALSE(form->Button18->Enabled());
+    ExpectGlyphButtons([this] { form->Button15Click(); }, [this] { form->Button18Click(); },
+                       [this]() -> const TBitmap& { return form->dxButton1->Glyph(); },
+                       [this] { return form->Button18->Enabled(); });
 }
 
 TEST_F(XPPage, SaveButtonsRecordTheLookAndAreTheirPagesDefault)

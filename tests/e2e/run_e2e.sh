@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program under its own X server and sound server, as a user
 # would: start, the window appears, the music file is beside the program,
-# closing asks first, No keeps it, Yes ends it and the music file is gone;
-# without a sound server the device message ends it.
+# Help > About shows the about window with the music playing and "OK" closes
+# it and silences the output, closing asks first, No keeps it, Yes ends it and
+# the music file is gone; without a sound server the device message ends it.
 set -u
 BIN="$1"
 WORK=$(mktemp -d /tmp/vbm-e2e.XXXXXX)
@@ -75,6 +76,29 @@ answer() {  # answer KEY: to the newest visible window, the message box
   xdotool key "$1"
 }
 app_alive() { kill -0 "$APP_PID" 2>/dev/null; }
+ABOUT_TITLE=" About - Vantro Button Maker"
+about_window() { visible "^$ABOUT_TITLE\$" | head -1; }
+has_about_window() { [ -n "$(about_window)" ]; }
+no_about_window() { [ -z "$(about_window)" ]; }
+open_about() {  # Help > About from the keyboard: Alt opens the menu bar, Help is third
+  local w; w=$(main_window)
+  xdotool windowfocus --sync "$w" 2>/dev/null
+  xdotool key --window "$w" alt
+  sleep 0.3
+  xdotool key Right Right Down Return
+}
+press_about_ok() {  # the "OK" button, 98 x 27 at 288,158
+  xdotool mousemove --window "$(about_window)" 337 171 click 1
+}
+sink_inputs() { pactl list short sink-inputs 2>/dev/null | wc -l; }
+has_sink_input() { [ "$(sink_inputs)" -gt 0 ]; }
+no_sink_input() { [ "$(sink_inputs)" -eq 0 ]; }
+# Bytes that are not zero in a second of what the null sink plays: 0 is silence.
+sound_bytes() {
+  timeout 1 parec -d nullsink.monitor --raw --format=s16le --channels=2 --rate=44100 2>/dev/null \
+    | tr -d '\000' | wc -c
+}
+sounding() { [ "$(sound_bytes)" -gt 1000 ]; }
 exit_code() { wait "$APP_PID"; echo $?; }
 
 # 1. A normal run with sound: window, music file, No keeps it, Yes ends it.
@@ -92,6 +116,27 @@ fi
 if head -c 17 "$APPDIR/music.xm" 2>/dev/null | grep -q "^Extended Module: $"; then
   pass "music.xm is beside the program and is an XM module"
 else fail "music.xm missing or not an XM module"; fi
+
+# Help > About, twice: each showing plays the music until "OK".
+[ "$(sound_bytes)" -eq 0 ] && pass "silence before the about window" || fail "sound before the about window"
+for showing in 1 2; do
+  open_about
+  if wait_for 10 has_about_window; then
+    g=$(xdotool getwindowgeometry "$(about_window)" | awk '/Geometry/ {print $2}')
+    [ "$g" = "390x195" ] && pass "About ($showing) shows \"$ABOUT_TITLE\" at 390x195" \
+      || fail "the about window is $g, not 390x195"
+  else fail "Help > About did not show the about window ($showing)"; continue; fi
+  if wait_for 10 has_sink_input && wait_for 10 sounding; then
+    pass "About ($showing): a sink input plays the music on the sound server"
+  else fail "About ($showing): no music on the sound server (sink inputs: $(sink_inputs))"; fi
+  press_about_ok
+  wait_for 10 no_about_window && pass "\"OK\" closes the about window ($showing)" \
+    || fail "\"OK\" did not close the about window ($showing)"
+  wait_for 10 no_sink_input && pass "no sink input after \"OK\" ($showing)" \
+    || fail "a sink input is left after \"OK\" ($showing)"
+done
+app_alive && [ -n "$(main_window)" ] && pass "the main window stays after About" || fail "the main window is gone after About"
+
 before=$(window_count)
 ask_exit
 if wait_for 10 more_windows_than "$before"; then pass "closing asks first"; else fail "no question on closing"; fi
@@ -115,6 +160,17 @@ start_app
 wait_for 30 has_main_window || fail "the main window did not appear (second run)"
 [ "$(cat "$APPDIR/music.xm")" = "not a module" ] && pass "an existing music.xm is left as it was" \
   || fail "an existing music.xm was replaced"
+# That file is no music: About shows in silence, without a message.
+before=$(window_count)
+open_about
+if wait_for 10 has_about_window; then
+  sleep 1
+  [ "$(window_count)" -eq $((before + 1)) ] && pass "About with a broken music.xm shows no message" \
+    || fail "About with a broken music.xm opened $(($(window_count) - before)) windows"
+  [ "$(sound_bytes)" -eq 0 ] && pass "About with a broken music.xm is silent" || fail "sound from a broken music.xm"
+  press_about_ok
+  wait_for 10 no_about_window || fail "\"OK\" did not close the about window (broken music)"
+else fail "Help > About did not show the about window (broken music)"; fi
 ask_exit
 wait_for 10 more_windows_than 1
 answer Return

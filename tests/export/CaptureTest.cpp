@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "render/GradBtn.h"
 #include "render/JvXPButton.h"
+#include "render/XiButton.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ public:
         XP = new TJvXPButton(&Window);
         XP->SetBounds(5, 60, 90, 36);
         XP->SetCaption(QStringLiteral("Button"));
+        Glass = new TXiButton(&Window);
     }
 
     QString CaptureStyleTag() const override { return StyleTag; }
@@ -50,10 +52,15 @@ public:
     int GradientFrameSize() const override { return FrameSize; }
     TJvXPButton& XPPreview() override { return *XP; }
     bool XPEnabledChecked() const override { return XPEnabled; }
+    TXiButton& GlassPreview() override { return *Glass; }
+    bool GlassEnabledChecked() const override { return true; }
+    TGlassEdgeColors GlassUpColors() const override { return {}; }
+    TGlassEdgeColors GlassOverColors() const override { return {}; }
 
     QWidget Window;
     TGradBtn* Gradient;
     TJvXPButton* XP;
+    TXiButton* Glass;  // the glass look has tests of its own
     QString StyleTag;
     bool GradientEnabled = true;
     int FrameSize = 1;

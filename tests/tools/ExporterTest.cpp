@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "tests/common/TestSupport.h"
+#include "tools/vantro-export/DialogAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -93,40 +94,20 @@ public:
         Form1.reset();
     }
 
-    void ChooseFont(const QString& family, int pixels, TFontStyles style, const std::function<void()>& pressSet)
-    {
-        TFontDialog::ExecuteHook = [&](TFontDialog& d) {
-            d.Font.SetName(family);
-            d.Font.SetHeight(-pixels);
-            d.Font.SetStyle(style);
-            return true;
-        };
-        pressSet();
-        TFontDialog::ExecuteHook = nullptr;
-    }
-
-    void ChooseColor(TColor c, const std::function<void()>& press)
-    {
-        TColorDialog::ExecuteHook = [c](TColorDialog& d) {
-            d.Color = c;
-            return true;
-        };
-        press();
-        TColorDialog::ExecuteHook = nullptr;
-    }
-
     void ChooseGlyph(const QString& file)
     {
-        TOpenDialog::ExecuteHook = [&file](TOpenDialog& d) {
-            d.FileName = file;
-            return true;
-        };
-        Form1->Button15Click();
-        TOpenDialog::ExecuteHook = nullptr;
+        ChooseFile(file, [this] { Form1->Button15Click(); });
     }
 
     // Presses the page's "Save as BMP"; inside the modal dialog, "Save".
     void Save(const QString& folder, const QString& name, bool xp)
+    {
+        if (xp)
+            Save(folder, name, [this] { Form1->Button16Click(); });
+        else
+            Save(folder, name, [this] { Form1->Button12Click(); });
+    }
+    void Save(const QString& folder, const QString& name, const std::function<void()>& pressSaveAsBmp)
     {
         Form2->SetDirectory(folder);
         Form2->Edit1->setText(name);
@@ -140,10 +121,7 @@ public:
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, Form2.get(), [this] { Form2->reject(); });
         guard.start(20000);
-        if (xp)
-            Form1->Button16Click();
-        else
-            Form1->Button12Click();
+        pressSaveAsBmp();
         EXPECT_TRUE(clicked);
         EXPECT_TRUE(guard.isActive()) << "the dialog did not close";
         EXPECT_EQ(Form2->result(), QDialog::Accepted);
@@ -176,6 +154,19 @@ protected:
     test::MessageBoxRecorder boxes;
 };
 
+// A glyph file in a folder: a w x h picture in one colour with a rectangle in another.
+QString WriteGlyph(const QTemporaryDir& dir, int w, int h, TColor background, const TRect& inner, TColor colour)
+{
+    const QString path = dir.path() + QStringLiteral("/glyph.bmp");
+    TBitmap b(w, h);
+    b.Canvas().Brush.Color = background;
+    b.Canvas().FillRect(Rect(0, 0, w, h));
+    b.Canvas().Brush.Color = colour;
+    b.Canvas().FillRect(inner);
+    b.SaveToFile(path);
+    return path;
+}
+
 const QStringList kThree{"BTN1.bmp", "BTN2.bmp", "BTN3.bmp"};
 
 TEST_F(ExporterTest, WithoutOptionsWritesWhatTheProgramSavesAfterStartUp)
@@ -202,12 +193,12 @@ TEST_F(ExporterTest, WindowsOptionsMatchTheGradientPage)
         Gui g;
         TForm1& f = *g.Form1;
         f.Edit2->setText(QStringLiteral("&Go on"));
-        g.ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
+        ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
         f.JvSpinEdit1->SetValue(48);
         f.JvSpinEdit2->SetValue(110);
-        g.ChooseColor(clNavy, [&f] { f.Button14Click(); });
+        ChooseColor(clNavy, [&f] { f.Button14Click(); });
         // A system colour comes back from the dialog as its plain RGB value.
-        g.ChooseColor(ColorToRGB(clBtnFace), [&f] { f.Button13Click(); });
+        ChooseColor(clBtnFace, [&f] { f.Button13Click(); });
         f.ListBox1->setCurrentRow(2);  // "Horizontal Center"
         f.ComboBox4->setCurrentIndex(1);  // "Raised"
         f.CheckBox7->click();  // Heavy
@@ -229,21 +220,13 @@ TEST_F(ExporterTest, WindowsOptionsMatchTheGradientPage)
 TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
 {
     QTemporaryDir glyphDir;
-    const QString glyph = glyphDir.path() + QStringLiteral("/glyph.bmp");
-    {
-        TBitmap b(12, 10);
-        b.Canvas().Brush.Color = clRed;
-        b.Canvas().FillRect(Rect(0, 0, 12, 10));
-        b.Canvas().Brush.Color = clLime;
-        b.Canvas().FillRect(Rect(3, 2, 9, 8));
-        b.SaveToFile(glyph);
-    }
+    const QString glyph = WriteGlyph(glyphDir, 12, 10, clRed, Rect(3, 2, 9, 8), clLime);
     {
         Gui g;
         TForm1& f = *g.Form1;
         f.PageControl1->setCurrentWidget(f.TabSheet3);
         f.Edit3->setText(QStringLiteral("A caption too long for one line"));
-        g.ChooseFont(QStringLiteral("Arial"), 13, fsUnderline, [&f] { f.Button5Click(); });
+        ChooseFont(QStringLiteral("Arial"), 13, fsUnderline, [&f] { f.Button5Click(); });
         f.JvSpinEdit4->SetValue(44);
         f.JvSpinEdit5->SetValue(120);
         g.ChooseGlyph(glyph);
@@ -310,7 +293,6 @@ TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
         {"--out", "OUT"},
         {"--look", "Windows", "--out", "OUT", "--glyph", "x.bmp"},
         {"--look", "XP", "--out", "OUT", "--heavy"},
-        {"--look", "Glass", "--out", "OUT"},
         {"--look", "Office", "--out", "OUT"},
         {"--look", "CheckBox", "--out", "OUT"},
         {"--look", "RadioButton", "--out", "OUT"},
@@ -335,8 +317,8 @@ TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
         EXPECT_TRUE(r.Err.contains(QStringLiteral("usage: vantro-export --look LOOK --out DIR"))) << r.Err.toStdString();
         EXPECT_TRUE(Files(toolDir.path()).isEmpty());
     }
-    const RunResult glass = RunExporter({"--look", "Glass", "--out", toolDir.path()});
-    EXPECT_TRUE(glass.Err.contains(QStringLiteral("not available yet"))) << glass.Err.toStdString();
+    const RunResult office = RunExporter({"--look", "Office", "--out", toolDir.path()});
+    EXPECT_TRUE(office.Err.contains(QStringLiteral("not available yet"))) << office.Err.toStdString();
 }
 
 TEST_F(ExporterTest, FailuresExitWith1AndTheProgramsOwnMessage)
@@ -360,16 +342,11 @@ TEST_F(ExporterTest, FailuresExitWith1AndTheProgramsOwnMessage)
         } catch (const EPlatformError& e) {
             slashMessage = e.Message();
         }
-        TOpenDialog::ExecuteHook = [&missingGlyph](TOpenDialog& d) {
-            d.FileName = missingGlyph;
-            return true;
-        };
         try {
-            g.Form1->Button15Click();
+            g.ChooseGlyph(missingGlyph);
         } catch (const EPlatformError& e) {
             glyphMessage = e.Message();
         }
-        TOpenDialog::ExecuteHook = nullptr;
     }
     ASSERT_TRUE(noFolderMessage.startsWith(QStringLiteral("Cannot create file \"/sys/BTN1.bmp\". ")));
     ASSERT_FALSE(slashMessage.isEmpty());
@@ -401,8 +378,176 @@ TEST_F(ExporterTest, HelpListsEveryOption)
     for (const char* option :
          {"--look", "--out", "--name", "--width", "--height", "--caption", "--disabled", "--font", "--begin-color",
           "--end-color", "--gradient-style", "--text-style", "--heavy", "--justify", "--frame", "--no-swap",
-          "--glyph", "--no-wordwrap", "--help"})
+          "--glyph", "--no-wordwrap", "--scheme", "--color", "--text-color", "--no-gradient", "--opaque-glyph",
+          "--help"})
         EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
+}
+
+TEST_F(ExporterTest, NamesThatAreNotUtf8AreRefusedNotReplaced)
+{
+    // Raw bytes reach the exporter only through a shell that makes them.
+    const char* const cases[] = {
+        R"x("$0" --look XP --out "$1" --name "$(printf '\377\376')")x",
+        R"x("$0" --look XP --out "$1/$(printf '\377')")x",
+    };
+    for (const char* command : cases) {
+        SCOPED_TRACE(command);
+        QProcess p;
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QLatin1String(command), ExporterPath(), toolDir.path()});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 2);
+        EXPECT_TRUE(p.readAllStandardError().contains("not UTF-8"));
+    }
+    EXPECT_TRUE(Files(toolDir.path()).isEmpty());
+}
+
+TEST_F(ExporterTest, HelpThatCannotBeWrittenIsAFailure)
+{
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(ExporterPath(), {QStringLiteral("--help")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains("cannot write the help text"));
+}
+
+TEST_F(ExporterTest, LeavesNothingInTheTemporaryFolderAndKeepsTheProgramsMusicFile)
+{
+    // A copy of the exporter in a folder of its own, beside a music file of
+    // the program that may be running there.
+    QTemporaryDir appDir, tmpDir;
+    const QString copy = appDir.path() + QStringLiteral("/vantro-export");
+    ASSERT_TRUE(QFile::copy(ExporterPath(), copy));
+    QFile music(appDir.path() + QStringLiteral("/music.xm"));
+    ASSERT_TRUE(music.open(QIODevice::WriteOnly));
+    music.write("module");
+    music.close();
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmpDir.path());
+    p.setProcessEnvironment(env);
+    p.start(copy, {QStringLiteral("--look"), QStringLiteral("Windows"), QStringLiteral("--out"), toolDir.path()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(Files(toolDir.path()), kThree);
+    EXPECT_TRUE(QFileInfo::exists(music.fileName()));
+    EXPECT_TRUE(QDir(tmpDir.path()).entryList({QStringLiteral("vantro*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+}
+
+// The glass page's "Save as BMP" pressed in the program.
+void SaveGlass(Gui& g, const QString& folder, const QString& name)
+{
+    g.Save(folder, name, [&g] { g.Form1->dxButton6Click(); });
+}
+
+TEST_F(ExporterTest, GlassWithoutOptionsAndWithASchemeWritesWhatThePageSaves)
+{
+    const struct {
+        const char* Scheme;  // none: the start-up scheme
+    } cases[] = {{nullptr}, {"Custom"}, {"NeoSun"}, {"Silver"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Scheme ? c.Scheme : "start-up");
+        QTemporaryDir gui, tool;
+        {
+            Gui g;
+            TForm1& f = *g.Form1;
+            f.PageControl1->setCurrentWidget(f.TabSheet4);
+            if (c.Scheme) {
+                f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QLatin1String(c.Scheme)));
+                emit f.ComboBox2->activated(f.ComboBox2->currentIndex());
+            }
+            SaveGlass(g, gui.path(), QStringLiteral("BTN"));
+        }
+        QStringList args{"--look", "Glass", "--out", tool.path()};
+        if (c.Scheme)
+            args << "--scheme" << QLatin1String(c.Scheme);
+        const RunResult r = RunExporter(args);
+        EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        ExpectSameFiles(gui.path(), tool.path(), kThree);
+    }
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(ExporterTest, GlassOptionsMatchTheGlassPage)
+{
+    QTemporaryDir glyphDir;
+    const QString glyph = WriteGlyph(glyphDir, 9, 11, clWhite, Rect(2, 2, 7, 9), clPurple);
+    {
+        Gui g;
+        TForm1& f = *g.Form1;
+        f.PageControl1->setCurrentWidget(f.TabSheet4);
+        f.Edit4->setText(QStringLiteral("&Glass"));
+        ChooseFont(QStringLiteral("Verdana"), 14, fsBold, [&f] { f.dxButton2Click(); });
+        f.JvSpinEdit6->SetValue(40);
+        f.JvSpinEdit7->SetValue(130);
+        f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QStringLiteral("Sky")));
+        emit f.ComboBox2->activated(f.ComboBox2->currentIndex());
+        // Repeated labels: the later colour wins, as a second click would.
+        ChooseColor(clRed, [&f] { f.GBMoveFaceClick(); });
+        ChooseColor(0x00112233, [&f] { f.GBUpBorderClick(); });
+        ChooseColor(clLime, [&f] { f.GBMoveFaceClick(); });
+        ChooseColor(clNavy, [&f] { f.GBMoveDarkClick(); });
+        ChooseColor(clTeal, [&f] { f.GBDownLightClick(); });
+        ChooseColor(clMaroon, [&f] { f.dxButton5Click(); });
+        ChooseColor(clBlue, [&f] { f.dxButton3Click(); });
+        ChooseFile(glyph, [&f] { f.dxButton7Click(); });
+        f.CheckBox5->click();  // opaque glyph
+        ASSERT_EQ(f.XiButton1->OverColorFace(), clLime);
+        ASSERT_FALSE(f.XiButton1->Gradient());  // Sky is flat
+        SaveGlass(g, guiDir.path(), QStringLiteral("glass"));
+    }
+    RunOk({"--look", "Glass", "--name", "glass", "--caption", "&Glass", "--font", "Verdana:14:bold", "--height", "40",
+           "--width", "130", "--scheme", "Sky", "--color", "over.face=clRed", "--color", "up.border=$00112233",
+           "--color", "over.face=clLime", "--color=over.dark=clNavy", "--color", "down.light=clTeal",
+           "--text-color", "over=clMaroon", "--text-color", "normal=clBlue", "--glyph", glyph, "--opaque-glyph"});
+    ExpectSameFiles(guiDir.path(), toolDir.path(), {"glass1.bmp", "glass2.bmp", "glass3.bmp"});
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(ExporterTest, GlassNoGradientAndDisabledMatchThePage)
+{
+    {
+        Gui g;
+        TForm1& f = *g.Form1;
+        f.PageControl1->setCurrentWidget(f.TabSheet4);
+        f.CheckBox4->click();
+        f.CheckBox8->click();
+        ASSERT_FALSE(f.XiButton1->Gradient());
+        ASSERT_FALSE(f.XiButton1->Enabled());
+        SaveGlass(g, guiDir.path(), QStringLiteral("BTN"));
+    }
+    RunOk({"--look", "Glass", "--no-gradient", "--disabled"});
+    ExpectSameFiles(guiDir.path(), toolDir.path(), {"BTN1.bmp"});
+}
+
+TEST_F(ExporterTest, BadGlassValuesNameTheOptionAndWhatItTakes)
+{
+    const struct {
+        QStringList Args;
+        QStringList Said;  // parts of the message
+    } cases[] = {
+        {{"--scheme", "neosky"}, {"--scheme", "neosky", "Custom, Desert", "Sky, Sun"}},
+        {{"--color", "up.shadow=clRed"}, {"--color", "up.shadow", "up.border", "up.focus", "down.light"}},
+        {{"--color", "over.focus=clRed"}, {"--color", "over.focus", "up.focus"}},
+        {{"--color", "up.face"}, {"--color", "up.face", "over.gradient"}},
+        {{"--color", "up.face=clNothing"}, {"--color", "clNothing", "clNavy", "$00BBGGRR"}},
+        {{"--text-color", "bold=clRed"}, {"--text-color", "normal, over, down"}},
+        {{"--text-color", "down=#ff0000"}, {"--text-color", "#ff0000", "$00BBGGRR"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.join(' ').toStdString());
+        const RunResult r = RunExporter(QStringList{"--look", "Glass", "--out", toolDir.path()} + c.Args);
+        EXPECT_EQ(r.ExitCode, 2);
+        for (const QString& part : c.Said)
+            EXPECT_TRUE(r.Err.contains(part)) << part.toStdString() << " not in " << r.Err.toStdString();
+        EXPECT_TRUE(Files(toolDir.path()).isEmpty());
+    }
+    // The glass options belong to the glass look only; --glyph is shared with XP.
+    const RunResult other = RunExporter({"--look", "Windows", "--out", toolDir.path(), "--scheme", "Sky"});
+    EXPECT_EQ(other.ExitCode, 2);
+    EXPECT_TRUE(other.Err.contains(QStringLiteral("--scheme does not apply"))) << other.Err.toStdString();
+    EXPECT_EQ(RunExporter({"--look", "XP", "--out", toolDir.path(), "--opaque-glyph"}).ExitCode, 2);
 }
 
 }  // namespace

@@ -4,31 +4,28 @@
 // It draws nothing and writes nothing itself: every byte comes from the
 // same code the program runs.
 
+#include "tools/vantro-export/Exporter.h"
+
 #include "app/Unit1.h"
 #include "export/Unit2.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
-#include "platform/Color.h"
-#include "platform/Dialogs.h"
 #include "platform/Errors.h"
-#include "platform/Font.h"
-#include "platform/SpinEdit.h"
-#include "render/GradBtn.h"
-#include "render/JvXPButton.h"
 
-#include <QAbstractButton>
+#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QListWidget>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
-#include <functional>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -40,12 +37,12 @@ constexpr int kExitUsage = 2;
 
 const char* const kSynopsis = "vantro-export --look LOOK --out DIR [--name BASE] [options]";
 
-const char* const kHelp =
+const char* const kHelpHead =
     "Writes the three pictures of a button (BASE1.bmp normal, BASE2.bmp over,\n"
     "BASE3.bmp down) into DIR exactly as the program's \"Save as BMP\" does.\n"
     "Needs no display. Settings not given keep the program's start-up values.\n"
     "\n"
-    "  --look LOOK            Windows (the gradient button) or XP\n"
+    "  --look LOOK            Windows (the gradient button), XP or Glass\n"
     "  --out DIR              the folder to write into (it must exist)\n"
     "  --name BASE            base name of the files (default BTN; may be empty)\n"
     "  --help                 this text\n"
@@ -54,332 +51,158 @@ const char* const kHelp =
     "  --width N, --height N  size in pixels, 10 to 999\n"
     "  --caption TEXT         the caption (\"&\" marks an accelerator)\n"
     "  --font FONT            FAMILY:PIXELS[:bold][:italic][:underline][:strikeout]\n"
-    "  --disabled             \"Button Enabled\" cleared: only BASE1.bmp, disabled look\n"
-    "\n"
-    "Windows:\n"
-    "  --begin-color C, --end-color C\n"
-    "                         a colour name (clNavy), $00BBGGRR or a decimal number\n"
-    "  --gradient-style TEXT  Elliptic, Horizontal, \"Horizontal Center\", Rectangle,\n"
-    "                         Vertical or \"Vertical Center\"\n"
-    "  --text-style STYLE     Normal, Raised or Inset\n"
-    "  --heavy                heavy text shading\n"
-    "  --justify WHERE        Left, Center or Right\n"
-    "  --frame N              button frame size, 0 to 999\n"
-    "  --no-swap              \"Swap colors on click\" cleared\n"
-    "\n"
-    "XP:\n"
-    "  --glyph FILE           a BMP picture beside the caption\n"
-    "  --no-wordwrap          \"WordWrap\" cleared\n"
-    "\n"
+    "  --disabled             \"Button Enabled\" cleared: only BASE1.bmp, disabled look\n";
+
+const char* const kHelpTail =
     "Exit status: 0 when the files are written; 1 on a failure (its message on\n"
     "standard error); 2 for a bad command line.\n";
 
-// A command line that cannot be run: exit 2 with a usage message.
-struct TUsageError {
-    QString Message;
+// Every look the program has, whether or not the exporter writes it yet.
+const char* const kProgramLooks[] = {"Windows", "XP", "Glass", "Office", "CheckBox", "RadioButton"};
+
+const TLookOption kGeneralOptions[] = {{"look", true}, {"out", true}, {"name", true}};
+const TLookOption kCommonOptions[] = {
+    {"width", true}, {"height", true}, {"caption", true}, {"font", true}, {"disabled", false},
 };
 
-struct TFontSpec {
-    QString Family;
-    int Pixels = 0;
-    TFontStyles Style = 0;
-};
+QString HelpText()
+{
+    QString text = QLatin1String(kHelpHead);
+    for (const TExportLook& look : ExportLooks())
+        text += QLatin1Char('\n') + QLatin1String(look.Help);
+    return text + QLatin1Char('\n') + QLatin1String(kHelpTail);
+}
 
-struct TOptions {
-    QString Look;
+struct TCommandLine {
+    bool Help = false;
     QString Out;
     QString Name = QStringLiteral("BTN");
-    std::optional<int> Width, Height;
-    std::optional<QString> Caption;
-    std::optional<TFontSpec> Font;
-    bool Disabled = false;
-    // Windows.
-    std::optional<TColor> BeginColor, EndColor;
-    std::optional<QString> GradientStyle, TextStyle, Justify;
-    std::optional<int> Frame;
-    bool Heavy = false;
-    bool NoSwap = false;
-    // XP.
-    std::optional<QString> Glyph;
-    bool NoWordWrap = false;
+    const TExportLook* Look = nullptr;
+    TCommonOptions Common;
+    // Kept for the look's own options, read when its page is set.
+    std::shared_ptr<QCommandLineParser> Parser;
 };
 
-enum class TScope { Common, Windows, XP };
-
-struct TOptionInfo {
-    const char* Name;
-    bool TakesValue;
-    TScope Scope;
-};
-
-const TOptionInfo kOptions[] = {
-    {"--look", true, TScope::Common},          {"--out", true, TScope::Common},
-    {"--name", true, TScope::Common},          {"--width", true, TScope::Common},
-    {"--height", true, TScope::Common},        {"--caption", true, TScope::Common},
-    {"--font", true, TScope::Common},          {"--disabled", false, TScope::Common},
-    {"--begin-color", true, TScope::Windows},  {"--end-color", true, TScope::Windows},
-    {"--gradient-style", true, TScope::Windows}, {"--text-style", true, TScope::Windows},
-    {"--heavy", false, TScope::Windows},       {"--justify", true, TScope::Windows},
-    {"--frame", true, TScope::Windows},        {"--no-swap", false, TScope::Windows},
-    {"--glyph", true, TScope::XP},             {"--no-wordwrap", false, TScope::XP},
-};
-
-int ParseInt(const QString& option, const QString& text)
+bool Offers(const TExportLook& look, const QString& name)
 {
-    bool ok = false;
-    const int v = text.toInt(&ok, 10);
-    if (!ok)
-        throw TUsageError{QStringLiteral("%1 needs a whole number, not \"%2\"").arg(option, text)};
-    return v;
-}
-
-TColor ParseColor(const QString& option, const QString& text)
-{
-    try {
-        return StringToColor(text);
-    } catch (const EPlatformError& e) {
-        throw TUsageError{QStringLiteral("%1: %2").arg(option, e.Message())};
-    }
-}
-
-TFontSpec ParseFont(const QString& text)
-{
-    const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() < 2 || parts[0].trimmed().isEmpty())
-        throw TUsageError{QStringLiteral("--font needs FAMILY:PIXELS[:bold][:italic][:underline][:strikeout], not \"%1\"")
-                              .arg(text)};
-    TFontSpec wanted;
-    wanted.Family = parts[0];
-    wanted.Pixels = ParseInt(QStringLiteral("--font"), parts[1]);
-    if (wanted.Pixels < 1)
-        throw TUsageError{QStringLiteral("--font needs a character height of at least 1 pixel")};
-    static const struct {
-        const char* Name;
-        TFontStyles Style;
-    } kStyles[] = {{"bold", fsBold}, {"italic", fsItalic}, {"underline", fsUnderline}, {"strikeout", fsStrikeOut}};
-    for (int i = 2; i < parts.size(); ++i) {
-        bool known = false;
-        for (const auto& s : kStyles)
-            if (parts[i].compare(QLatin1String(s.Name), Qt::CaseInsensitive) == 0) {
-                wanted.Style |= s.Style;
-                known = true;
-            }
-        if (!known)
-            throw TUsageError{QStringLiteral("--font: unknown style \"%1\"").arg(parts[i])};
-    }
-    return wanted;
-}
-
-TOptions ParseCommandLine(const QStringList& args, bool& help)
-{
-    TOptions o;
-    std::optional<TScope> scopeUsed[2];  // the first Windows and XP options seen, for the message
-    QString scopeName[2];
-    help = false;
-    for (int i = 0; i < args.size(); ++i) {
-        QString name = args[i];
-        std::optional<QString> value;
-        if (const int eq = name.indexOf(QLatin1Char('=')); name.startsWith(QLatin1String("--")) && eq > 0) {
-            value = name.mid(eq + 1);
-            name = name.left(eq);
-        }
-        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-            help = true;
-            return o;
-        }
-        const TOptionInfo* info = nullptr;
-        for (const TOptionInfo& k : kOptions)
-            if (name == QLatin1String(k.Name))
-                info = &k;
-        if (!info)
-            throw TUsageError{QStringLiteral("unknown option \"%1\"").arg(args[i])};
-        if (info->TakesValue && !value) {
-            if (i + 1 >= args.size())
-                throw TUsageError{QStringLiteral("%1 needs a value").arg(name)};
-            value = args[++i];
-        } else if (!info->TakesValue && value) {
-            throw TUsageError{QStringLiteral("%1 takes no value").arg(name)};
-        }
-        if (info->Scope != TScope::Common) {
-            const int s = info->Scope == TScope::Windows ? 0 : 1;
-            if (!scopeUsed[s]) {
-                scopeUsed[s] = info->Scope;
-                scopeName[s] = name;
-            }
-        }
-        const QString v = value.value_or(QString());
-        if (name == QLatin1String("--look")) o.Look = v;
-        else if (name == QLatin1String("--out")) o.Out = v;
-        else if (name == QLatin1String("--name")) o.Name = v;
-        else if (name == QLatin1String("--width")) o.Width = ParseInt(name, v);
-        else if (name == QLatin1String("--height")) o.Height = ParseInt(name, v);
-        else if (name == QLatin1String("--caption")) o.Caption = v;
-        else if (name == QLatin1String("--font")) o.Font = ParseFont(v);
-        else if (name == QLatin1String("--disabled")) o.Disabled = true;
-        else if (name == QLatin1String("--begin-color")) o.BeginColor = ParseColor(name, v);
-        else if (name == QLatin1String("--end-color")) o.EndColor = ParseColor(name, v);
-        else if (name == QLatin1String("--gradient-style")) o.GradientStyle = v;
-        else if (name == QLatin1String("--text-style")) o.TextStyle = v;
-        else if (name == QLatin1String("--heavy")) o.Heavy = true;
-        else if (name == QLatin1String("--justify")) o.Justify = v;
-        else if (name == QLatin1String("--frame")) o.Frame = ParseInt(name, v);
-        else if (name == QLatin1String("--no-swap")) o.NoSwap = true;
-        else if (name == QLatin1String("--glyph")) o.Glyph = v;
-        else if (name == QLatin1String("--no-wordwrap")) o.NoWordWrap = true;
-    }
-
-    if (o.Look.isEmpty())
-        throw TUsageError{QStringLiteral("--look is required")};
-    if (o.Out.isEmpty())
-        throw TUsageError{QStringLiteral("--out is required")};
-    static const char* const kLater[] = {"Glass", "Office", "CheckBox", "RadioButton"};
-    for (const char* later : kLater)
-        if (o.Look == QLatin1String(later))
-            throw TUsageError{QStringLiteral("the look \"%1\" is not available yet; available: Windows, XP").arg(o.Look)};
-    if (o.Look != QLatin1String("Windows") && o.Look != QLatin1String("XP"))
-        throw TUsageError{QStringLiteral("unknown look \"%1\"; available: Windows, XP").arg(o.Look)};
-    const int other = o.Look == QLatin1String("Windows") ? 1 : 0;
-    if (scopeUsed[other])
-        throw TUsageError{QStringLiteral("%1 does not apply to the look \"%2\"").arg(scopeName[other], o.Look)};
-    return o;
-}
-
-// Sets a size or frame spin edit as typing the number would, within its range.
-void SetSpinEdit(TJvSpinEdit* edit, const char* option, int value, const std::function<int()>& reached)
-{
-    if (value < edit->MinValue() || value > edit->MaxValue())
-        throw TUsageError{QStringLiteral("%1 must be from %2 to %3")
-                              .arg(QLatin1String(option))
-                              .arg(edit->MinValue())
-                              .arg(edit->MaxValue())};
-    edit->SetValue(value);
-    // A change is reported only when the number differs from the one last
-    // reported, and a field may already show the number while the preview
-    // differs (the XP page starts at 73 over a 65-pixel preview): step off the
-    // number and back, as a user would, so the preview takes it.
-    if (reached() != value) {
-        edit->SetValue(value < edit->MaxValue() ? value + 1 : value - 1);
-        edit->SetValue(value);
-    }
-}
-
-// Answers the font dialog with the requested font, then presses the page's "Set".
-void ChooseFont(const TFontSpec& wanted, const std::function<void()>& pressSet)
-{
-    TFontDialog::ExecuteHook = [&wanted](TFontDialog& d) {
-        d.Font.SetName(wanted.Family);
-        d.Font.SetHeight(-wanted.Pixels);
-        d.Font.SetStyle(wanted.Style);
-        return true;
-    };
-    try {
-        pressSet();
-    } catch (...) {
-        TFontDialog::ExecuteHook = nullptr;
-        throw;
-    }
-    TFontDialog::ExecuteHook = nullptr;
-}
-
-// Answers the colour dialog with a colour, then presses the colour button. The
-// dialog gives plain RGB colours, so a system colour arrives resolved.
-void ChooseColor(TColor color, const std::function<void()>& pressButton)
-{
-    TColorDialog::ExecuteHook = [color](TColorDialog& d) {
-        d.Color = ColorToRGB(color);
-        return true;
-    };
-    try {
-        pressButton();
-    } catch (...) {
-        TColorDialog::ExecuteHook = nullptr;
-        throw;
-    }
-    TColorDialog::ExecuteHook = nullptr;
-}
-
-void SetCheck(QAbstractButton* box, bool checked)
-{
-    if (box->isChecked() != checked)
-        box->click();
-}
-
-void SetUpWindowsPage(TForm1& f, const TOptions& o)
-{
-    f.PageControl1->setCurrentWidget(f.TabSheet2);
-    if (o.Caption)
-        f.Edit2->setText(*o.Caption);
-    if (o.Font)
-        ChooseFont(*o.Font, [&f] { f.Button11Click(); });
-    // Sizes before the frame: the button accepts only a frame that fits.
-    if (o.Height)
-        SetSpinEdit(f.JvSpinEdit1, "--height", *o.Height, [&f] { return f.Button10->Height(); });
-    if (o.Width)
-        SetSpinEdit(f.JvSpinEdit2, "--width", *o.Width, [&f] { return f.Button10->Width(); });
-    if (o.BeginColor)
-        ChooseColor(*o.BeginColor, [&f] { f.Button14Click(); });
-    if (o.EndColor)
-        ChooseColor(*o.EndColor, [&f] { f.Button13Click(); });
-    if (o.GradientStyle) {
-        const auto items = f.ListBox1->findItems(*o.GradientStyle, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (items.isEmpty())
-            throw TUsageError{QStringLiteral("--gradient-style: no style \"%1\"").arg(*o.GradientStyle)};
-        f.ListBox1->setCurrentItem(items.first());
-    }
-    if (o.TextStyle) {
-        const int index = f.ComboBox4->findText(*o.TextStyle, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index < 0)
-            throw TUsageError{QStringLiteral("--text-style: no style \"%1\"").arg(*o.TextStyle)};
-        f.ComboBox4->setCurrentIndex(index);
-    }
-    if (o.Heavy)
-        SetCheck(f.CheckBox7, true);
-    if (o.Justify) {
-        QRadioButton* choice = nullptr;
-        for (QRadioButton* r : {f.RadioButton4, f.RadioButton5, f.RadioButton6})
-            if (r->text() == *o.Justify)
-                choice = r;
-        if (!choice)
-            throw TUsageError{QStringLiteral("--justify: \"%1\" is not Left, Center or Right").arg(*o.Justify)};
-        SetCheck(choice, true);
-    }
-    if (o.Frame)
-        SetSpinEdit(f.JvSpinEdit3, "--frame", *o.Frame, [&f] { return f.JvSpinEdit3->Value(); });
-    if (o.NoSwap)
-        SetCheck(f.CheckBox1, false);
-    if (o.Disabled)
-        SetCheck(f.CheckBox6, false);
-}
-
-void SetUpXPPage(TForm1& f, const TOptions& o)
-{
-    f.PageControl1->setCurrentWidget(f.TabSheet3);
-    if (o.Caption)
-        f.Edit3->setText(*o.Caption);
-    if (o.Font)
-        ChooseFont(*o.Font, [&f] { f.Button5Click(); });
-    if (o.Height)
-        SetSpinEdit(f.JvSpinEdit4, "--height", *o.Height, [&f] { return f.dxButton1->Height(); });
-    if (o.Width)
-        SetSpinEdit(f.JvSpinEdit5, "--width", *o.Width, [&f] { return f.dxButton1->Width(); });
-    if (o.Glyph) {
-        const QString file = *o.Glyph;
-        TOpenDialog::ExecuteHook = [&file](TOpenDialog& d) {
-            d.FileName = file;
+    for (const TLookOption& o : look.Options)
+        if (name == QLatin1String(o.Name))
             return true;
-        };
-        try {
-            f.Button15Click();
-        } catch (...) {
-            TOpenDialog::ExecuteHook = nullptr;
-            throw;
-        }
-        TOpenDialog::ExecuteHook = nullptr;
+    return false;
+}
+
+template <std::size_t N>
+bool Lists(const TLookOption (&options)[N], const QString& name)
+{
+    for (const TLookOption& o : options)
+        if (name == QLatin1String(o.Name))
+            return true;
+    return false;
+}
+
+// The option as the user wrote it, for messages.
+QString Dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
+
+// Qt's parser reports its errors in sentences of its own; ours keep the
+// exporter's wording.
+QString ParserError(const QCommandLineParser& p)
+{
+    if (!p.unknownOptionNames().isEmpty())
+        return QStringLiteral("unknown option \"%1\"").arg(Dashed(p.unknownOptionNames().first()));
+    static const QRegularExpression kQuoted(QStringLiteral("'([^']*)'"));
+    const QString text = p.errorText();
+    const QString option = kQuoted.match(text).captured(1);
+    if (text.startsWith(QLatin1String("Missing value")))
+        return QStringLiteral("%1 needs a value").arg(option);
+    if (text.startsWith(QLatin1String("Unexpected value")))
+        return QStringLiteral("%1 takes no value").arg(option);
+    return text;
+}
+
+// One name may serve several looks: it is registered once.
+void AddOption(QCommandLineParser& p, QSet<QString>& added, const TLookOption& o)
+{
+    const QString name = QLatin1String(o.Name);
+    if (added.contains(name))
+        return;
+    added.insert(name);
+    p.addOption(o.TakesValue ? QCommandLineOption(name, QString(), QStringLiteral("value")) : QCommandLineOption(name));
+}
+
+// The file name as the file system has it: bytes that are not UTF-8 cannot be
+// carried through to a file name unchanged, so they are refused, never replaced.
+void CheckFileNameBytes(const QString& option, const QString& value, bool lossy)
+{
+    if (lossy && value.contains(QChar::ReplacementCharacter))
+        throw TUsageError{QStringLiteral("%1 holds bytes that are not UTF-8, which a file name here cannot keep").arg(option)};
+}
+
+TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
+{
+    TCommandLine c;
+    c.Parser = std::make_shared<QCommandLineParser>();
+    QCommandLineParser& p = *c.Parser;
+    p.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    // Options are registered on every parse, whatever the look: the look may
+    // come last, and an option of another look earns its own message.
+    QSet<QString> added;
+    for (const TLookOption& o : kGeneralOptions)
+        AddOption(p, added, o);
+    for (const TLookOption& o : kCommonOptions)
+        AddOption(p, added, o);
+    for (const TExportLook& look : ExportLooks())
+        for (const TLookOption& o : look.Options)
+            AddOption(p, added, o);
+
+    if (!p.parse(QStringList{QStringLiteral("vantro-export")} + args))
+        throw TUsageError{ParserError(p)};
+    if (p.isSet(QStringLiteral("help"))) {
+        c.Help = true;
+        return c;
     }
-    if (o.NoWordWrap)
-        SetCheck(f.CheckBox2, false);
-    if (o.Disabled)
-        SetCheck(f.CheckBox3, false);
+    if (!p.positionalArguments().isEmpty())
+        throw TUsageError{QStringLiteral("unknown option \"%1\"").arg(p.positionalArguments().first())};
+
+    const QString lookName = p.value(QStringLiteral("look"));
+    c.Out = p.value(QStringLiteral("out"));
+    if (p.isSet(QStringLiteral("name")))
+        c.Name = p.value(QStringLiteral("name"));
+    if (lookName.isEmpty())
+        throw TUsageError{QStringLiteral("--look is required")};
+    if (c.Out.isEmpty())
+        throw TUsageError{QStringLiteral("--out is required")};
+    CheckFileNameBytes(QStringLiteral("--out"), c.Out, lossy);
+    CheckFileNameBytes(QStringLiteral("--name"), c.Name, lossy);
+
+    QStringList available;
+    for (const TExportLook& look : ExportLooks()) {
+        available << QLatin1String(look.Name);
+        if (lookName == QLatin1String(look.Name))
+            c.Look = &look;
+    }
+    if (!c.Look) {
+        for (const char* later : kProgramLooks)
+            if (lookName == QLatin1String(later))
+                throw TUsageError{QStringLiteral("the look \"%1\" is not available yet; available: %2")
+                                      .arg(lookName, available.join(QStringLiteral(", ")))};
+        throw TUsageError{
+            QStringLiteral("unknown look \"%1\"; available: %2").arg(lookName, available.join(QStringLiteral(", ")))};
+    }
+    for (const QString& name : p.optionNames())
+        if (!Lists(kGeneralOptions, name) && !Lists(kCommonOptions, name) && !Offers(*c.Look, name))
+            throw TUsageError{QStringLiteral("%1 does not apply to the look \"%2\"").arg(Dashed(name), lookName)};
+
+    TCommonOptions& o = c.Common;
+    if (p.isSet(QStringLiteral("width")))
+        o.Width = ParseInt(QStringLiteral("--width"), p.value(QStringLiteral("width")));
+    if (p.isSet(QStringLiteral("height")))
+        o.Height = ParseInt(QStringLiteral("--height"), p.value(QStringLiteral("height")));
+    if (p.isSet(QStringLiteral("caption")))
+        o.Caption = p.value(QStringLiteral("caption"));
+    if (p.isSet(QStringLiteral("font")))
+        o.Font = ParseFont(p.value(QStringLiteral("font")));
+    o.Disabled = p.isSet(QStringLiteral("disabled"));
+    return c;
 }
 
 void PrintLine(std::FILE* to, const QString& text)
@@ -404,21 +227,34 @@ void QuietMessageHandler(QtMsgType type, const QMessageLogContext&, const QStrin
         PrintLine(stderr, message);
 }
 
+int PrintHelp()
+{
+    PrintLine(stdout, QStringLiteral("usage: ") + QLatin1String(kSynopsis) + QLatin1Char('\n'));
+    std::fputs(HelpText().toLocal8Bit().constData(), stdout);
+    // A help text that never arrived (a full disk, a closed pipe) is a failure.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        PrintLine(stderr, QStringLiteral("vantro-export: cannot write the help text: %1")
+                              .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
 int Run(int argc, char** argv)
 {
     QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    bool lossy = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        args << QFile::decodeName(raw);
+        lossy = lossy || QFile::encodeName(args.last()) != raw;
+    }
 
-    TOptions options;
+    TCommandLine command;
     try {
-        bool help = false;
-        options = ParseCommandLine(args, help);
-        if (help) {
-            PrintLine(stdout, QStringLiteral("usage: ") + QLatin1String(kSynopsis) + QLatin1Char('\n'));
-            std::fputs(kHelp, stdout);
-            return kExitOk;
-        }
+        command = ParseCommandLine(args, lossy);
+        if (command.Help)
+            return PrintHelp();
     } catch (const TUsageError& e) {
         return UsageFailure(e.Message);
     }
@@ -440,28 +276,21 @@ int Run(int argc, char** argv)
         return r.DefaultButton;
     };
 
-    // The main window deletes the music file of its executable folder when it
-    // ends; a folder of its own keeps the program's file beside us alive.
-    QTemporaryDir executableFolder;
-    if (!executableFolder.isValid()) {
-        PrintLine(stderr, executableFolder.errorString());
-        return kExitFailed;
-    }
     TNullAudio audio;
-    auto form1 = std::make_unique<TForm1>(audio, executableFolder.path() + QLatin1Char('/'));
+    // The window lives beside the program's own files; the music file there
+    // belongs to the program, which may be running, so it is left alone.
+    auto form1 = std::make_unique<TForm1>(audio, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    form1->DeletesMusicFile = false;
     if (form1->StartupFailed())
         return kExitFailed;
     auto form2 = std::make_unique<TForm2>(*form1, form1.get());
 
     int code = kExitOk;
     try {
-        if (options.Look == QLatin1String("Windows"))
-            SetUpWindowsPage(*form1, options);
-        else
-            SetUpXPPage(*form1, options);
-        form1->StyleTag = options.Look;
-        form2->SetDirectory(options.Out);
-        form2->Edit1->setText(options.Name);
+        command.Look->SetUpPage(*form1, command.Common, *command.Parser);
+        form1->StyleTag = QLatin1String(command.Look->Name);
+        form2->SetDirectory(command.Out);
+        form2->Edit1->setText(command.Name);
         form2->Button1Click();
         if (!shown.isEmpty()) {
             code = kExitFailed;

@@ -1,0 +1,135 @@
+// "Options" > "Enable Visual Resizing": the mover over the button pages'
+// previews, its start and stop, the page changes, and the size it leaves.
+
+#include "app/Unit1.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vbm {
+
+namespace {
+
+// A left press and release at (0, 0) with no keys held, through the handlers
+// the control has now: while the mode is on those are the mover's.
+void PressAndReleaseHandlers(TCustomControl* c)
+{
+    if (c->OnMouseDown)
+        c->OnMouseDown(c, TMouseButton::mbLeft, 0, 0, 0);
+    if (c->OnMouseUp)
+        c->OnMouseUp(c, TMouseButton::mbLeft, 0, 0, 0);
+}
+
+// The spin edit takes a size the preview reached by a drag, kept within the
+// edit's range; the edit's change handler then sizes the preview from it,
+// also when the edit already showed that number, so the two agree again.
+void TakeSize(TJvSpinEdit* edit, int size)
+{
+    const int value = std::clamp(size, edit->MinValue(), edit->MaxValue());
+    const bool unchanged = edit->Value() == value;
+    edit->SetValue(value);
+    if (unchanged && value != size && edit->OnChange)
+        edit->OnChange(edit);
+}
+
+}  // namespace
+
+std::vector<TForm1::TResizingPage> TForm1::ResizingPages() const
+{
+    return {
+        {TabSheet2, {Button10}, JvSpinEdit1, JvSpinEdit2, true},
+        {TabSheet3, {dxButton1}, JvSpinEdit4, JvSpinEdit5},
+    };
+}
+
+TCustomControl* TForm1::TResizingPage::Shown() const
+{
+    const auto it = std::find_if(Previews.begin(), Previews.end(), [](TCustomControl* p) { return !p->isHidden(); });
+    return it != Previews.end() ? *it : Previews.back();
+}
+
+std::optional<TForm1::TResizingPage> TForm1::ShownResizingPage() const
+{
+    for (TResizingPage& page : ResizingPages())
+        if (page.Page == PageControl1->currentWidget())
+            return std::move(page);
+    return std::nullopt;
+}
+
+void TForm1::EnableVisualResizing1Click()
+{
+    if (!EnableVisualResizing1->isChecked()) {
+        EnableVisualResizing1->setText(QStringLiteral("Disable Visual Resizing"));
+        Mover = new TMover(this);
+        for (const TResizingPage& page : ResizingPages())
+            for (TCustomControl* preview : page.Previews)
+                Mover->Add(preview);
+        Mover->OnNodeRelease = [this] { ResizingNodeRelease(); };
+        Mover->SetActive(true);
+        ShowNodesOnShownPage();
+        EnableVisualResizing1->setChecked(true);
+        return;
+    }
+    EnableVisualResizing1->setText(QStringLiteral("Enable Visual Resizing"));
+    if (Mover) {
+        // One last press and release through the mover ends any drag: no
+        // capture is left and the cursor is the default again.
+        const auto page = ShownResizingPage();
+        TCustomControl* last = page                           ? page->Shown()
+                               : Mover->Controls().isEmpty() ? nullptr
+                                                             : Mover->Controls().last().data();
+        if (last)
+            PressAndReleaseHandlers(last);
+        Mover->SetActive(false);
+        Mover->Controls().clear();
+        delete Mover.data();
+    }
+    EnableVisualResizing1->setChecked(false);
+}
+
+void TForm1::PageControl1Change()
+{
+    if (!EnableVisualResizing1->isChecked() || !Mover)
+        return;
+    ShowNodesOnShownPage();
+}
+
+void TForm1::ShowNodesOnShownPage()
+{
+    const auto page = ShownResizingPage();
+    // The check box and radio button pages: the nodes stay, hidden with their page.
+    if (!page)
+        return;
+    TCustomControl* preview = page->Shown();
+    if (!page->OwnPress) {
+        PressAndReleaseHandlers(preview);
+        return;
+    }
+    // The preview's own press and release, each of which calls the mover's handler.
+    preview->MouseDown(TMouseButton::mbLeft, 0, 0, 0);
+    preview->MouseUp(TMouseButton::mbLeft, 0, 0, 0);
+}
+
+void TForm1::ExchangeResizingPreview(TCustomControl* hidden, TCustomControl* shown)
+{
+    if (!EnableVisualResizing1->isChecked() || !Mover)
+        return;
+    Mover->Controls().removeOne(hidden);
+    Mover->Add(shown);
+    PageControl1Change();
+}
+
+void TForm1::ResizingNodeRelease()
+{
+    const auto page = ShownResizingPage();
+    if (!page)
+        return;
+    TCustomControl* preview = page->Shown();
+    TakeSize(page->HeightEdit, preview->Height());
+    TakeSize(page->WidthEdit, preview->Width());
+    // A size brought back into range moved the outline away from the nodes.
+    if (Mover)
+        Mover->PlaceNodes(preview);
+}
+
+}  // namespace vbm

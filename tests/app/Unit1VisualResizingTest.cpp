@@ -1,0 +1,310 @@
+// "Enable Visual Resizing" in the main window: the menu item, the nodes on
+// each page, drags with real mouse events routed through the window, and the
+// previews' own handlers after the mode ends.
+
+#include "tests/app/MainWindowFixture.h"
+
+#include <QGuiApplication>
+
+namespace vbm {
+namespace {
+
+class VisualResizing : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Show();
+    }
+    void TearDown() override
+    {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        MainWindowTest::TearDown();
+    }
+    QWindow* Window() const { return form->windowHandle(); }
+    QPoint InWindow(QWidget* w, QPoint p) const { return w->mapTo(form.get(), p); }
+    void Press(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mousePress(Window(), b, {}, InWindow(w, p));
+    }
+    // p is in w's coordinates and may lie outside w.
+    void Move(QWidget* w, QPoint p, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseEvent(QTest::MouseMove, Window(), Qt::NoButton, mods, InWindow(w, p));
+    }
+    void Release(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseRelease(Window(), b, {}, InWindow(w, p));
+    }
+    void Click(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+    {
+        Press(w, p, b);
+        Move(w, p + QPoint(1, 1));
+        Release(w, p + QPoint(1, 1), b);
+    }
+    void Toggle() { form->EnableVisualResizing1->trigger(); }
+    TCustomControl* Node(int i) const { return form->Mover->Node(i); }
+    // Drags a node to a point given in the coordinates of the preview's parent.
+    void DragNode(int i, QWidget* preview, QPoint to)
+    {
+        QWidget* box = preview->parentWidget();
+        Press(Node(i), {2, 2});
+        Move(box, to);
+        Release(box, to);
+    }
+    // The nodes that show, and where node 4 sits relative to the preview's bottom-right corner.
+    void ExpectNodesAround(QWidget* preview)
+    {
+        ASSERT_TRUE(form->Mover);
+        EXPECT_EQ(form->Mover->Target(), preview);
+        for (int i = 0; i < TMover::NodeCount; ++i)
+            EXPECT_EQ(Node(i)->isVisible(), i >= 3 && i <= 5) << i;
+        EXPECT_EQ(Node(4)->parentWidget(), preview->parentWidget());
+        EXPECT_EQ(Node(4)->geometry().center(), preview->geometry().bottomRight() + QPoint(1, 1));
+    }
+};
+
+struct PageCase {
+    const char* Name;
+    int Page;
+    TCustomControl* (*Preview)(TForm1&);
+    TJvSpinEdit* (*HeightEdit)(TForm1&);
+    TJvSpinEdit* (*WidthEdit)(TForm1&);
+};
+const PageCase kPages[] = {
+    {"Gradient", 0, [](TForm1& f) -> TCustomControl* { return f.Button10; }, [](TForm1& f) { return f.JvSpinEdit1; },
+     [](TForm1& f) { return f.JvSpinEdit2; }},
+    {"XP", 1, [](TForm1& f) -> TCustomControl* { return f.dxButton1; }, [](TForm1& f) { return f.JvSpinEdit4; },
+     [](TForm1& f) { return f.JvSpinEdit5; }},
+};
+
+TEST_F(VisualResizing, MenuItemCaptionCheckAndAFreshMoverEachTime)
+{
+    QAction* item = form->EnableVisualResizing1;
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(item->text(), QStringLiteral("Enable Visual Resizing"));
+        EXPECT_FALSE(item->isChecked());
+        EXPECT_FALSE(form->Mover);
+        Toggle();
+        EXPECT_EQ(item->text(), QStringLiteral("Disable Visual Resizing"));
+        EXPECT_TRUE(item->isChecked());
+        ASSERT_TRUE(form->Mover);
+        EXPECT_TRUE(form->Mover->Active());
+        EXPECT_EQ(form->Mover->parent(), form.get());
+        QPointer<TMover> mover = form->Mover.data();
+        QPointer<TCustomControl> node = Node(4);
+        EXPECT_TRUE(node->isVisible());
+        Toggle();
+        // The mover went, and its nodes with it.
+        EXPECT_TRUE(mover.isNull());
+        EXPECT_TRUE(node.isNull());
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(VisualResizing, StartingOnTheGradientPagePressesAndReleasesThePreviewOnce)
+{
+    form->CheckBox1->setChecked(true);  // colours exchanged while pressed, and back
+    const TColor begin = form->Button10->BeginColor(), end = form->Button10->EndColor();
+    form->Edit2->setFocus();
+    Toggle();
+    ExpectNodesAround(form->Button10);
+    EXPECT_TRUE(form->Button10->ButtonUp());
+    EXPECT_EQ(form->Button10->BeginColor(), begin);
+    EXPECT_EQ(form->Button10->EndColor(), end);
+    // The press asked for the focus.
+    EXPECT_EQ(form->focusWidget(), form->Button10);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_FALSE(form->Mover->Dragging());
+}
+
+TEST_F(VisualResizing, NodeDragsResizeThePreviewAndFillItsSpinEditsOnRelease)
+{
+    const struct {
+        int Node;
+        QPoint To;  // in the preview's parent
+        QSize Expected;
+    } drags[] = {{3, {150, 40}, {145, 33}}, {5, {0, 120}, {145, 115}}, {4, {100, 60}, {95, 55}}};
+    for (const PageCase& page : kPages) {
+        form->PageControl1->setCurrentIndex(page.Page);
+        Toggle();
+        TCustomControl* preview = page.Preview(*form);
+        ExpectNodesAround(preview);
+        for (const auto& d : drags) {
+            DragNode(d.Node, preview, d.To);
+            EXPECT_EQ(preview->geometry(), QRect(QPoint(5, 5), d.Expected)) << page.Name << " node " << d.Node;
+            EXPECT_EQ(page.HeightEdit(*form)->Value(), d.Expected.height()) << page.Name;
+            EXPECT_EQ(page.WidthEdit(*form)->Value(), d.Expected.width()) << page.Name;
+            ExpectNodesAround(preview);
+            EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        }
+        Toggle();
+    }
+}
+
+TEST_F(VisualResizing, NodeDraggedPastAnEdgeOrTheLimitEndsWithPreviewAndEditsInRange)
+{
+    // Each row starts from the edge value, so the spin edit shows no change of its own.
+    const struct {
+        const char* Name;
+        int Start;
+        QPoint To;
+        int Expected;
+    } rows[] = {
+        {"past the left and top edges", 10, {-40, -40}, 10},
+        {"onto the left and top edges", 10, {5, 5}, 10},
+        {"beyond the largest size", 999, {1300, 1300}, 999},
+    };
+    for (const PageCase& page : kPages) {
+        form->PageControl1->setCurrentIndex(page.Page);
+        TCustomControl* preview = page.Preview(*form);
+        for (const auto& r : rows) {
+            page.HeightEdit(*form)->SetValue(r.Start);
+            page.WidthEdit(*form)->SetValue(r.Start);
+            Toggle();
+            QWidget* box = preview->parentWidget();
+            Press(Node(4), {2, 2});
+            Move(box, r.To);
+            form->repaint();
+            if (r.Expected == 10) {
+                EXPECT_TRUE(preview->size().isEmpty()) << r.Name;
+            }
+            Release(box, r.To);
+            EXPECT_EQ(preview->size(), QSize(r.Expected, r.Expected)) << page.Name << ": " << r.Name;
+            EXPECT_EQ(page.HeightEdit(*form)->Value(), r.Expected) << page.Name << ": " << r.Name;
+            EXPECT_EQ(page.WidthEdit(*form)->Value(), r.Expected) << page.Name << ": " << r.Name;
+            ExpectNodesAround(preview);
+            Toggle();
+        }
+    }
+}
+
+TEST_F(VisualResizing, ShiftDragOfThePreviewResizesItButLeavesTheSpinEditsAlone)
+{
+    for (const PageCase& page : kPages) {
+        form->PageControl1->setCurrentIndex(page.Page);
+        Toggle();
+        TCustomControl* preview = page.Preview(*form);
+        const int height = page.HeightEdit(*form)->Value(), width = page.WidthEdit(*form)->Value();
+        Press(preview, {10, 10});
+        Move(preview, {130, 15}, Qt::ShiftModifier);
+        EXPECT_EQ(preview->size(), QSize(130, height)) << page.Name;
+        Move(preview, {10, 90}, Qt::ShiftModifier);
+        EXPECT_EQ(preview->size(), QSize(130, 90)) << page.Name;
+        // Without Shift nothing moves.
+        Move(preview, {200, 150});
+        EXPECT_EQ(preview->size(), QSize(130, 90)) << page.Name;
+        ExpectNodesAround(preview);
+        Release(preview, {200, 150});
+        EXPECT_EQ(page.HeightEdit(*form)->Value(), height);
+        EXPECT_EQ(page.WidthEdit(*form)->Value(), width);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        Toggle();
+        // The spin edits put the preview back where they say.
+        page.HeightEdit(*form)->SetValue(height + 1);
+        page.WidthEdit(*form)->SetValue(width + 1);
+        EXPECT_EQ(preview->size(), QSize(width + 1, height + 1));
+    }
+}
+
+TEST_F(VisualResizing, PreviewsRunNoneOfTheirOwnHandlersWhileOnAndAllOfThemAfter)
+{
+    // The gradient preview's own mouse-down handler acts on the right button:
+    // it sets the colours from the swatches the other way round.
+    form->CheckBox1->setChecked(false);
+    const TColor panel2 = form->Panel2->Color(), panel3 = form->Panel3->Color();
+    ASSERT_NE(panel2, panel3);
+    int gradientClicks = 0, gradientMoves = 0, gradientUps = 0, xpCalls = 0;
+    form->Button10->OnClick = [&](TObject*) { ++gradientClicks; };
+    form->Button10->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++gradientMoves; };
+    form->Button10->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++gradientUps; };
+    form->dxButton1->OnClick = [&](TObject*) { ++xpCalls; };
+    form->dxButton1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpCalls; };
+    form->dxButton1->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++xpCalls; };
+    form->dxButton1->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpCalls; };
+
+    Toggle();
+    gradientClicks = gradientMoves = gradientUps = 0;  // the start's own press went through the mover
+    Click(form->Button10, {10, 10}, Qt::RightButton);
+    Click(form->Button10, {10, 10});
+    EXPECT_EQ(form->Button10->BeginColor(), panel2);
+    EXPECT_EQ(gradientClicks + gradientMoves + gradientUps, 0);
+    form->PageControl1->setCurrentIndex(1);
+    Click(form->dxButton1, {10, 10});
+    EXPECT_EQ(xpCalls, 0);
+    Toggle();
+
+    Click(form->dxButton1, {10, 10});
+    EXPECT_GE(xpCalls, 4);  // click, down, move(s), up
+    form->PageControl1->setCurrentIndex(0);
+    Click(form->Button10, {10, 10});
+    EXPECT_EQ(gradientClicks, 1);
+    EXPECT_GE(gradientMoves, 1);
+    EXPECT_EQ(gradientUps, 1);
+    Click(form->Button10, {10, 10}, Qt::RightButton);
+    EXPECT_EQ(form->Button10->BeginColor(), panel3);
+    EXPECT_EQ(form->Button10->EndColor(), panel2);
+}
+
+TEST_F(VisualResizing, PageChangesWhileOnMoveTheNodesToTheShownPreview)
+{
+    // Started on the check box page: nothing anywhere visible.
+    form->PageControl1->setCurrentIndex(4);
+    Toggle();
+    for (int i = 0; i < TMover::NodeCount; ++i)
+        EXPECT_FALSE(Node(i)->isVisible()) << i;
+    EXPECT_EQ(form->Mover->Target(), nullptr);
+
+    form->PageControl1->setCurrentIndex(1);
+    ExpectNodesAround(form->dxButton1);
+    form->PageControl1->setCurrentIndex(0);
+    ExpectNodesAround(form->Button10);
+    // The radio button page: the nodes stay where they were, hidden with their page.
+    form->PageControl1->setCurrentIndex(5);
+    EXPECT_EQ(form->Mover->Target(), form->Button10);
+    EXPECT_FALSE(Node(4)->isVisible());
+    EXPECT_TRUE(Node(4)->isVisibleTo(form->Button10->parentWidget()));
+    form->PageControl1->setCurrentIndex(1);
+    ExpectNodesAround(form->dxButton1);
+    // A drag then writes the XP page's spin edits, not the gradient page's.
+    const int gradientWidth = form->JvSpinEdit2->Value();
+    DragNode(3, form->dxButton1, {160, 10});
+    EXPECT_EQ(form->JvSpinEdit5->Value(), 155);
+    EXPECT_EQ(form->JvSpinEdit2->Value(), gradientWidth);
+    Toggle();
+    // Off: page changes place nothing.
+    form->PageControl1->setCurrentIndex(0);
+    EXPECT_FALSE(form->Mover);
+}
+
+TEST_F(VisualResizing, ExchangedPreviewsEachGetTheirOwnHandlersBack)
+{
+    // The shape of the office pair: the preview handed over to was attached
+    // from the start and is added a second time; the one handed from is removed.
+    int xpDowns = 0;
+    form->dxButton1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpDowns; };
+    form->ExchangeResizingPreview(form->dxButton1, form->Button10);  // off: nothing
+    form->PageControl1->setCurrentIndex(1);
+    Toggle();
+    const int before = form->Mover->Controls().size();
+    form->ExchangeResizingPreview(form->dxButton1, form->Button10);
+    EXPECT_EQ(form->Mover->Controls().size(), before);
+    EXPECT_FALSE(form->Mover->Controls().contains(form->dxButton1));
+    EXPECT_EQ(form->Mover->Controls().count(form->Button10), 2);
+    Click(form->dxButton1, {5, 5});
+    EXPECT_EQ(xpDowns, 0);
+    Toggle();
+
+    Click(form->dxButton1, {5, 5});
+    EXPECT_EQ(xpDowns, 1);
+    form->PageControl1->setCurrentIndex(0);
+    form->CheckBox1->setChecked(false);
+    Click(form->Button10, {5, 5}, Qt::RightButton);
+    EXPECT_EQ(form->Button10->BeginColor(), form->Panel3->Color());
+}
+
+}  // namespace
+}  // namespace vbm

@@ -1,0 +1,96 @@
+#pragma once
+// The exporter's parts: the options every look takes, and one descriptor per
+// look naming its own options and setting its page through the page's own
+// handlers. A look's options and its page set-up live in a file of their own
+// (LookWindows.cpp, LookXP.cpp, ...); Looks.cpp lists them.
+
+#include "platform/Color.h"
+#include "platform/Font.h"
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QAbstractButton;
+
+namespace vbm {
+
+class TForm1;
+class TJvSpinEdit;
+
+// A command line that cannot be run: exit 2 with a usage message.
+struct TUsageError {
+    QString Message;
+};
+
+struct TFontSpec {
+    QString Family;
+    int Pixels = 0;
+    TFontStyles Style = 0;
+};
+
+// The options every look has.
+struct TCommonOptions {
+    std::optional<int> Width, Height;
+    std::optional<QString> Caption;
+    std::optional<TFontSpec> Font;
+    bool Disabled = false;
+};
+
+struct TLookOption {
+    const char* Name;  // without the leading "--"
+    bool TakesValue;
+};
+
+struct TExportLook {
+    // As --look takes it; also the StyleTag the save dialog tests.
+    const char* Name;
+    // Its own options, beside the common ones; one name may serve several looks.
+    std::vector<TLookOption> Options;
+    // Its section of --help.
+    const char* Help;
+    // Shows its page and sets it from the command line. The parser's values
+    // are checked here, so a bad value throws TUsageError.
+    std::function<void(TForm1&, const TCommonOptions&, const QCommandLineParser&)> SetUpPage;
+};
+
+// Every look the exporter can write, in the order --help lists them.
+const std::vector<TExportLook>& ExportLooks();
+
+const TExportLook& WindowsLook();
+const TExportLook& XPLook();
+const TExportLook& GlassLook();
+
+// Value checks shared by the looks; each names its option in the message.
+int ParseInt(const QString& option, const QString& text);
+TColor ParseColor(const QString& option, const QString& text);
+TFontSpec ParseFont(const QString& text);
+
+// Sets a size or frame spin edit as typing the number would, within its range;
+// reached() reads back what the preview took.
+void SetSpinEdit(TJvSpinEdit* edit, const char* option, int value, const std::function<int()>& reached);
+
+// The check box as a click leaves it, so its handler runs.
+void SetCheck(QAbstractButton* box, bool checked);
+
+// The common options on a page: caption edit, font button, size edits and
+// enable box, through the page's own controls and handlers.
+struct TCommonControls {
+    std::function<void(const QString&)> SetCaption;
+    std::function<void()> PressFontSet;
+    TJvSpinEdit* HeightEdit;
+    std::function<int()> PreviewHeight;
+    TJvSpinEdit* WidthEdit;
+    std::function<int()> PreviewWidth;
+    QAbstractButton* EnabledBox;
+};
+// Caption, font and size, in that order (sizes before anything that must fit).
+void ApplyCaptionFontAndSize(const TCommonControls& c, const TCommonOptions& o);
+// "Button Enabled" cleared last, as the user would before saving.
+void ApplyDisabled(const TCommonControls& c, const TCommonOptions& o);
+
+}  // namespace vbm

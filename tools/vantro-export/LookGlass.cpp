@@ -1,0 +1,139 @@
+// --look Glass: the glass button page.
+
+#include "tools/vantro-export/DialogAnswers.h"
+#include "tools/vantro-export/Exporter.h"
+
+#include "app/Unit1.h"
+#include "platform/Errors.h"
+
+namespace vbm {
+
+namespace {
+
+// The colour labels as --color names them, with the click each stands for.
+const struct {
+    const char* Name;
+    void (TForm1::*Click)();
+} kColorLabels[] = {
+    {"up.border", &TForm1::GBUpBorderClick},       {"up.dark", &TForm1::GBUpDarkClick},
+    {"up.face", &TForm1::GBUpFaceClick},           {"up.focus", &TForm1::GBUpFocusClick},
+    {"up.gradient", &TForm1::GBUpGradientClick},   {"up.light", &TForm1::GBUpLightClick},
+    {"over.border", &TForm1::GBMoveBorderClick},   {"over.dark", &TForm1::GBMoveDarkClick},
+    {"over.face", &TForm1::GBMoveFaceClick},       {"over.gradient", &TForm1::GBMoveGradientClick},
+    {"over.light", &TForm1::GBMoveLightClick},     {"down.border", &TForm1::GBDownBorderClick},
+    {"down.dark", &TForm1::GBDownDarkClick},       {"down.face", &TForm1::GBDownFaceClick},
+    {"down.gradient", &TForm1::GBDownGradientClick}, {"down.light", &TForm1::GBDownLightClick},
+};
+
+// The text colour "Set" buttons as --text-color names them.
+const struct {
+    const char* Name;
+    void (TForm1::*Click)();
+} kTextColorButtons[] = {
+    {"normal", &TForm1::dxButton3Click},
+    {"over", &TForm1::dxButton5Click},
+    {"down", &TForm1::dxButton4Click},
+};
+
+const char* const kColorForms = "a colour name (clNavy), $00BBGGRR or a decimal number";
+
+// "WHAT=C" split and checked: which entry of the table, and the colour.
+template <class Table>
+std::pair<void (TForm1::*)(), TColor> ParseAssignment(const QString& option, const QString& text, const Table& table)
+{
+    QStringList names;
+    for (const auto& e : table)
+        names << QLatin1String(e.Name);
+    const int eq = text.indexOf(QLatin1Char('='));
+    const QString what = text.left(eq);
+    void (TForm1::*click)() = nullptr;
+    for (const auto& e : table)
+        if (eq > 0 && what == QLatin1String(e.Name))
+            click = e.Click;
+    if (!click)
+        throw TUsageError{QStringLiteral("%1 needs WHAT=COLOUR with WHAT one of %2, not \"%3\"")
+                              .arg(option, names.join(QStringLiteral(", ")), text)};
+    const QString colour = text.mid(eq + 1);
+    try {
+        return {click, StringToColor(colour)};
+    } catch (const EPlatformError&) {
+        throw TUsageError{
+            QStringLiteral("%1 %2: \"%3\" is not a colour; give %4").arg(option, what, colour, QLatin1String(kColorForms))};
+    }
+}
+
+void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p)
+{
+    const TCommonControls common{[&f](const QString& t) { f.Edit4->setText(t); },
+                                 [&f] { f.dxButton2Click(); },
+                                 f.JvSpinEdit6,
+                                 [&f] { return f.XiButton1->Height(); },
+                                 f.JvSpinEdit7,
+                                 [&f] { return f.XiButton1->Width(); },
+                                 f.CheckBox8};
+    // Every value is checked before the page changes.
+    int scheme = -1;
+    if (p.isSet(QStringLiteral("scheme"))) {
+        const QString name = p.value(QStringLiteral("scheme"));
+        scheme = f.ComboBox2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (scheme < 0) {
+            QStringList items;
+            for (int i = 0; i < f.ComboBox2->count(); ++i)
+                items << f.ComboBox2->itemText(i);
+            throw TUsageError{QStringLiteral("--scheme: no scheme \"%1\"; the schemes are %2")
+                                  .arg(name, items.join(QStringLiteral(", ")))};
+        }
+    }
+    std::vector<std::pair<void (TForm1::*)(), TColor>> colors, textColors;
+    for (const QString& v : p.values(QStringLiteral("color")))
+        colors.push_back(ParseAssignment(QStringLiteral("--color"), v, kColorLabels));
+    for (const QString& v : p.values(QStringLiteral("text-color")))
+        textColors.push_back(ParseAssignment(QStringLiteral("--text-color"), v, kTextColorButtons));
+
+    f.PageControl1->setCurrentWidget(f.TabSheet4);
+    ApplyCaptionFontAndSize(common, o);
+    if (scheme >= 0) {
+        f.ComboBox2->setCurrentIndex(scheme);
+        f.ComboBox2Select();
+    }
+    // After the scheme, in the order given: each as a click on its label or button.
+    for (const auto& [click, color] : colors)
+        ChooseColor(color, [&f, click = click] { (f.*click)(); });
+    for (const auto& [click, color] : textColors)
+        ChooseColor(color, [&f, click = click] { (f.*click)(); });
+    if (p.isSet(QStringLiteral("no-gradient")))
+        SetCheck(f.CheckBox4, false);
+    if (p.isSet(QStringLiteral("glyph")))
+        ChooseFile(p.value(QStringLiteral("glyph")), [&f] { f.dxButton7Click(); });
+    if (p.isSet(QStringLiteral("opaque-glyph")))
+        SetCheck(f.CheckBox5, false);
+    ApplyDisabled(common, o);
+}
+
+}  // namespace
+
+const TExportLook& GlassLook()
+{
+    static const TExportLook look{
+        "Glass",
+        {{"scheme", true}, {"color", true}, {"text-color", true}, {"no-gradient", false}, {"glyph", true},
+         {"opaque-glyph", false}},
+        "Glass:\n"
+        "  --scheme NAME          a colour scheme as the page lists it: Custom, Desert,\n"
+        "                         Grass, NeoDesert, NeoGrass, NeoRose, NeoSilver, NeoSky\n"
+        "                         (the start), NeoSun, Rose, Silver, Sky or Sun\n"
+        "  --color STATE.PART=C   one colour label, after the scheme, as a click on it\n"
+        "                         would set it; STATE up, over or down, PART border,\n"
+        "                         dark, face, gradient or light, and up.focus for\n"
+        "                         \"Focus Rect.\"; may be repeated, applied in order\n"
+        "  --text-color WHICH=C   the caption colour of the normal, over or down state\n"
+        "                         (WHICH normal, over or down); may be repeated\n"
+        "                         C: a colour name (clNavy), $00BBGGRR or a decimal number\n"
+        "  --no-gradient          \"Gradient\" cleared\n"
+        "  --glyph FILE           a BMP picture beside the caption\n"
+        "  --opaque-glyph         \"Transparent Glyph\" cleared\n",
+        SetUpGlassPage};
+    return look;
+}
+
+}  // namespace vbm

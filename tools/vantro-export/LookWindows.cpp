@@ -1,0 +1,92 @@
+// --look Windows: the gradient button page.
+
+#include "tools/vantro-export/DialogAnswers.h"
+#include "tools/vantro-export/Exporter.h"
+
+#include "app/Unit1.h"
+
+namespace vbm {
+
+namespace {
+
+void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p)
+{
+    const TCommonControls common{[&f](const QString& t) { f.Edit2->setText(t); },
+                                 [&f] { f.Button11Click(); },
+                                 f.JvSpinEdit1,
+                                 [&f] { return f.Button10->Height(); },
+                                 f.JvSpinEdit2,
+                                 [&f] { return f.Button10->Width(); },
+                                 f.CheckBox6};
+    f.PageControl1->setCurrentWidget(f.TabSheet2);
+    // Sizes before the frame: the button accepts only a frame that fits.
+    ApplyCaptionFontAndSize(common, o);
+    if (p.isSet(QStringLiteral("begin-color")))
+        ChooseColor(ParseColor(QStringLiteral("--begin-color"), p.value(QStringLiteral("begin-color"))),
+                    [&f] { f.Button14Click(); });
+    if (p.isSet(QStringLiteral("end-color")))
+        ChooseColor(ParseColor(QStringLiteral("--end-color"), p.value(QStringLiteral("end-color"))),
+                    [&f] { f.Button13Click(); });
+    if (p.isSet(QStringLiteral("gradient-style"))) {
+        const QString style = p.value(QStringLiteral("gradient-style"));
+        const auto items = f.ListBox1->findItems(style, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (items.isEmpty())
+            throw TUsageError{QStringLiteral("--gradient-style: no style \"%1\"").arg(style)};
+        f.ListBox1->setCurrentItem(items.first());
+    }
+    if (p.isSet(QStringLiteral("text-style"))) {
+        const QString style = p.value(QStringLiteral("text-style"));
+        const int index = f.ComboBox4->findText(style, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            throw TUsageError{QStringLiteral("--text-style: no style \"%1\"").arg(style)};
+        f.ComboBox4->setCurrentIndex(index);
+    }
+    if (p.isSet(QStringLiteral("heavy")))
+        SetCheck(f.CheckBox7, true);
+    if (p.isSet(QStringLiteral("justify"))) {
+        const QString where = p.value(QStringLiteral("justify"));
+        QRadioButton* choice = nullptr;
+        for (QRadioButton* r : {f.RadioButton4, f.RadioButton5, f.RadioButton6})
+            if (r->text() == where)
+                choice = r;
+        if (!choice)
+            throw TUsageError{QStringLiteral("--justify: \"%1\" is not Left, Center or Right").arg(where)};
+        SetCheck(choice, true);
+    }
+    if (p.isSet(QStringLiteral("frame")))
+        SetSpinEdit(f.JvSpinEdit3, "--frame", ParseInt(QStringLiteral("--frame"), p.value(QStringLiteral("frame"))),
+                    [&f] { return f.JvSpinEdit3->Value(); });
+    if (p.isSet(QStringLiteral("no-swap")))
+        SetCheck(f.CheckBox1, false);
+    ApplyDisabled(common, o);
+}
+
+}  // namespace
+
+const TExportLook& WindowsLook()
+{
+    static const TExportLook look{
+        "Windows",
+        {{"begin-color", true},
+         {"end-color", true},
+         {"gradient-style", true},
+         {"text-style", true},
+         {"heavy", false},
+         {"justify", true},
+         {"frame", true},
+         {"no-swap", false}},
+        "Windows:\n"
+        "  --begin-color C, --end-color C\n"
+        "                         a colour name (clNavy), $00BBGGRR or a decimal number\n"
+        "  --gradient-style TEXT  Elliptic, Horizontal, \"Horizontal Center\", Rectangle,\n"
+        "                         Vertical or \"Vertical Center\"\n"
+        "  --text-style STYLE     Normal, Raised or Inset\n"
+        "  --heavy                heavy text shading\n"
+        "  --justify WHERE        Left, Center or Right\n"
+        "  --frame N              button frame size, 0 to 999\n"
+        "  --no-swap              \"Swap colors on click\" cleared\n",
+        SetUpGradientPage};
+    return look;
+}
+
+}  // namespace vbm

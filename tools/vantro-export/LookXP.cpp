@@ -1,0 +1,43 @@
+// --look XP: the XP button page.
+
+#include "tools/vantro-export/DialogAnswers.h"
+#include "tools/vantro-export/Exporter.h"
+
+#include "app/Unit1.h"
+
+namespace vbm {
+
+namespace {
+
+void SetUpXPPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p)
+{
+    const TCommonControls common{[&f](const QString& t) { f.Edit3->setText(t); },
+                                 [&f] { f.Button5Click(); },
+                                 f.JvSpinEdit4,
+                                 [&f] { return f.dxButton1->Height(); },
+                                 f.JvSpinEdit5,
+                                 [&f] { return f.dxButton1->Width(); },
+                                 f.CheckBox3};
+    f.PageControl1->setCurrentWidget(f.TabSheet3);
+    ApplyCaptionFontAndSize(common, o);
+    if (p.isSet(QStringLiteral("glyph")))
+        ChooseFile(p.value(QStringLiteral("glyph")), [&f] { f.Button15Click(); });
+    if (p.isSet(QStringLiteral("no-wordwrap")))
+        SetCheck(f.CheckBox2, false);
+    ApplyDisabled(common, o);
+}
+
+}  // namespace
+
+const TExportLook& XPLook()
+{
+    static const TExportLook look{"XP",
+                                  {{"glyph", true}, {"no-wordwrap", false}},
+                                  "XP:\n"
+                                  "  --glyph FILE           a BMP picture beside the caption\n"
+                                  "  --no-wordwrap          \"WordWrap\" cleared\n",
+                                  SetUpXPPage};
+    return look;
+}
+
+}  // namespace vbm

@@ -1,0 +1,101 @@
+// Value checks and the common options, shared by every look's page set-up.
+
+#include "tools/vantro-export/DialogAnswers.h"
+#include "tools/vantro-export/Exporter.h"
+
+#include "platform/Errors.h"
+#include "platform/SpinEdit.h"
+
+#include <QAbstractButton>
+
+namespace vbm {
+
+int ParseInt(const QString& option, const QString& text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    if (!ok)
+        throw TUsageError{QStringLiteral("%1 needs a whole number, not \"%2\"").arg(option, text)};
+    return v;
+}
+
+TColor ParseColor(const QString& option, const QString& text)
+{
+    try {
+        return StringToColor(text);
+    } catch (const EPlatformError& e) {
+        throw TUsageError{QStringLiteral("%1: %2").arg(option, e.Message())};
+    }
+}
+
+TFontSpec ParseFont(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts[0].trimmed().isEmpty())
+        throw TUsageError{QStringLiteral("--font needs FAMILY:PIXELS[:bold][:italic][:underline][:strikeout], not \"%1\"")
+                              .arg(text)};
+    TFontSpec wanted;
+    wanted.Family = parts[0];
+    wanted.Pixels = ParseInt(QStringLiteral("--font"), parts[1]);
+    if (wanted.Pixels < 1)
+        throw TUsageError{QStringLiteral("--font needs a character height of at least 1 pixel")};
+    static const struct {
+        const char* Name;
+        TFontStyles Style;
+    } kStyles[] = {{"bold", fsBold}, {"italic", fsItalic}, {"underline", fsUnderline}, {"strikeout", fsStrikeOut}};
+    for (int i = 2; i < parts.size(); ++i) {
+        bool known = false;
+        for (const auto& s : kStyles)
+            if (parts[i].compare(QLatin1String(s.Name), Qt::CaseInsensitive) == 0) {
+                wanted.Style |= s.Style;
+                known = true;
+            }
+        if (!known)
+            throw TUsageError{QStringLiteral("--font: unknown style \"%1\"").arg(parts[i])};
+    }
+    return wanted;
+}
+
+void SetSpinEdit(TJvSpinEdit* edit, const char* option, int value, const std::function<int()>& reached)
+{
+    if (value < edit->MinValue() || value > edit->MaxValue())
+        throw TUsageError{QStringLiteral("%1 must be from %2 to %3")
+                              .arg(QLatin1String(option))
+                              .arg(edit->MinValue())
+                              .arg(edit->MaxValue())};
+    edit->SetValue(value);
+    // A change is reported only when the number differs from the one last
+    // reported, and a field may already show the number while the preview
+    // differs (the XP page starts at 73 over a 65-pixel preview): step off the
+    // number and back, as a user would, so the preview takes it.
+    if (reached() != value) {
+        edit->SetValue(value < edit->MaxValue() ? value + 1 : value - 1);
+        edit->SetValue(value);
+    }
+}
+
+void SetCheck(QAbstractButton* box, bool checked)
+{
+    if (box->isChecked() != checked)
+        box->click();
+}
+
+void ApplyCaptionFontAndSize(const TCommonControls& c, const TCommonOptions& o)
+{
+    if (o.Caption)
+        c.SetCaption(*o.Caption);
+    if (o.Font)
+        ChooseFont(o.Font->Family, o.Font->Pixels, o.Font->Style, c.PressFontSet);
+    if (o.Height)
+        SetSpinEdit(c.HeightEdit, "--height", *o.Height, c.PreviewHeight);
+    if (o.Width)
+        SetSpinEdit(c.WidthEdit, "--width", *o.Width, c.PreviewWidth);
+}
+
+void ApplyDisabled(const TCommonControls& c, const TCommonOptions& o)
+{
+    if (o.Disabled)
+        SetCheck(c.EnabledBox, false);
+}
+
+}  // namespace vbm
