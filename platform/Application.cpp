@@ -217,7 +217,7 @@ void StripButtonIcons(QWidget* dialog)
             b->setIcon(QIcon());
 }
 
-// Dialogs may build their buttons late (the file dialog does): strip again on every showing.
+// A dialog may build its buttons after it is made: strip again on every showing.
 class ButtonIconStripper : public QObject {
 public:
     using QObject::QObject;
