@@ -164,7 +164,7 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose)
 {
     TMessageBoxRequest r;
     r.Text = QStringLiteral("Do you want really exit?");
-    r.Caption = QString();
+    r.EmptyTitle = true;
     r.Icon = TMsgIcon::Warning;
     r.Buttons = TMsgButtons::YesNo;
     r.DefaultButton = mrYes;

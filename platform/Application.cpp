@@ -5,12 +5,19 @@
 #include "platform/Errors.h"
 #include "platform/Font.h"
 
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include <dlfcn.h>
+#if QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace vbm {
 
@@ -103,6 +110,46 @@ void TApplication::HandleException(const std::exception& e)
     MessageBox(r);
 }
 
+namespace {
+
+// For an empty title Qt writes the application's name into the window's
+// _NET_WM_NAME, which is what window managers show: write the empty name on
+// the X window itself. The X library is the one Qt has already loaded, so a
+// run on another platform needs nothing of it.
+void ShowEmptyTitle(QWidget* window)
+{
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    void* lib = x11 ? dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD) : nullptr;
+    if (!lib)
+        return;
+    const auto internAtom = reinterpret_cast<decltype(&xcb_intern_atom)>(dlsym(lib, "xcb_intern_atom"));
+    const auto internAtomReply =
+        reinterpret_cast<decltype(&xcb_intern_atom_reply)>(dlsym(lib, "xcb_intern_atom_reply"));
+    const auto changeProperty = reinterpret_cast<decltype(&xcb_change_property)>(dlsym(lib, "xcb_change_property"));
+    const auto flush = reinterpret_cast<decltype(&xcb_flush)>(dlsym(lib, "xcb_flush"));
+    xcb_connection_t* c = x11->connection();
+    if (internAtom && internAtomReply && changeProperty && flush && c) {
+        const char name[] = "_NET_WM_NAME";
+        const char type[] = "UTF8_STRING";
+        xcb_intern_atom_reply_t* nameReply = internAtomReply(c, internAtom(c, 0, sizeof name - 1, name), nullptr);
+        xcb_intern_atom_reply_t* typeReply = internAtomReply(c, internAtom(c, 0, sizeof type - 1, type), nullptr);
+        if (nameReply && typeReply) {
+            changeProperty(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), nameReply->atom, typeReply->atom,
+                           8, 0, nullptr);
+            flush(c);
+        }
+        free(nameReply);
+        free(typeReply);
+    }
+    dlclose(lib);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+}  // namespace
+
 TModalResult TApplication::MessageBox(const TMessageBoxRequest& request)
 {
     if (MessageBoxHook)
@@ -134,6 +181,9 @@ TModalResult TApplication::MessageBox(const TMessageBoxRequest& request)
     for (const Choice& c : choices)
         if (c.Result == request.DefaultButton)
             box.setDefaultButton(c.Button);
+    RemoveButtonIcons(&box);
+    if (request.EmptyTitle && request.Caption.isEmpty())
+        ShowEmptyTitle(&box);
     const int pressed = box.exec();
     for (const Choice& c : choices)
         if (pressed == c.Button)
@@ -157,6 +207,39 @@ bool TApplication::InputBox(const TInputBoxRequest& request, QString& value)
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 
 void TApplication::Beep() { QApplication::beep(); }
+
+namespace {
+
+void StripButtonIcons(QWidget* dialog)
+{
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* b : box->buttons())
+            b->setIcon(QIcon());
+}
+
+// A dialog may build its buttons after it is made: strip again on every showing.
+class ButtonIconStripper : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            StripButtonIcons(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+}  // namespace
+
+void RemoveButtonIcons(QWidget* dialog)
+{
+    StripButtonIcons(dialog);
+    static const char* const kStripped = "vbmButtonIconsStripped";
+    if (dialog->property(kStripped).toBool())
+        return;
+    dialog->setProperty(kStripped, true);
+    dialog->installEventFilter(new ButtonIconStripper(dialog));
+}
 
 void ForEachWidget(QWidget* root, const std::function<void(QWidget*)>& visit)
 {

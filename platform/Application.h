@@ -18,7 +18,10 @@ enum class TMsgButtons { OK, OKCancel, YesNo };
 
 struct TMessageBoxRequest {
     QString Text;
+    // An empty Caption leaves the title to the system (the application's
+    // name); with EmptyTitle the box shows no title at all.
     QString Caption;
+    bool EmptyTitle = false;
     TMsgIcon Icon = TMsgIcon::None;
     TMsgButtons Buttons = TMsgButtons::OK;
     TModalResult DefaultButton = mrOk;
@@ -71,5 +74,9 @@ TApplication* Application();
 
 // Walks the controls of a window: used by dialog keys and focus broadcasts.
 void ForEachWidget(QWidget* root, const std::function<void(QWidget*)>& visit);
+
+// The program's buttons carry no icons: strips them from a dialog's button
+// boxes now and whenever it is shown, whatever the desktop's style adds.
+void RemoveButtonIcons(QWidget* dialog);
 
 }  // namespace vbm

@@ -440,9 +440,14 @@ void TCustomControl::SetMouseInside(bool inside)
         CMMouseLeave();
 }
 
-void TCustomControl::enterEvent(QEnterEvent*) { SetMouseInside(true); }
+// Only a control that is shown and enabled can be under the mouse: hiding
+// or disabling one leaves it, and entering a disabled one does nothing, so
+// no hover look survives into the control's next showing.
+void TCustomControl::enterEvent(QEnterEvent*) { SetMouseInside(isEnabled()); }
 
 void TCustomControl::leaveEvent(QEvent*) { SetMouseInside(false); }
+
+void TCustomControl::hideEvent(QHideEvent*) { SetMouseInside(false); }
 
 void TCustomControl::keyPressEvent(QKeyEvent* e)
 {
@@ -472,8 +477,11 @@ void TCustomControl::focusOutEvent(QFocusEvent*) { WMKillFocus(); }
 
 void TCustomControl::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::EnabledChange)
+    if (e->type() == QEvent::EnabledChange) {
+        if (!isEnabled())
+            SetMouseInside(false);
         CMEnabledChanged();
+    }
     QWidget::changeEvent(e);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/Font.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
 #include <cmath>
 
 namespace vbm {
@@ -78,6 +80,18 @@ void RegisterFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("Courier New"), mono);
     QFont::insertSubstitution(QStringLiteral("Tahoma"), dejavu);
     QFont::insertSubstitution(QStringLiteral("Verdana"), dejavu);
+}
+
+QString InstalledFamily(const QString& name)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : installed)
+        if (family.compare(name, Qt::CaseInsensitive) == 0)
+            return family;
+    for (const QString& s : QFont::substitutes(name))
+        if (installed.contains(s))
+            return s;
+    return QFontInfo(QFont(name)).family();
 }
 
 }  // namespace vbm

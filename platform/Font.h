@@ -65,4 +65,8 @@ private:
 // Maps the Windows family names the looks use onto installed fonts.
 void RegisterFontSubstitutions();
 
+// The installed family that draws a family name: the name itself when it is
+// installed, else the substitute registered for it, else the system's match.
+QString InstalledFamily(const QString& name);
+
 }  // namespace vbm

@@ -1,9 +1,29 @@
 #include "platform/StdCtrls.h"
 
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace vbm {
+
+namespace {
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), FHeight(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), FHeight);
+    }
+
+private:
+    int FHeight;
+};
+
+}  // namespace
+
+void SetItemHeight(QComboBox* box, int height) { box->setItemDelegate(new FixedHeightDelegate(height, box)); }
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
 
@@ -21,6 +41,27 @@ void TLabel::SetFontColor(TColor c)
     QPalette p = palette();
     p.setColor(QPalette::WindowText, ToQColor(c));
     setPalette(p);
+}
+
+void TLabel::SetAutoSize(bool v)
+{
+    FAutoSize = v;
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds()
+{
+    if (FAutoSize)
+        resize(sizeHint());
+}
+
+bool TLabel::event(QEvent* e)
+{
+    const bool handled = QLabel::event(e);
+    // Window code may set the font before the text: the size is also taken on showing.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::Show)
+        AdjustBounds();
+    return handled;
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* e)

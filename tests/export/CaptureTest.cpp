@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -437,6 +439,40 @@ TEST_F(SaveDialogTest, CancelWritesNothingAndDialogKeepsItsValues)
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("keep"));
     EXPECT_EQ(form->Directory(), dir.path());
     EXPECT_TRUE(form->CheckBox1->isChecked());
+}
+
+// "Save" and "Cancel" lit under the mouse go dark when the dialog closes or
+// a button is disabled, so the next opening shows them plain.
+TEST_F(SaveDialogTest, ButtonsHiddenOrDisabledUnderTheMouseDropTheirHoverLook)
+{
+    auto hot = [](TJvXPButton* b) { return b->DrawMarks().Contains(TJvXPDrawMark::Hot); };
+    auto enter = [](TJvXPButton* b) {
+        const QPointF inside(10, 10);
+        QEnterEvent e(inside, inside, b->mapToGlobal(inside));
+        QApplication::sendEvent(b, &e);
+    };
+    for (TJvXPButton* b : {form->Button1, form->Button2}) {
+        SCOPED_TRACE(b->Caption().toStdString());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        enter(b);
+        ASSERT_TRUE(hot(b));
+        b == form->Button2 ? form->Button2Click() : form->reject();
+        EXPECT_FALSE(hot(b)) << "after closing";
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_FALSE(hot(form->Button1));
+        EXPECT_FALSE(hot(form->Button2));
+
+        enter(b);
+        ASSERT_TRUE(hot(b));
+        b->SetEnabled(false);
+        EXPECT_FALSE(hot(b)) << "after disabling";
+        enter(b);
+        EXPECT_FALSE(hot(b)) << "entered while disabled";
+        b->SetEnabled(true);
+        form->hide();
+    }
 }
 
 }  // namespace

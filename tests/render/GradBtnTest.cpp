@@ -519,9 +519,10 @@ protected:
     bool AtRest() const { return btn->ButtonUp() && btn->BeginColor() == clNavy && btn->EndColor() == clAqua; }
     bool PressedSwapped() const { return !btn->ButtonUp() && btn->BeginColor() == clAqua && btn->EndColor() == clNavy; }
 
+    // Before the window: closing the window reports the pointer leaving.
+    std::vector<std::string> log;
     QWidget host;
     TGradBtn* btn = nullptr;
-    std::vector<std::string> log;
 };
 
 TEST_F(GradBtnInput, LeftClickReportsOnceAndEndsAsItBegan)
