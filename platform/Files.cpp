@@ -38,7 +38,11 @@ QString FullFileName(const QString& fileName)
     return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
 }
 
-QString DecodeFileName(const char* localName) { return QFile::decodeName(localName); }
+bool DecodeFileName(const char* localName, QString& name)
+{
+    name = QFile::decodeName(localName);
+    return QFile::encodeName(name) == QByteArray(localName);
+}
 
 int LongestWritableName(const QString& folder)
 {
