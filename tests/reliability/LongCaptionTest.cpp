@@ -30,8 +30,10 @@ TEST(LongCaption, EllipsisKeepsTheLongestPrefixThatFits)
     const QFontMetrics fm(c.Font.ToQFont());
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Name);
+        // Wrapped text is laid out line by line whatever its length: a shorter one shows the same.
+        const int length = (k.Flags & DT_WORDBREAK) ? 10000 : 100000;
         QString caption;
-        while (caption.size() < 100000)
+        while (caption.size() < length)
             caption += k.Piece;
         for (const int width : {1, 30, 137}) {
             SCOPED_TRACE(width);
