@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <cstdio>
 #include <dlfcn.h>
 #if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
@@ -27,6 +28,35 @@ TApplication* gApplication = nullptr;
 
 TApplication* Application() { return gApplication; }
 
+void HandleExceptionNow(std::exception_ptr error) noexcept
+{
+    QString message;
+    try {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            if (gApplication) {
+                gApplication->HandleException(e);
+                return;
+            }
+            const auto* pe = dynamic_cast<const EPlatformError*>(&e);
+            message = pe ? pe->Message() : QString::fromUtf8(e.what());
+        } catch (...) {
+            const std::runtime_error unknown("Unknown error");
+            if (gApplication) {
+                gApplication->HandleException(unknown);
+                return;
+            }
+            message = QString::fromUtf8(unknown.what());
+        }
+    } catch (...) {
+        // The handler itself failed (e.g. no memory for the box): the message
+        // still reaches the user's terminal.
+        message = QStringLiteral("An error could not be shown.");
+    }
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     gApplication = this;
@@ -36,10 +66,12 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     TFont base;
     setFont(base.ToQFont());
     connect(this, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
-        if (now)
-            TCustomControl::BroadcastFocusChanged(now->window());
-        if (old && (!now || old->window() != now->window()))
-            TCustomControl::BroadcastFocusChanged(old->window());
+        CallGuarded([&] {
+            if (now)
+                TCustomControl::BroadcastFocusChanged(now->window());
+            if (old && (!now || old->window() != now->window()))
+                TCustomControl::BroadcastFocusChanged(old->window());
+        });
     });
 }
 
@@ -91,8 +123,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         if (OfferToWindow(receiver, event))
             return true;
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        HandleException(e);
+    } catch (...) {
+        // The last line: handlers catch their own errors (CallGuarded) before Qt sees them.
+        HandleExceptionNow(std::current_exception());
         return true;
     }
 }

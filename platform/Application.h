@@ -8,6 +8,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -71,6 +72,26 @@ private:
 
 // The one application object (null before it exists).
 TApplication* Application();
+
+// Hands an error to the application's handler (to standard error when there
+// is no application object yet). Never throws.
+void HandleExceptionNow(std::exception_ptr error) noexcept;
+
+// Runs fn where Qt calls into the program (an event handler, a slot, a
+// dialog callback): an exception it throws is handed to the application's
+// handler here, so that none unwinds through Qt, which is not exception-safe.
+// True when fn returned normally.
+template <class F>
+bool CallGuarded(F&& fn) noexcept
+{
+    try {
+        std::forward<F>(fn)();
+        return true;
+    } catch (...) {
+        HandleExceptionNow(std::current_exception());
+        return false;
+    }
+}
 
 // Walks the controls of a window: used by dialog keys and focus broadcasts.
 void ForEachWidget(QWidget* root, const std::function<void(QWidget*)>& visit);

@@ -50,9 +50,12 @@ public:
     // "Cannot create file "<full path>". <reason>".
     void SaveToFile(const QString& fileName) const;
 
-    // Reads an uncompressed or RLE Windows BMP; anything else raises EInvalidGraphic.
+    // Reads an uncompressed or RLE Windows BMP, only as many bytes as its
+    // headers declare; anything else raises EInvalidGraphic.
     void LoadFromStream(QIODevice& device, const QString& nameForMessages);
-    // A file that cannot be opened raises EFOpenError; a bad picture EInvalidGraphic.
+    // A file that cannot be opened, or that is not a regular file (a folder,
+    // a FIFO, a device: refused without blocking), raises EFOpenError; a bad
+    // picture EInvalidGraphic.
     void LoadFromFile(const QString& fileName);
 
     // Larger pictures are refused before any pixel memory is taken.

@@ -1,5 +1,7 @@
 #include "platform/StdCtrls.h"
 
+#include "platform/Application.h"
+
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,7 +70,7 @@ void TLabel::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick)
-        OnClick(this);
+        CallGuarded([&] { OnClick(this); });
 }
 
 void TLabel::mouseMoveEvent(QMouseEvent* e)
@@ -76,14 +78,14 @@ void TLabel::mouseMoveEvent(QMouseEvent* e)
     QLabel::mouseMoveEvent(e);
     const QPoint p = e->position().toPoint();
     if (OnMouseMove)
-        OnMouseMove(this, TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
+        CallGuarded([&] { OnMouseMove(this, TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y()); });
 }
 
 void TLabel::leaveEvent(QEvent* e)
 {
     QLabel::leaveEvent(e);
     if (OnMouseLeave)
-        OnMouseLeave(this);
+        CallGuarded([&] { OnMouseLeave(this); });
 }
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent)
