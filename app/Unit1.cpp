@@ -6,11 +6,13 @@
 #include "export/Unit2.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
+#include "platform/Color.h"
 #include "platform/DataFolders.h"
 #include "presets/PresetsDatabase.h"
 #include "presets/Unit7.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QFile>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -64,10 +66,13 @@ void TForm1::SetUpWindow()
     PageControl1->setDocumentMode(true);
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
     PageControl1->tabBar()->setDrawBase(false);
-    PageControl1->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { border: 1px solid transparent; padding: 3px 8px; margin: 2px 1px; }"
-        "QTabBar::tab:selected { border: 1px solid #a0a0a0; background: #ffffff; }"
-        "QTabBar::tab:hover:!selected { border: 1px solid #3399ff; background: #e5f1fb; }"));
+    // The tabs take the system colours the rest of the window is drawn in.
+    const auto css = [](TColor c) { return ToQColor(c).name(); };
+    PageControl1->setStyleSheet(
+        QStringLiteral("QTabBar::tab { border: 1px solid transparent; padding: 3px 8px; margin: 2px 1px; }"
+                       "QTabBar::tab:selected { border: 1px solid %1; background: %2; }"
+                       "QTabBar::tab:hover:!selected { border: 1px solid %3; background: %4; }")
+            .arg(css(clBtnShadow), css(clWindow), css(clHighlight), css(clInactiveBorder)));
 
     FontDialog1.Font = WindowFont();
     FontDialog2.Font = TFont(QStringLiteral("Tahoma"), -11, 0, clBlack);
@@ -160,7 +165,7 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose)
 {
     TMessageBoxRequest r;
     r.Text = QStringLiteral("Do you want really exit?");
-    r.Caption = QString();
+    r.EmptyTitle = true;
     r.Icon = TMsgIcon::Warning;
     r.Buttons = TMsgButtons::YesNo;
     r.DefaultButton = mrYes;

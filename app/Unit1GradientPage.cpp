@@ -4,6 +4,7 @@
 #include "app/Unit1Pages.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace vbm {
 
@@ -35,6 +36,14 @@ void TForm1::SetUpGradientPage()
         ListBox1->item(i)->setSizeHint(QSize(0, 13));
     ComboBox4->addItems({QStringLiteral("Normal"), QStringLiteral("Raised"), QStringLiteral("Inset")});
     ComboBox4->setCurrentIndex(0);
+    SetItemHeight(ComboBox4, 16);
+    // This style sets the group's title above its frame: bring the closed box
+    // (and "Heavy" beside it) down inside the frame, their places kept relative
+    // to each other.
+    const QRect inside = GroupBox8->contentsRect();
+    const int down = std::max(0, inside.top() + (inside.height() - ComboBox4->height()) / 2 - ComboBox4->y());
+    ComboBox4->move(ComboBox4->x(), ComboBox4->y() + down);
+    CheckBox7->move(CheckBox7->x(), CheckBox7->y() + down);
 
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
     Label12->OnClick = [this](TObject*) { Label12Click(); };

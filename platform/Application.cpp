@@ -5,12 +5,20 @@
 #include "platform/Errors.h"
 #include "platform/Font.h"
 
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include <cstdio>
+#include <dlfcn.h>
+#if QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace vbm {
 
@@ -19,6 +27,35 @@ TApplication* gApplication = nullptr;
 }
 
 TApplication* Application() { return gApplication; }
+
+void HandleExceptionNow(std::exception_ptr error) noexcept
+{
+    QString message;
+    try {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            if (gApplication) {
+                gApplication->HandleException(e);
+                return;
+            }
+            const auto* pe = dynamic_cast<const EPlatformError*>(&e);
+            message = pe ? pe->Message() : QString::fromUtf8(e.what());
+        } catch (...) {
+            const std::runtime_error unknown("Unknown error");
+            if (gApplication) {
+                gApplication->HandleException(unknown);
+                return;
+            }
+            message = QString::fromUtf8(unknown.what());
+        }
+    } catch (...) {
+        // The handler itself failed (e.g. no memory for the box): the message
+        // still reaches the user's terminal.
+        message = QStringLiteral("An error could not be shown.");
+    }
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -29,10 +66,12 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     TFont base;
     setFont(base.ToQFont());
     connect(this, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
-        if (now)
-            TCustomControl::BroadcastFocusChanged(now->window());
-        if (old && (!now || old->window() != now->window()))
-            TCustomControl::BroadcastFocusChanged(old->window());
+        CallGuarded([&] {
+            if (now)
+                TCustomControl::BroadcastFocusChanged(now->window());
+            if (old && (!now || old->window() != now->window()))
+                TCustomControl::BroadcastFocusChanged(old->window());
+        });
     });
 }
 
@@ -84,8 +123,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         if (OfferToWindow(receiver, event))
             return true;
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        HandleException(e);
+    } catch (...) {
+        // The last line: handlers catch their own errors (CallGuarded) before Qt sees them.
+        HandleExceptionNow(std::current_exception());
         return true;
     }
 }
@@ -102,6 +142,46 @@ void TApplication::HandleException(const std::exception& e)
     r.Owner = activeWindow();
     MessageBox(r);
 }
+
+namespace {
+
+// For an empty title Qt writes the application's name into the window's
+// _NET_WM_NAME, which is what window managers show: write the empty name on
+// the X window itself. The X library is the one Qt has already loaded, so a
+// run on another platform needs nothing of it.
+void ShowEmptyTitle(QWidget* window)
+{
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    void* lib = x11 ? dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD) : nullptr;
+    if (!lib)
+        return;
+    const auto internAtom = reinterpret_cast<decltype(&xcb_intern_atom)>(dlsym(lib, "xcb_intern_atom"));
+    const auto internAtomReply =
+        reinterpret_cast<decltype(&xcb_intern_atom_reply)>(dlsym(lib, "xcb_intern_atom_reply"));
+    const auto changeProperty = reinterpret_cast<decltype(&xcb_change_property)>(dlsym(lib, "xcb_change_property"));
+    const auto flush = reinterpret_cast<decltype(&xcb_flush)>(dlsym(lib, "xcb_flush"));
+    xcb_connection_t* c = x11->connection();
+    if (internAtom && internAtomReply && changeProperty && flush && c) {
+        const char name[] = "_NET_WM_NAME";
+        const char type[] = "UTF8_STRING";
+        xcb_intern_atom_reply_t* nameReply = internAtomReply(c, internAtom(c, 0, sizeof name - 1, name), nullptr);
+        xcb_intern_atom_reply_t* typeReply = internAtomReply(c, internAtom(c, 0, sizeof type - 1, type), nullptr);
+        if (nameReply && typeReply) {
+            changeProperty(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), nameReply->atom, typeReply->atom,
+                           8, 0, nullptr);
+            flush(c);
+        }
+        free(nameReply);
+        free(typeReply);
+    }
+    dlclose(lib);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+}  // namespace
 
 TModalResult TApplication::MessageBox(const TMessageBoxRequest& request)
 {
@@ -134,6 +214,9 @@ TModalResult TApplication::MessageBox(const TMessageBoxRequest& request)
     for (const Choice& c : choices)
         if (c.Result == request.DefaultButton)
             box.setDefaultButton(c.Button);
+    RemoveButtonIcons(&box);
+    if (request.EmptyTitle && request.Caption.isEmpty())
+        ShowEmptyTitle(&box);
     const int pressed = box.exec();
     for (const Choice& c : choices)
         if (pressed == c.Button)
@@ -157,6 +240,39 @@ bool TApplication::InputBox(const TInputBoxRequest& request, QString& value)
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 
 void TApplication::Beep() { QApplication::beep(); }
+
+namespace {
+
+void StripButtonIcons(QWidget* dialog)
+{
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* b : box->buttons())
+            b->setIcon(QIcon());
+}
+
+// A dialog may build its buttons after it is made: strip again on every showing.
+class ButtonIconStripper : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            StripButtonIcons(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+}  // namespace
+
+void RemoveButtonIcons(QWidget* dialog)
+{
+    StripButtonIcons(dialog);
+    static const char* const kStripped = "vbmButtonIconsStripped";
+    if (dialog->property(kStripped).toBool())
+        return;
+    dialog->setProperty(kStripped, true);
+    dialog->installEventFilter(new ButtonIconStripper(dialog));
+}
 
 void ForEachWidget(QWidget* root, const std::function<void(QWidget*)>& visit)
 {

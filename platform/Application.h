@@ -8,6 +8,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -18,7 +19,10 @@ enum class TMsgButtons { OK, OKCancel, YesNo };
 
 struct TMessageBoxRequest {
     QString Text;
+    // An empty Caption leaves the title to the system (the application's
+    // name); with EmptyTitle the box shows no title at all.
     QString Caption;
+    bool EmptyTitle = false;
     TMsgIcon Icon = TMsgIcon::None;
     TMsgButtons Buttons = TMsgButtons::OK;
     TModalResult DefaultButton = mrOk;
@@ -69,7 +73,31 @@ private:
 // The one application object (null before it exists).
 TApplication* Application();
 
+// Hands an error to the application's handler (to standard error when there
+// is no application object yet). Never throws.
+void HandleExceptionNow(std::exception_ptr error) noexcept;
+
+// Runs fn where Qt calls into the program (an event handler, a slot, a
+// dialog callback): an exception it throws is handed to the application's
+// handler here, so that none unwinds through Qt, which is not exception-safe.
+// True when fn returned normally.
+template <class F>
+bool CallGuarded(F&& fn) noexcept
+{
+    try {
+        std::forward<F>(fn)();
+        return true;
+    } catch (...) {
+        HandleExceptionNow(std::current_exception());
+        return false;
+    }
+}
+
 // Walks the controls of a window: used by dialog keys and focus broadcasts.
 void ForEachWidget(QWidget* root, const std::function<void(QWidget*)>& visit);
+
+// The program's buttons carry no icons: strips them from a dialog's button
+// boxes now and whenever it is shown, whatever the desktop's style adds.
+void RemoveButtonIcons(QWidget* dialog);
 
 }  // namespace vbm

@@ -65,8 +65,16 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
     if (this != &other) {
         FImage = other.FImage;
         FImage.detach();
+        FCanvas.Pen = other.FCanvas.Pen;
+        FCanvas.Brush = other.FCanvas.Brush;
+        FCanvas.Font = other.FCanvas.Font;
     }
     return *this;
+}
+
+void TBitmap::Allocate(int width, int height)
+{
+    FImage = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
 }
 
 void TBitmap::SetSize(int width, int height)
@@ -141,48 +149,98 @@ void TBitmap::SaveToFile(const QString& fileName) const
     SaveBytesToFile(fileName, bytes);
 }
 
+namespace {
+
+constexpr quint32 kCoreHeaderSize = 12;  // the oldest form: 16-bit width and height
+constexpr quint32 kBiRle8 = 1;
+constexpr quint32 kBiRle4 = 2;
+constexpr quint32 kBiAlphaBitfields = 6;
+// Palette and colour masks sit between the headers and the pixels; more
+// than this before the pixels is a damaged header, not a picture.
+constexpr quint32 kMaxPixelOffset = 64 * 1024;
+
+struct TBmpHeader {
+    quint32 PixelOffset = 0;
+    quint32 InfoSize = 0;
+    qint64 Width = 0;
+    qint64 Height = 0;
+    int BitsPerPixel = 0;
+    quint32 Compression = kBiRgb;
+    quint32 ImageBytes = 0;
+};
+
+bool KnownDepth(int bpp) { return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32; }
+
+}  // namespace
+
 void TBitmap::LoadFromStream(QIODevice& device, const QString& name)
 {
     auto invalid = [&name](const QString& why) {
         return EInvalidGraphic(QStringLiteral("Cannot load the picture \"%1\": %2").arg(name, why));
     };
-    const QByteArray head = device.peek(kFileHeaderSize + 16);
-    if (head.size() < kFileHeaderSize + 16 || !head.startsWith("BM"))
-        throw invalid(QStringLiteral("it is not a BMP picture."));
-    const quint32 offBits = Get32(head, 10);
-    const quint32 infoSize = Get32(head, 14);
-    qint64 width = 0, height = 0;
-    int bpp = 0;
-    quint32 compression = kBiRgb;
-    if (infoSize == 12) {
-        width = Get16(head, 18);
-        height = Get16(head, 20);
-        bpp = Get16(head, 24 + 0);
-    } else if (infoSize >= 40) {
-        const QByteArray info = device.peek(kFileHeaderSize + 40);
-        if (info.size() < kFileHeaderSize + 40)
+    const QByteArray notBmp = QByteArrayLiteral("it is not a BMP picture.");
+    // Everything is decided from the headers before any memory is taken for
+    // the picture; then exactly the bytes they declare are read, never the
+    // rest of the stream.
+    const QByteArray head = device.peek(kFileHeaderSize + kInfoHeaderSize);
+    if (head.size() < kFileHeaderSize + 4 || !head.startsWith("BM"))
+        throw invalid(QString::fromLatin1(notBmp));
+    TBmpHeader h;
+    h.PixelOffset = Get32(head, 10);
+    h.InfoSize = Get32(head, 14);
+    if (h.InfoSize == kCoreHeaderSize) {
+        if (head.size() < int(kFileHeaderSize + kCoreHeaderSize))
             throw invalid(QStringLiteral("the file is truncated."));
-        width = qint32(Get32(info, 18));
-        height = qint32(Get32(info, 22));
-        bpp = Get16(info, 28);
-        compression = Get32(info, 30);
+        h.Width = Get16(head, 18);
+        h.Height = Get16(head, 20);
+        h.BitsPerPixel = Get16(head, 24);
+    } else if (h.InfoSize >= kInfoHeaderSize) {
+        if (head.size() < kFileHeaderSize + kInfoHeaderSize)
+            throw invalid(QStringLiteral("the file is truncated."));
+        h.Width = qint32(Get32(head, 18));
+        h.Height = qint32(Get32(head, 22));
+        h.BitsPerPixel = Get16(head, 28);
+        h.Compression = Get32(head, 30);
+        h.ImageBytes = Get32(head, 34);
     } else {
-        throw invalid(QStringLiteral("it is not a BMP picture."));
+        throw invalid(QString::fromLatin1(notBmp));
     }
-    height = height < 0 ? -height : height;
-    if (width <= 0 || height <= 0)
+    h.Height = h.Height < 0 ? -h.Height : h.Height;
+    if (h.Width <= 0 || h.Height <= 0)
         throw invalid(QStringLiteral("it has no pixels."));
-    if (width > MaxLoadDimension || height > MaxLoadDimension)
+    if (h.Width > MaxLoadDimension || h.Height > MaxLoadDimension)
         throw invalid(QStringLiteral("it is %1 x %2 pixels; pictures larger than %3 x %3 pixels are not loaded.")
-                          .arg(width)
-                          .arg(height)
+                          .arg(h.Width)
+                          .arg(h.Height)
                           .arg(MaxLoadDimension));
-    const QByteArray data = device.readAll();
-    if ((compression == kBiRgb || compression == kBiBitfields) && bpp > 0) {
-        const qint64 need = qint64(offBits) + qint64(RowBytes(int(width), bpp)) * height;
-        if (data.size() < need)
-            throw invalid(QStringLiteral("the file is truncated."));
+    if (h.PixelOffset < kFileHeaderSize + std::min<quint32>(h.InfoSize, kMaxPixelOffset) ||
+        h.PixelOffset > kMaxPixelOffset || !KnownDepth(h.BitsPerPixel))
+        throw invalid(QStringLiteral("its header is damaged."));
+
+    const qint64 rows = h.Height;
+    qint64 need = 0;
+    bool exact = true;
+    switch (h.Compression) {
+    case kBiRgb:
+    case kBiBitfields:
+    case kBiAlphaBitfields:
+        need = qint64(h.PixelOffset) + qint64(RowBytes(int(h.Width), h.BitsPerPixel)) * rows;
+        break;
+    case kBiRle8:
+    case kBiRle4: {
+        // A run of one pixel takes two bytes, the most any pixel costs, plus
+        // an end-of-line mark per row.
+        const qint64 most = 2 * (h.Width + 1) * rows + 2;
+        need = qint64(h.PixelOffset) + (h.ImageBytes > 0 ? std::min<qint64>(h.ImageBytes, most) : most);
+        exact = h.ImageBytes > 0 && h.ImageBytes <= most;
+        break;
     }
+    default:
+        throw invalid(QStringLiteral("its compression is not supported."));
+    }
+    const QByteArray data = device.read(need);
+    if (exact && data.size() < need)
+        throw invalid(QStringLiteral("the file is truncated."));
     QImage image;
     if (!image.loadFromData(data, "BMP") || image.isNull())
         throw invalid(QStringLiteral("it is not a readable BMP picture."));
@@ -192,9 +250,8 @@ void TBitmap::LoadFromStream(QIODevice& device, const QString& name)
 void TBitmap::LoadFromFile(const QString& fileName)
 {
     const QString path = FullFileName(fileName);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    QFile file;
+    OpenFileForReading(file, path);
     LoadFromStream(file, path);
 }
 

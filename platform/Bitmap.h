@@ -28,6 +28,9 @@ public:
     void SetHeight(int h) { SetSize(Width(), h); }
     // Back to no picture at all.
     void Clear();
+    // A new picture of the given size whose pixels are left unset, for code
+    // that writes every pixel itself; the old picture is dropped.
+    void Allocate(int width, int height);
 
     TCanvas& Canvas() { return FCanvas; }
 
@@ -47,9 +50,12 @@ public:
     // "Cannot create file "<full path>". <reason>".
     void SaveToFile(const QString& fileName) const;
 
-    // Reads an uncompressed or RLE Windows BMP; anything else raises EInvalidGraphic.
+    // Reads an uncompressed or RLE Windows BMP, only as many bytes as its
+    // headers declare; anything else raises EInvalidGraphic.
     void LoadFromStream(QIODevice& device, const QString& nameForMessages);
-    // A file that cannot be opened raises EFOpenError; a bad picture EInvalidGraphic.
+    // A file that cannot be opened, or that is not a regular file (a folder,
+    // a FIFO, a device: refused without blocking), raises EFOpenError; a bad
+    // picture EInvalidGraphic.
     void LoadFromFile(const QString& fileName);
 
     // Larger pictures are refused before any pixel memory is taken.

@@ -26,8 +26,7 @@ void TButton::SetFont(const TFont& v)
     FFont = v;
     setFont(v.ToQFont());
     QPalette p = palette();
-    const TColor c = ColorToRGB(v.Color());
-    p.setColor(QPalette::ButtonText, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+    p.setColor(QPalette::ButtonText, ToQColor(v.Color()));
     setPalette(p);
     update();
 }

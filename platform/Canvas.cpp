@@ -14,6 +14,8 @@ namespace vbm {
 int TCanvas::Width() const { return FTarget ? FTarget->width() : 0; }
 int TCanvas::Height() const { return FTarget ? FTarget->height() : 0; }
 
+std::uint32_t* TCanvas::ScanLine(int y) { return reinterpret_cast<std::uint32_t*>(FTarget->scanLine(y)); }
+
 void TCanvas::FillSpan(int y, int x0, int x1, std::uint32_t pixel)
 {
     if (!FTarget || y < 0 || y >= FTarget->height())
@@ -313,15 +315,45 @@ QString ExpandTabs(const QString& s)
     return out;
 }
 
+// The length of the longest prefix of text that, followed by suffix, is at
+// most maxWidth wide. Widths grow with the prefix, so a doubling search and
+// then a halving one find it while measuring only prefixes about as long as
+// the answer: a caption of any length costs what a fitting one costs.
+int LongestFittingPrefix(const QString& text, const QString& suffix, int maxWidth, const QFontMetrics& fm)
+{
+    const int size = int(text.size());
+    auto fits = [&](int n) { return fm.horizontalAdvance(text.left(n) + suffix) <= maxWidth; };
+    int lo = 0;  // fits, or is zero
+    int hi = 8;  // the first length known not to fit, once found
+    while (true) {
+        if (hi >= size) {
+            if (fits(size))
+                return size;
+            hi = size;
+            break;
+        }
+        if (!fits(hi))
+            break;
+        lo = hi;
+        hi *= 2;
+    }
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    // Never end between the two halves of a character outside the basic plane.
+    if (lo > 0 && lo < size && text[lo - 1].isHighSurrogate())
+        --lo;
+    return lo;
+}
+
 std::vector<TextLine> LayoutLines(const QString& text, unsigned flags, int maxWidth, const QFontMetrics& fm)
 {
-    std::vector<int> underlined;
+    std::vector<int> underlined;  // ascending
     QString d = (flags & DT_NOPREFIX) ? text : StripPrefix(text, underlined);
     auto underlineIn = [&underlined](int s, int e) {
-        for (int u : underlined)
-            if (u >= s && u < e)
-                return u - s;
-        return -1;
+        const auto u = std::lower_bound(underlined.begin(), underlined.end(), s);
+        return u != underlined.end() && *u < e ? *u - s : -1;
     };
 
     std::vector<std::pair<int, int>> paragraphs;
@@ -389,11 +421,9 @@ std::vector<TextLine> LayoutLines(const QString& text, unsigned flags, int maxWi
     if ((flags & DT_END_ELLIPSIS) && maxWidth > 0) {
         const QString dots = QStringLiteral("...");
         for (TextLine& l : lines) {
-            if (fm.horizontalAdvance(l.Text) <= maxWidth)
+            if (LongestFittingPrefix(l.Text, QString(), maxWidth, fm) == l.Text.size())
                 continue;
-            int n = int(l.Text.size());
-            while (n > 0 && fm.horizontalAdvance(l.Text.left(n) + dots) > maxWidth)
-                --n;
+            const int n = LongestFittingPrefix(l.Text, dots, maxWidth, fm);
             l.Text = l.Text.left(n) + dots;
             if (l.Underline >= n)
                 l.Underline = -1;
@@ -434,11 +464,10 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
     const std::vector<TextLine> lines = LayoutLines(text, flags, rect.Right - rect.Left, fm);
     const int lineHeight = fm.height();
     const int textHeight = lineHeight * int(lines.size());
-    int textWidth = 0;
-    for (const TextLine& l : lines)
-        textWidth = std::max(textWidth, fm.horizontalAdvance(l.Text));
-
     if (flags & DT_CALCRECT) {
+        int textWidth = 0;
+        for (const TextLine& l : lines)
+            textWidth = std::max(textWidth, fm.horizontalAdvance(l.Text));
         rect.Right = rect.Left + textWidth;
         rect.Bottom = rect.Top + textHeight;
         return textHeight;
@@ -447,12 +476,8 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
         return textHeight;
 
     int y = rect.Top;
-    if (flags & DT_SINGLELINE) {
-        if (flags & DT_VCENTER)
-            y = rect.Top + (rect.Bottom - rect.Top - textHeight) / 2;
-        else if (flags & DT_BOTTOM)
-            y = rect.Bottom - textHeight;
-    }
+    if ((flags & DT_SINGLELINE) && (flags & DT_VCENTER))
+        y = rect.Top + (rect.Bottom - rect.Top - textHeight) / 2;
 
     QPainter p(FTarget);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -462,10 +487,14 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
                      QSize(std::abs(rect.Right - rect.Left), std::abs(rect.Bottom - rect.Top)));
     if (!(flags & DT_NOCLIP))
         p.setClipRect(clip);
-    const TColor rgb = ColorToRGB(Font.Color());
-    const QColor color(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    const QColor color = ToQColor(Font.Color());
     p.setPen(color);
     for (const TextLine& l : lines) {
+        // Lines wholly outside the clip draw nothing: skip them unmeasured.
+        if (!(flags & DT_NOCLIP) && (y + lineHeight <= clip.top() || y > clip.bottom())) {
+            y += lineHeight;
+            continue;
+        }
         const int w = fm.horizontalAdvance(l.Text);
         int x = rect.Left;
         if (flags & DT_CENTER)
@@ -473,8 +502,7 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
         else if (flags & DT_RIGHT)
             x = rect.Right - w;
         if (Brush.Style == TBrushStyle::bsSolid) {
-            const TColor b = ColorToRGB(Brush.Color);
-            p.fillRect(QRect(x, y, w, lineHeight), QColor(GetRValue(b), GetGValue(b), GetBValue(b)));
+            p.fillRect(QRect(x, y, w, lineHeight), ToQColor(Brush.Color));
         }
         p.drawText(QPoint(x, y + fm.ascent()), l.Text);
         if (l.Underline >= 0) {

@@ -36,12 +36,10 @@ struct TBrush {
 
 // Text format flags, with the values of the platform's formatted text output.
 enum : unsigned {
-    DT_TOP = 0x0,
     DT_LEFT = 0x0,
     DT_CENTER = 0x1,
     DT_RIGHT = 0x2,
     DT_VCENTER = 0x4,
-    DT_BOTTOM = 0x8,
     DT_WORDBREAK = 0x10,
     DT_SINGLELINE = 0x20,
     DT_EXPANDTABS = 0x40,
@@ -87,6 +85,9 @@ public:
     // One-pixel line from the pen position up to, not including, (x, y).
     void LineTo(int x, int y);
     void Polyline(const std::vector<TPoint>& points);
+
+    // Row y of the target in 0xAARRGGBB form, for code that writes whole rows itself.
+    std::uint32_t* ScanLine(int y);
 
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor c);

@@ -100,13 +100,15 @@ constexpr TColorName kColorNames[] = {
     {"clWindowText", clWindowText},
 };
 
+}  // namespace
+
 QColor ToQColor(TColor c)
 {
     const TColor rgb = ColorToRGB(c);
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
-}  // namespace
+TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 TColor GetSysColor(int index)
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+class QColor;
 class QPalette;
 
 namespace vbm {
@@ -120,6 +121,11 @@ TColor ColorToRGB(TColor color);
 std::uint32_t ColorToPixel(TColor color);
 // The plain colour of a 0xAARRGGBB pixel value.
 TColor PixelToColor(std::uint32_t pixel);
+
+// The one conversion between the program's colours and Qt's: a system
+// colour is resolved first; the way back keeps red, green and blue only.
+QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);
 
 struct TColorName {
     const char* Name;

@@ -11,12 +11,6 @@ namespace {
 
 constexpr int kSwatchGap = 4;  // between the swatch and the caption
 
-QColor ToQColor(TColor c)
-{
-    const TColor rgb = ColorToRGB(c);
-    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
 }  // namespace
 
 TColorLabel::TColorLabel(QWidget* parent) : TLabel(parent)

@@ -2,6 +2,8 @@
 
 #include "platform/Application.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -142,6 +144,13 @@ bool TCustomControl::CanFocus() const
 {
     // The window itself may be unshown (the headless exporter); its contents must be showable.
     return isEnabled() && window() && isVisibleTo(window()) && window()->isEnabled();
+}
+
+bool TCustomControl::PointerInside() const { return rect().contains(mapFromGlobal(QCursor::pos())); }
+
+TCustomControl* TCustomControl::ControlUnderPointer()
+{
+    return qobject_cast<TCustomControl*>(QApplication::widgetAt(QCursor::pos()));
 }
 
 void TCustomControl::SetFocus()
@@ -356,31 +365,41 @@ bool ToButton(Qt::MouseButton b, TMouseButton& out)
 
 void TCustomControl::paintEvent(QPaintEvent*)
 {
-    if (FFrame.size() != size())
-        FFrame = QImage(size(), QImage::Format_RGB32);
-    if (FFrame.isNull())
-        return;
-    FCanvas.SetTarget(&FFrame);
-    Paint();
-    QPainter p(this);
-    p.drawImage(0, 0, FFrame);
+    CallGuarded([&] {
+        if (FFrame.size() != size()) {
+            FFrame = QImage(size(), QImage::Format_RGB32);
+            // Pixels a look leaves alone show white, as on a new bitmap.
+            FFrame.fill(0xFFFFFFFFu);
+        }
+        if (FFrame.isNull())
+            return;
+        FCanvas.SetTarget(&FFrame);
+        Paint();
+        QPainter p(this);
+        p.drawImage(0, 0, FFrame);
+    });
 }
 
-void TCustomControl::resizeEvent(QResizeEvent*) { CheckSize(); }
+void TCustomControl::resizeEvent(QResizeEvent*)
+{
+    CallGuarded([&] { CheckSize(); });
+}
 
 void TCustomControl::mousePressEvent(QMouseEvent* e)
 {
-    TMouseButton b;
-    if (!ToButton(e->button(), b))
-        return;
-    const QPoint p = e->position().toPoint();
-    // A press is proof that the pointer is inside, even with no enter seen before.
-    SetMouseInside(rect().contains(p));
-    if (b == TMouseButton::mbLeft) {
-        FLeftButtonHeld = true;
-        FClicked = true;
-    }
-    MouseDown(b, ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
+    CallGuarded([&] {
+        TMouseButton b;
+        if (!ToButton(e->button(), b))
+            return;
+        const QPoint p = e->position().toPoint();
+        // A press is proof that the pointer is inside, even with no enter seen before.
+        SetMouseInside(rect().contains(p));
+        if (b == TMouseButton::mbLeft) {
+            FLeftButtonHeld = true;
+            FClicked = true;
+        }
+        MouseDown(b, ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
+    });
 }
 
 void TCustomControl::mouseDoubleClickEvent(QMouseEvent* e)
@@ -391,30 +410,34 @@ void TCustomControl::mouseDoubleClickEvent(QMouseEvent* e)
 
 void TCustomControl::mouseReleaseEvent(QMouseEvent* e)
 {
-    TMouseButton b;
-    if (!ToButton(e->button(), b))
-        return;
-    const QPoint p = e->position().toPoint();
-    if (b == TMouseButton::mbLeft) {
-        FLeftButtonHeld = false;
-        if (FClicked) {
-            FClicked = false;
-            if (rect().contains(p))
-                Click();
+    CallGuarded([&] {
+        TMouseButton b;
+        if (!ToButton(e->button(), b))
+            return;
+        const QPoint p = e->position().toPoint();
+        if (b == TMouseButton::mbLeft) {
+            FLeftButtonHeld = false;
+            if (FClicked) {
+                FClicked = false;
+                if (rect().contains(p))
+                    Click();
+            }
         }
-    }
-    MouseUp(b, ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
-    if (!rect().contains(mapFromGlobal(QCursor::pos())) && !rect().contains(p))
-        SetMouseInside(false);
+        MouseUp(b, ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
+        if (!rect().contains(mapFromGlobal(QCursor::pos())) && !rect().contains(p))
+            SetMouseInside(false);
+    });
 }
 
 void TCustomControl::mouseMoveEvent(QMouseEvent* e)
 {
-    const QPoint p = e->position().toPoint();
-    // While the mouse is held Qt keeps delivering moves here: enter and leave follow the pointer.
-    if (e->buttons() != Qt::NoButton)
-        SetMouseInside(rect().contains(p));
-    MouseMove(ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
+    CallGuarded([&] {
+        const QPoint p = e->position().toPoint();
+        // While the mouse is held Qt keeps delivering moves here: enter and leave follow the pointer.
+        if (e->buttons() != Qt::NoButton)
+            SetMouseInside(rect().contains(p));
+        MouseMove(ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
+    });
 }
 
 void TCustomControl::SetMouseInside(bool inside)
@@ -428,40 +451,58 @@ void TCustomControl::SetMouseInside(bool inside)
         CMMouseLeave();
 }
 
-void TCustomControl::enterEvent(QEnterEvent*) { SetMouseInside(true); }
+// Only a control that is shown and enabled can be under the mouse: hiding
+// or disabling one leaves it, and entering a disabled one does nothing, so
+// no hover look survives into the control's next showing.
+void TCustomControl::enterEvent(QEnterEvent*) { SetMouseInside(isEnabled()); }
 
 void TCustomControl::leaveEvent(QEvent*) { SetMouseInside(false); }
 
+void TCustomControl::hideEvent(QHideEvent*) { SetMouseInside(false); }
+
 void TCustomControl::keyPressEvent(QKeyEvent* e)
 {
-    Word key = KeyFromQt(e->key());
-    const TShiftState shift = ShiftFromQt(e->modifiers(), Qt::NoButton);
-    KeyDown(key, shift);
-    const QString text = e->text();
-    if (!text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        QChar ch = text[0];
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-            ch = QChar(13);
-        KeyPress(ch);
-    }
+    CallGuarded([&] {
+        Word key = KeyFromQt(e->key());
+        const TShiftState shift = ShiftFromQt(e->modifiers(), Qt::NoButton);
+        KeyDown(key, shift);
+        const QString text = e->text();
+        if (!text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QChar ch = text[0];
+            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+                ch = QChar(13);
+            KeyPress(ch);
+        }
+    });
 }
 
 void TCustomControl::keyReleaseEvent(QKeyEvent* e)
 {
-    if (e->isAutoRepeat())
-        return;
-    Word key = KeyFromQt(e->key());
-    KeyUp(key, ShiftFromQt(e->modifiers(), Qt::NoButton));
+    CallGuarded([&] {
+        if (e->isAutoRepeat())
+            return;
+        Word key = KeyFromQt(e->key());
+        KeyUp(key, ShiftFromQt(e->modifiers(), Qt::NoButton));
+    });
 }
 
-void TCustomControl::focusInEvent(QFocusEvent*) { WMSetFocus(); }
+void TCustomControl::focusInEvent(QFocusEvent*)
+{
+    CallGuarded([&] { WMSetFocus(); });
+}
 
-void TCustomControl::focusOutEvent(QFocusEvent*) { WMKillFocus(); }
+void TCustomControl::focusOutEvent(QFocusEvent*)
+{
+    CallGuarded([&] { WMKillFocus(); });
+}
 
 void TCustomControl::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::EnabledChange)
-        CMEnabledChanged();
+    if (e->type() == QEvent::EnabledChange) {
+        if (!isEnabled())
+            SetMouseInside(false);
+        CallGuarded([&] { CMEnabledChanged(); });
+    }
     QWidget::changeEvent(e);
 }
 

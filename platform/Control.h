@@ -75,6 +75,10 @@ public:
     bool CanFocus() const;
     // Makes the control its window's focus control and tells the window's controls.
     void SetFocus();
+    // Whether the pointer is over the control's rectangle now, whatever events said.
+    bool PointerInside() const;
+    // The custom-drawn control under the pointer now (null over anything else).
+    static TCustomControl* ControlUnderPointer();
     // The mark that a left press on this control has not been released yet.
     bool LeftButtonHeld() const { return FLeftButtonHeld; }
 
@@ -149,6 +153,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;

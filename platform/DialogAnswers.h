@@ -51,6 +51,14 @@ void ChooseFont(const QString& family, int pixels, TFontStyles style, Press pres
     ChooseFont(TFont(family, -pixels, style), press);
 }
 
+// The font dialog answered with a caption colour picked in its colour list;
+// everything else stays as the dialog was preset.
+template <class Press>
+void ChooseFontColor(TColor color, Press press)
+{
+    WithDialogAnswer<TFontDialog>([color](TFontDialog& d) { d.Font.SetColor(color); }, press);
+}
+
 // The colour dialog answered with a colour. The dialog gives plain RGB
 // colours, so a system colour arrives resolved.
 template <class Press>

@@ -5,19 +5,46 @@
 #include "platform/Color.h"
 #include "platform/Font.h"
 
+#include <QFont>
+#include <QFontDialog>
 #include <QString>
 #include <array>
 #include <functional>
+#include <span>
 
+class QComboBox;
 class QWidget;
 
 namespace vbm {
 
+// The font dialog's window: Qt's font chooser preset to a font as the user
+// knows it, with a colour list beside underline and strike-out.
+class TFontDialogForm : public QFontDialog {
+public:
+    explicit TFontDialogForm(const TFont& font, QWidget* owner = nullptr);
+    // The chosen font. Whatever the user left alone keeps the given font's
+    // exact value: the chooser works in points and installed families, so a
+    // round trip through it would move pixel heights and Windows names.
+    TFont ChosenFont() const;
+    QComboBox* ColorBox() const { return FColorBox; }
+    // The sixteen basic colours a desktop font dialog lists, in its order.
+    static std::span<const TColorName> BasicColors();
+    // The name the list shows for a colour ("Navy"), or "Custom" for another one.
+    static QString ColorCaption(TColor c);
+
+private:
+    void ShowColorInSample();
+
+    TFont FFont;
+    QFont FShown;
+    QComboBox* FColorBox = nullptr;
+};
+
 class TFontDialog {
 public:
     TFont Font;
-    // Shows the dialog preset to Font; on OK Font becomes the chosen font
-    // (its colour is kept: the dialog offers no colour of its own).
+    // Shows the dialog preset to Font; on OK Font becomes the chosen font,
+    // colour included.
     bool Execute(QWidget* owner = nullptr);
     static inline std::function<bool(TFontDialog&)> ExecuteHook;
 };

@@ -1,17 +1,42 @@
 #pragma once
-// Whole-file writes that never leave a half-written file behind.
+// Whole-file writes that never leave a half-written file behind, and reads
+// that never block on something that is not a file.
 
 #include <QByteArray>
 #include <QString>
+
+class QFile;
 
 namespace vbm {
 
 // The full path as the messages show it.
 QString FullFileName(const QString& fileName);
 
+// A file name given as bytes (a command-line argument), read in the
+// file-name encoding. False when the bytes do not come back unchanged from
+// the decoded name (not valid UTF-8): the name would then point at another
+// file, so the caller refuses it rather than write there.
+bool DecodeFileName(const char* localName, QString& name);
+
+// "Cannot create file "<full path>". <reason>"
+QString CreateErrorMessage(const QString& fullPath, const QString& reason);
+
+// The longest name, in bytes, that a file of folder can have and still be
+// written safely (the temporary name beside it is longer).
+int LongestWritableName(const QString& folder);
+
+// Raises EFCreateError when the file's name leaves no room for the temporary
+// name used while writing it; a caller writing several files checks them all first.
+void CheckWritableName(const QString& fileName);
+
 // Writes data to a temporary file beside the target and renames it into
 // place. Failure raises EFCreateError "Cannot create file "<full path>". <reason>"
-// and leaves the target as it was.
+// with the system's reason, and leaves the target as it was.
 void SaveBytesToFile(const QString& fileName, const QByteArray& data);
+
+// Opens a regular file for reading without blocking: a folder, a FIFO, a
+// socket or a device is refused. Failure raises EFOpenError
+// "Cannot open file "<full path>". <reason>".
+void OpenFileForReading(QFile& file, const QString& fileName);
 
 }  // namespace vbm

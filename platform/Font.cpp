@@ -1,9 +1,33 @@
 #include "platform/Font.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
 #include <cmath>
 
 namespace vbm {
+
+void ApplyFontStyles(QFont& f, TFontStyles styles)
+{
+    f.setBold(styles & fsBold);
+    f.setItalic(styles & fsItalic);
+    f.setUnderline(styles & fsUnderline);
+    f.setStrikeOut(styles & fsStrikeOut);
+}
+
+TFontStyles FontStylesOf(const QFont& f)
+{
+    TFontStyles s = 0;
+    if (f.bold())
+        s |= fsBold;
+    if (f.italic())
+        s |= fsItalic;
+    if (f.underline())
+        s |= fsUnderline;
+    if (f.strikeOut())
+        s |= fsStrikeOut;
+    return s;
+}
 
 int TFont::Size() const
 {
@@ -22,10 +46,7 @@ QFont TFont::ToQFont() const
     // A positive height is the cell height; its character part is about 80 %.
     int px = FHeight < 0 ? -FHeight : int(std::lround(FHeight * 0.8));
     f.setPixelSize(px > 0 ? px : 11);
-    f.setBold(FStyle & fsBold);
-    f.setItalic(FStyle & fsItalic);
-    f.setUnderline(FStyle & fsUnderline);
-    f.setStrikeOut(FStyle & fsStrikeOut);
+    ApplyFontStyles(f, FStyle);
     f.setKerning(false);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     f.setHintingPreference(QFont::PreferFullHinting);
@@ -40,15 +61,7 @@ TFont TFont::FromQFont(const QFont& f, TColor color)
         r.FHeight = -f.pixelSize();
     else
         r.SetSize(int(std::lround(f.pointSizeF())));
-    r.FStyle = 0;
-    if (f.bold())
-        r.FStyle |= fsBold;
-    if (f.italic())
-        r.FStyle |= fsItalic;
-    if (f.underline())
-        r.FStyle |= fsUnderline;
-    if (f.strikeOut())
-        r.FStyle |= fsStrikeOut;
+    r.FStyle = FontStylesOf(f);
     r.FColor = color;
     return r;
 }
@@ -67,6 +80,18 @@ void RegisterFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("Courier New"), mono);
     QFont::insertSubstitution(QStringLiteral("Tahoma"), dejavu);
     QFont::insertSubstitution(QStringLiteral("Verdana"), dejavu);
+}
+
+QString InstalledFamily(const QString& name)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : installed)
+        if (family.compare(name, Qt::CaseInsensitive) == 0)
+            return family;
+    for (const QString& s : QFont::substitutes(name))
+        if (installed.contains(s))
+            return s;
+    return QFontInfo(QFont(name)).family();
 }
 
 }  // namespace vbm

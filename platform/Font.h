@@ -17,6 +17,11 @@ enum : unsigned {
     fsStrikeOut = 1u << 3,
 };
 
+// The one conversion between font styles and Qt's font flags: bold, italic,
+// underline and strike-out are set or cleared; the rest of the font is kept.
+void ApplyFontStyles(QFont& font, TFontStyles styles);
+TFontStyles FontStylesOf(const QFont& font);
+
 inline constexpr int DEFAULT_CHARSET = 1;
 inline constexpr int ScreenPixelsPerInch = 96;
 
@@ -59,5 +64,9 @@ private:
 
 // Maps the Windows family names the looks use onto installed fonts.
 void RegisterFontSubstitutions();
+
+// The installed family that draws a family name: the name itself when it is
+// installed, else the substitute registered for it, else the system's match.
+QString InstalledFamily(const QString& name);
 
 }  // namespace vbm

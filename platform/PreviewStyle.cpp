@@ -11,12 +11,6 @@ namespace vbm {
 
 namespace {
 
-QColor ToQColor(TColor c)
-{
-    const TColor rgb = ColorToRGB(c);
-    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
 // The light fill of a mark under the mouse.
 constexpr TColor kHoverFill = RGB(229, 241, 251);
 // Between the mark and the caption.

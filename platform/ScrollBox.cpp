@@ -8,8 +8,7 @@ TScrollBox::TScrollBox(QWidget* parent) : QScrollArea(parent) {}
 void TScrollBox::SetColor(TColor v)
 {
     FColor = v;
-    const TColor rgb = ColorToRGB(FColor);
-    const QColor c(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    const QColor c = ToQColor(FColor);
     for (QWidget* w : {viewport(), widget()}) {
         if (!w)
             continue;

@@ -1,5 +1,7 @@
 #include "platform/SpinEdit.h"
 
+#include "platform/Application.h"
+
 #include <QLineEdit>
 #include <algorithm>
 
@@ -10,7 +12,8 @@ TJvSpinEdit::TJvSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
     setKeyboardTracking(true);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     lineEdit()->setMaxLength(FMaxLength);
-    connect(lineEdit(), &QLineEdit::textChanged, this, &TJvSpinEdit::TextEdited);
+    connect(lineEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { CallGuarded([&] { TextEdited(text); }); });
     Show(0);
 }
 
@@ -74,7 +77,7 @@ QValidator::State TJvSpinEdit::validate(QString& input, int&) const
 
 void TJvSpinEdit::stepBy(int steps)
 {
-    SetValue(std::clamp(FValue + steps, FMinValue, FMaxValue));
+    CallGuarded([&] { SetValue(std::clamp(FValue + steps, FMinValue, FMaxValue)); });
 }
 
 QAbstractSpinBox::StepEnabled TJvSpinEdit::stepEnabled() const
@@ -93,7 +96,7 @@ void TJvSpinEdit::focusOutEvent(QFocusEvent* e)
     const int clamped = std::clamp(FValue, FMinValue, FMaxValue);
     // QAbstractSpinBox may have rewritten an empty field; show the number kept.
     Show(clamped);
-    Report();
+    CallGuarded([&] { Report(); });
 }
 
 }  // namespace vbm

@@ -1,50 +1,76 @@
 #include "platform/StdCtrls.h"
 
+#include "platform/Application.h"
+
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace vbm {
+
+namespace {
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), FHeight(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), FHeight);
+    }
+
+private:
+    int FHeight;
+};
+
+}  // namespace
+
+void SetItemHeight(QComboBox* box, int height) { box->setItemDelegate(new FixedHeightDelegate(height, box)); }
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
 
 void TLabel::SetFontStyle(TFontStyles style)
 {
     QFont f = font();
-    f.setBold(style & fsBold);
-    f.setItalic(style & fsItalic);
-    f.setUnderline(style & fsUnderline);
-    f.setStrikeOut(style & fsStrikeOut);
+    ApplyFontStyles(f, style);
     setFont(f);
 }
 
-TFontStyles TLabel::FontStyle() const
-{
-    const QFont f = font();
-    TFontStyles s = 0;
-    if (f.bold())
-        s |= fsBold;
-    if (f.italic())
-        s |= fsItalic;
-    if (f.underline())
-        s |= fsUnderline;
-    if (f.strikeOut())
-        s |= fsStrikeOut;
-    return s;
-}
+TFontStyles TLabel::FontStyle() const { return FontStylesOf(font()); }
 
 void TLabel::SetFontColor(TColor c)
 {
     QPalette p = palette();
-    const TColor rgb = ColorToRGB(c);
-    p.setColor(QPalette::WindowText, QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+    p.setColor(QPalette::WindowText, ToQColor(c));
     setPalette(p);
+}
+
+void TLabel::SetAutoSize(bool v)
+{
+    FAutoSize = v;
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds()
+{
+    if (FAutoSize)
+        resize(sizeHint());
+}
+
+bool TLabel::event(QEvent* e)
+{
+    const bool handled = QLabel::event(e);
+    // Window code may set the font before the text: the size is also taken on showing.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::Show)
+        AdjustBounds();
+    return handled;
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick)
-        OnClick(this);
+        CallGuarded([&] { OnClick(this); });
 }
 
 void TLabel::mouseMoveEvent(QMouseEvent* e)
@@ -52,14 +78,14 @@ void TLabel::mouseMoveEvent(QMouseEvent* e)
     QLabel::mouseMoveEvent(e);
     const QPoint p = e->position().toPoint();
     if (OnMouseMove)
-        OnMouseMove(this, TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
+        CallGuarded([&] { OnMouseMove(this, TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y()); });
 }
 
 void TLabel::leaveEvent(QEvent* e)
 {
     QLabel::leaveEvent(e);
     if (OnMouseLeave)
-        OnMouseLeave(this);
+        CallGuarded([&] { OnMouseLeave(this); });
 }
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent)
@@ -80,8 +106,7 @@ void TPanel::paintEvent(QPaintEvent* e)
 {
     {
         QPainter p(this);
-        const TColor rgb = ColorToRGB(FColor);
-        p.fillRect(rect(), QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+        p.fillRect(rect(), ToQColor(FColor));
     }
     QFrame::paintEvent(e);
 }

@@ -8,7 +8,12 @@
 #include <QFrame>
 #include <QLabel>
 
+class QComboBox;
+
 namespace vbm {
+
+// A drop-down list whose items are all the given number of pixels high.
+void SetItemHeight(QComboBox* box, int height);
 
 class TLabel : public QLabel {
     Q_OBJECT
@@ -21,11 +26,22 @@ public:
     void SetFontStyle(TFontStyles style);
     TFontStyles FontStyle() const;
     void SetFontColor(TColor c);
+    // On (the default), the label takes the size of its text when it is shown
+    // and whenever its font changes, keeping its top-left corner: bold text
+    // is never cut.
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool v);
 
 protected:
+    bool event(QEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
+
+private:
+    void AdjustBounds();
+
+    bool FAutoSize = true;
 };
 
 class TPanel : public QFrame {

@@ -13,10 +13,7 @@
 
 namespace vbm {
 
-int MulDivTrunc(int x, int y, int z)
-{
-    return int(std::int64_t(x) * std::int64_t(y) / std::int64_t(z));
-}
+int MulDivTrunc(int x, int y, int z) { return int(std::int64_t(x) * std::int64_t(y) / std::int64_t(z)); }
 
 QString MakeDisplayCaption(const QString& caption)
 {
@@ -49,10 +46,7 @@ TColor BandColor(TColor begin, TColor end, int i, int n)
                b0 + MulDivTrunc(i, GetBValue(end) - b0, n));
 }
 
-std::uint32_t BandPixel(TColor begin, TColor end, int i, int n)
-{
-    return ColorToPixel(BandColor(begin, end, i, n));
-}
+std::uint32_t BandPixel(TColor begin, TColor end, int i, int n) { return ColorToPixel(BandColor(begin, end, i, n)); }
 
 // A half-open span [A, B); empty when B <= A.
 struct TInterval {
@@ -140,14 +134,24 @@ std::vector<int> NestedLevels(const std::vector<TInterval>& s, int last, int siz
     return level;
 }
 
+// The top-left width x height pixels of a canvas's target, which must be at least that big.
+struct TPixels {
+    TCanvas& Canvas;
+    int W = 0;
+    int H = 0;
+    int Width() const { return W; }
+    int Height() const { return H; }
+    std::uint32_t* ScanLine(int y) { return Canvas.ScanLine(y); }
+};
+
 // Every row of the bitmap from one row of pixels.
-void RepeatRow(TBitmap& bmp, const std::vector<std::uint32_t>& row)
+void RepeatRow(TPixels& bmp, const std::vector<std::uint32_t>& row)
 {
     for (int y = 0; y < bmp.Height(); ++y)
         std::memcpy(bmp.ScanLine(y), row.data(), row.size() * sizeof(std::uint32_t));
 }
 
-void FastHorizontal(TBitmap& bmp, TColor begin, TColor end)
+void FastHorizontal(TPixels& bmp, TColor begin, TColor end)
 {
     const int w = bmp.Width();
     std::vector<std::uint32_t> row(static_cast<std::size_t>(w));
@@ -156,7 +160,7 @@ void FastHorizontal(TBitmap& bmp, TColor begin, TColor end)
     RepeatRow(bmp, row);
 }
 
-void FastVertical(TBitmap& bmp, TColor begin, TColor end)
+void FastVertical(TPixels& bmp, TColor begin, TColor end)
 {
     const int w = bmp.Width(), h = bmp.Height();
     for (int i = 0; i <= 255; ++i) {
@@ -166,7 +170,7 @@ void FastVertical(TBitmap& bmp, TColor begin, TColor end)
     }
 }
 
-void FastVertCenter(TBitmap& bmp, TColor begin, TColor end)
+void FastVertCenter(TPixels& bmp, TColor begin, TColor end)
 {
     const int w = bmp.Width(), h = bmp.Height(), half = h / 2;
     for (int i = 0; i <= half; ++i) {
@@ -177,7 +181,7 @@ void FastVertCenter(TBitmap& bmp, TColor begin, TColor end)
     }
 }
 
-void FastHorizCenter(TBitmap& bmp, TColor begin, TColor end)
+void FastHorizCenter(TPixels& bmp, TColor begin, TColor end)
 {
     const int w = bmp.Width(), half = w / 2;
     std::vector<std::uint32_t> row(static_cast<std::size_t>(w));
@@ -194,7 +198,7 @@ void FastHorizCenter(TBitmap& bmp, TColor begin, TColor end)
 // from the centre outwards and a ring is written only where the inner
 // ellipses left the row open. Pixels no ellipse reaches are left alone.
 // Returns false if a row ever breaks the nesting this relies on.
-bool FastElliptic(TBitmap& bmp, TColor begin, TColor end)
+bool FastElliptic(TPixels& bmp, TColor begin, TColor end)
 {
     const int w = bmp.Width(), h = bmp.Height();
     struct Step {
@@ -259,7 +263,7 @@ bool FastElliptic(TBitmap& bmp, TColor begin, TColor end)
 // column pattern with its middle filled in one colour. Only the last few
 // rectangles of large buttons, whose coordinates cross over, break the
 // nesting; they are filled over the result as they come.
-void FastRectangle(TBitmap& bmp, TColor begin, TColor end)
+void FastRectangle(TPixels& bmp, TColor begin, TColor end)
 {
     const int w = bmp.Width(), h = bmp.Height();
     const std::vector<TRect> rects = RectangleSteps(w, h);
@@ -298,7 +302,7 @@ void FastRectangle(TBitmap& bmp, TColor begin, TColor end)
         CopyPixels(row, pattern.data(), inner.B, outer.B);
     }
 
-    TCanvas& c = bmp.Canvas();
+    TCanvas& c = bmp.Canvas;
     c.Brush.Style = TBrushStyle::bsSolid;
     for (int i = last + 1; i <= 255; ++i) {
         c.Brush.Color = BandColor(begin, end, i, 255);
@@ -306,14 +310,12 @@ void FastRectangle(TBitmap& bmp, TColor begin, TColor end)
     }
 }
 
-}  // namespace
-
-void PaintGradientNaive(TBitmap& bmp, TGradientStyle style, TColor begin, TColor end)
+void PaintNaive(TPixels& bmp, TGradientStyle style, TColor begin, TColor end)
 {
     const int w = bmp.Width(), h = bmp.Height();
     if (w <= 0 || h <= 0)
         return;
-    TCanvas& c = bmp.Canvas();
+    TCanvas& c = bmp.Canvas;
     c.Brush.Style = TBrushStyle::bsSolid;
     auto band = [&](int i, int n) { c.Brush.Color = BandColor(begin, end, i, n); };
     switch (style) {
@@ -368,7 +370,7 @@ void PaintGradientNaive(TBitmap& bmp, TGradientStyle style, TColor begin, TColor
     }
 }
 
-void PaintGradient(TBitmap& bmp, TGradientStyle style, TColor begin, TColor end)
+void PaintFast(TPixels& bmp, TGradientStyle style, TColor begin, TColor end)
 {
     if (bmp.Width() <= 0 || bmp.Height() <= 0)
         return;
@@ -379,12 +381,26 @@ void PaintGradient(TBitmap& bmp, TGradientStyle style, TColor begin, TColor end)
         // The rings only ever cover pixels the plain form covers, so redrawing
         // the plain way mends whatever a broken nesting left.
         if (!FastElliptic(bmp, begin, end))
-            PaintGradientNaive(bmp, style, begin, end);
+            PaintNaive(bmp, style, begin, end);
         break;
     case gsRectangle: FastRectangle(bmp, begin, end); break;
     case gsVertCenter: FastVertCenter(bmp, begin, end); break;
     case gsHorizCenter: FastHorizCenter(bmp, begin, end); break;
     }
+}
+
+}  // namespace
+
+void PaintGradientNaive(TBitmap& bitmap, TGradientStyle style, TColor begin, TColor end)
+{
+    TPixels pixels{bitmap.Canvas(), bitmap.Width(), bitmap.Height()};
+    PaintNaive(pixels, style, begin, end);
+}
+
+void PaintGradient(TBitmap& bitmap, TGradientStyle style, TColor begin, TColor end)
+{
+    TPixels pixels{bitmap.Canvas(), bitmap.Width(), bitmap.Height()};
+    PaintFast(pixels, style, begin, end);
 }
 
 // ---- The whole picture ---------------------------------------------------
@@ -420,9 +436,18 @@ void DrawCaption(TCanvas& c, const TGradBtnLook& look)
     int x = 0;
     unsigned align = DT_LEFT;
     switch (look.Justification) {
-    case jLeft: x = 2 + a; align = DT_LEFT; break;
-    case jCenter: x = (look.Width - tw) / 2 + a; align = DT_CENTER; break;
-    case jRight: x = look.Width - tw - 2 + a; align = DT_RIGHT; break;
+    case jLeft:
+        x = 2 + a;
+        align = DT_LEFT;
+        break;
+    case jCenter:
+        x = (look.Width - tw) / 2 + a;
+        align = DT_CENTER;
+        break;
+    case jRight:
+        x = look.Width - tw - 2 + a;
+        align = DT_RIGHT;
+        break;
     }
     const int y = (look.Height - th) / 2 + a;
     const TColor face = look.Font.Color();
@@ -430,9 +455,7 @@ void DrawCaption(TCanvas& c, const TGradBtnLook& look)
 
     const TTextStyle style = look.Enabled ? look.TextStyle : tsInset;
     switch (style) {
-    case tsNormal:
-        DrawLayer(c, look, x, y, face, align);
-        break;
+    case tsNormal: DrawLayer(c, look, x, y, face, align); break;
     case tsRaised:
         DrawLayer(c, look, x - 1, y - 1, look.TxtHiliteClr, align);
         if (heavy)
@@ -451,17 +474,24 @@ void DrawCaption(TCanvas& c, const TGradBtnLook& look)
 
 }  // namespace
 
-void PaintGradBtn(const TGradBtnLook& look, TBitmap& offscreen, TCanvas& target)
+void PaintGradBtn(const TGradBtnLook& look, TCanvas& c)
 {
     const int w = look.Width, h = look.Height;
     if (w <= 0 || h <= 0)
         return;
-    TCanvas& c = offscreen.Canvas();
-    c.Font.SetColor(look.Font.Color());
+    if (c.Width() < w || c.Height() < h) {
+        // The gradient is computed for the look's whole size: compose it
+        // apart and show what fits.
+        TBitmap whole(w, h);
+        PaintGradBtn(look, whole.Canvas());
+        c.Draw(0, 0, whole);
+        return;
+    }
+    c.Pen = TPen{};
     c.Font = look.Font;
-    offscreen.SetSize(w, h);
 
-    PaintGradient(offscreen, look.GradientStyle, look.BeginColor, look.EndColor);
+    TPixels pixels{c, w, h};
+    PaintFast(pixels, look.GradientStyle, look.BeginColor, look.EndColor);
 
     c.Brush.Style = TBrushStyle::bsClear;
     if (look.ButtonUp)
@@ -473,8 +503,30 @@ void PaintGradBtn(const TGradBtnLook& look, TBitmap& offscreen, TCanvas& target)
 
     if (!look.DesignMode && look.ShowFocus && look.Focused)
         c.DrawFocusRect(Rect(2, 2, w - 2, h - 2));
+}
 
-    target.Draw(0, 0, offscreen);
+// ---- Presets ---------------------------------------------------------------
+
+const TGradBtnPreset& GradBtnPreset(TPreset preset)
+{
+    // clang-format off
+    static const TGradBtnPreset kPresets[] = {
+        {"None", 0x00808080, 0x00800000, 0x00FFFF00, 8, "MS Sans Serif", 0x00000000, 0, gsVertCenter, stLight,
+         tsRaised, clBtnHighlight, clBtnShadow, clBtnHighlight, clBtnShadow, true},
+        {"GoldCoast", 0x0000BBBB, 0x0000FFFF, 0x00008080, 10, "Arial", 0x0000BBBB, fsBold, gsVertical, stHeavy,
+         tsRaised, 0x00BFFFFF, 0x00007171, 0x00B3FFFF, 0x00616161, true},
+        {"LimeBox", 0x00008080, 0x00000000, 0x0000FF00, 8, "Courier", 0x00008000, 0, gsRectangle, stLight,
+         tsRaised, 0x00ACFFAC, 0x00004000, clBtnHighlight, clBtnShadow, true},
+        {"Aluminum", 0x00808080, 0x00CECECE, 0x005F5F5F, 10, "Times New Roman", 0x00000000, fsBold, gsVertical,
+         stHeavy, tsInset, clBtnHighlight, clBtnShadow, 0x00FFFFFF, 0x00000000, true},
+        {"SunRise", 0x00808080, 0x0000FFFF, 0x000000FF, 8, "MS Sans Serif", 0x00000040, fsBold, gsHorizontal,
+         stHeavy, tsRaised, 0x00CFE7E6, 0x000058B0, clBtnHighlight, clBtnShadow, true},
+        {"BrassedOff", 0x00008080, 0x00CEFFFF, 0x0092C2C2, 9, "Verdana", 0x00000080, 0, gsElliptic, stLight,
+         tsNormal, 0x00EFFFFF, 0x0092C2C2, 0x00EFFFFF, 0x0092C2C2, false},
+    };
+    // clang-format on
+    static_assert(std::size(kPresets) == std::size_t(TPreset::BrassedOff) + 1);
+    return kPresets[std::size_t(preset)];
 }
 
 // ---- The control ---------------------------------------------------------
@@ -484,14 +536,9 @@ TGradBtn::TGradBtn(QWidget* owner) : TCustomControl(owner)
     // The colour properties, frame size and flags start at their in-class defaults.
     SetHeight(25);
     SetWidth(75);
-    FOffscreenBitmap.Canvas().Pen.Style = TPenStyle::psSolid;
-    FOffscreenBitmap.Canvas().Pen.Mode = TPenMode::pmCopy;
-    FLook.ButtonUp = true;
     TFont f = Font();
     f.SetColor(clBlack);
     SetFont(f);
-    // Every pixel is painted here: the platform must not erase beneath.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     SetTabStop(true);
 }
 
@@ -596,49 +643,24 @@ void TGradBtn::SetPresets(TPreset v)
 
 void TGradBtn::ApplyPreset(TPreset v)
 {
-    struct Row {
-        TColor Disabled, Begin, End;
-        int FontSize;
-        const char* FontName;
-        TColor FontColor;
-        TFontStyles FontStyle;
-        TGradientStyle Gradient;
-        TShadeType Shade;
-        TTextStyle Text;
-        TColor TxtHilite, TxtShadow, BtnHilite, BtnShadow;
-    };
-    static const Row kRows[] = {
-        {0x00808080, 0x00800000, 0x00FFFF00, 8, "MS Sans Serif", 0x00000000, 0, gsVertCenter, stLight, tsRaised,
-         clBtnHighlight, clBtnShadow, clBtnHighlight, clBtnShadow},
-        {0x0000BBBB, 0x0000FFFF, 0x00008080, 10, "Arial", 0x0000BBBB, fsBold, gsVertical, stHeavy, tsRaised,
-         0x00BFFFFF, 0x00007171, 0x00B3FFFF, 0x00616161},
-        {0x00008080, 0x00000000, 0x0000FF00, 8, "Courier", 0x00008000, 0, gsRectangle, stLight, tsRaised, 0x00ACFFAC,
-         0x00004000, clBtnHighlight, clBtnShadow},
-        {0x00808080, 0x00CECECE, 0x005F5F5F, 10, "Times New Roman", 0x00000000, fsBold, gsVertical, stHeavy, tsInset,
-         clBtnHighlight, clBtnShadow, 0x00FFFFFF, 0x00000000},
-        {0x00808080, 0x0000FFFF, 0x000000FF, 8, "MS Sans Serif", 0x00000040, fsBold, gsHorizontal, stHeavy, tsRaised,
-         0x00CFE7E6, 0x000058B0, clBtnHighlight, clBtnShadow},
-        {0x00008080, 0x00CEFFFF, 0x0092C2C2, 9, "Verdana", 0x00000080, 0, gsElliptic, stLight, tsNormal, 0x00EFFFFF,
-         0x0092C2C2, 0x00EFFFFF, 0x0092C2C2},
-    };
-    const Row& r = kRows[int(v)];
-    FLook.DisabledColor = r.Disabled;
-    FLook.BeginColor = r.Begin;
-    FLook.EndColor = r.End;
+    const TGradBtnPreset& r = GradBtnPreset(v);
+    FLook.DisabledColor = r.DisabledColor;
+    FLook.BeginColor = r.BeginColor;
+    FLook.EndColor = r.EndColor;
     TFont f = Font();
     f.SetSize(r.FontSize);
     f.SetName(QString::fromLatin1(r.FontName));
     f.SetColor(r.FontColor);
     f.SetStyle(r.FontStyle);
     SetFont(f);
-    FLook.GradientStyle = r.Gradient;
-    FLook.TextShadeType = r.Shade;
-    FLook.TextStyle = r.Text;
-    FLook.TxtHiliteClr = r.TxtHilite;
-    FLook.TxtShadowClr = r.TxtShadow;
-    FLook.BtnHiliteClr = r.BtnHilite;
-    FLook.BtnShadowClr = r.BtnShadow;
-    if (v == TPreset::BrassedOff)
+    FLook.GradientStyle = r.GradientStyle;
+    FLook.TextShadeType = r.TextShadeType;
+    FLook.TextStyle = r.TextStyle;
+    FLook.TxtHiliteClr = r.TxtHiliteClr;
+    FLook.TxtShadowClr = r.TxtShadowClr;
+    FLook.BtnHiliteClr = r.BtnHiliteClr;
+    FLook.BtnShadowClr = r.BtnShadowClr;
+    if (!r.KeepsSwapColors)
         FSwapColors = false;
 }
 
@@ -660,7 +682,7 @@ void TGradBtn::Paint()
 {
     const TGradBtnLook look = Look();
     FDisplayCaption = look.DisplayCaption;
-    PaintGradBtn(look, FOffscreenBitmap, Canvas());
+    PaintGradBtn(look, Canvas());
 }
 
 void TGradBtn::Swap() { std::swap(FLook.BeginColor, FLook.EndColor); }

@@ -36,6 +36,24 @@ void PaintGradient(TBitmap& bitmap, TGradientStyle style, TColor begin, TColor e
 // reference the fast form is held to, pixel for pixel.
 void PaintGradientNaive(TBitmap& bitmap, TGradientStyle style, TColor begin, TColor end);
 
+// The values a preset gives the button.
+struct TGradBtnPreset {
+    // The enumerator's name, "None", "GoldCoast" and so on.
+    const char* Name;
+    TColor DisabledColor, BeginColor, EndColor;
+    int FontSize;
+    const char* FontName;
+    TColor FontColor;
+    TFontStyles FontStyle;
+    TGradientStyle GradientStyle;
+    TShadeType TextShadeType;
+    TTextStyle TextStyle;
+    TColor TxtHiliteClr, TxtShadowClr, BtnHiliteClr, BtnShadowClr;
+    // False where the preset clears SwapColors; true leaves it as it is.
+    bool KeepsSwapColors;
+};
+const TGradBtnPreset& GradBtnPreset(TPreset preset);
+
 // Everything the paint reads: a snapshot of the button's properties and state.
 struct TGradBtnLook {
     int Width = 0;
@@ -62,9 +80,9 @@ struct TGradBtnLook {
     bool DesignMode = false;
 };
 
-// Composes the look in offscreen (resized to the look's size) and copies it to
-// target at (0, 0). A width or height of 0 or below draws nothing.
-void PaintGradBtn(const TGradBtnLook& look, TBitmap& offscreen, TCanvas& target);
+// Paints the look on the canvas at (0, 0), every pixel of the look's size but
+// those the gradient leaves alone. A width or height of 0 or below draws nothing.
+void PaintGradBtn(const TGradBtnLook& look, TCanvas& canvas);
 
 class TGradBtn : public TCustomControl {
     Q_OBJECT
@@ -139,7 +157,6 @@ private:
     TPreset FPresets = TPreset::None;
 
     bool FJustClicked = false;
-    TBitmap FOffscreenBitmap;
     QString FDisplayCaption;
 };
 

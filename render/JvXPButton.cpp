@@ -1,9 +1,5 @@
 #include "render/JvXPButton.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QImage>
-
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -100,9 +96,9 @@ TJvXPButton::~TJvXPButton() = default;
 
 void TJvXPButton::SetAutoGray(bool v)
 {
-    if (v == FAutoGray)
+    if (v == FLook.AutoGray)
         return;
-    FAutoGray = v;
+    FLook.AutoGray = v;
     Invalidate();
 }
 
@@ -117,76 +113,72 @@ void TJvXPButton::SetDefault(bool v)
 
 void TJvXPButton::SetGlyph(const TBitmap& v)
 {
-    FGlyph = v;
+    FLook.Glyph = v;
     Invalidate();
 }
 
 void TJvXPButton::SetLayout(TJvXPLayout v)
 {
-    if (v == FLayout)
+    if (v == FLook.Layout)
         return;
-    FLayout = v;
+    FLook.Layout = v;
     Invalidate();
 }
 
 void TJvXPButton::SetShowAccelChar(bool v)
 {
-    if (v == FShowAccelChar)
+    if (v == FLook.ShowAccelChar)
         return;
-    FShowAccelChar = v;
+    FLook.ShowAccelChar = v;
     Invalidate();
 }
 
 void TJvXPButton::SetShowFocusRect(bool v)
 {
-    if (v == FShowFocusRect)
+    if (v == FLook.ShowFocusRect)
         return;
-    FShowFocusRect = v;
+    FLook.ShowFocusRect = v;
     Invalidate();
 }
 
 void TJvXPButton::SetSmoothEdges(bool v)
 {
-    if (v == FSmoothEdges)
+    if (v == FLook.SmoothEdges)
         return;
-    FSmoothEdges = v;
+    FLook.SmoothEdges = v;
     Invalidate();
 }
 
 void TJvXPButton::SetSpacing(std::uint8_t v)
 {
-    if (v == FSpacing)
+    if (v == FLook.Spacing)
         return;
-    FSpacing = v;
+    FLook.Spacing = v;
     Invalidate();
 }
 
 void TJvXPButton::SetWordWrap(bool v)
 {
-    if (v == FWordWrap)
+    if (v == FLook.WordWrap)
         return;
-    FWordWrap = v;
+    FLook.WordWrap = v;
     Invalidate();
 }
 
 // ---- Look helpers --------------------------------------------------------
 
-bool TJvXPButton::HotAndPressed() const
+bool JvXPSpecialState(const TJvXPButtonLook& look, bool ignoreDefault)
 {
-    return FDrawMarks.Contains(TJvXPDrawMark::Hot) && FDrawMarks.Contains(TJvXPDrawMark::Pressed);
+    const TJvXPDrawMarks m = look.DrawMarks;
+    bool r;
+    if (m.Contains(TJvXPDrawMark::Pressed))
+        r = !m.Contains(TJvXPDrawMark::Hot);
+    else
+        r = m.Contains(TJvXPDrawMark::Hot) || m.Contains(TJvXPDrawMark::Focused);
+    return r || (!ignoreDefault && look.DefaultEligible);
 }
 
-bool TJvXPButton::SpecialState(bool IgnoreDefault) const
-{
-    bool r;
-    if (FDrawMarks.Contains(TJvXPDrawMark::Pressed))
-        r = !FDrawMarks.Contains(TJvXPDrawMark::Hot);
-    else
-        r = FDrawMarks.Contains(TJvXPDrawMark::Hot) || FDrawMarks.Contains(TJvXPDrawMark::Focused);
-    if (IgnoreDefault || r)
-        return r;
-    return FDefault && CanFocus() && !FActiveIsXP;
-}
+bool TJvXPButton::SpecialState(bool IgnoreDefault) const { return JvXPSpecialState(Look(), IgnoreDefault); }
 
 void TJvXPButton::BuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TColor StartColor, TColor EndColor)
 {
@@ -222,20 +214,16 @@ void TJvXPButton::BuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TC
         }
     }
     // Every pixel is written here, so a new picture needs no clearing first.
-    const bool reuse = bitmap.Width() == Width && bitmap.Height() == Height;
-    QImage fresh;
-    if (!reuse)
-        fresh = QImage(Width, Height, QImage::Format_RGB32);
+    if (bitmap.Width() != Width || bitmap.Height() != Height)
+        bitmap.Allocate(Width, Height);
     for (int y = 0; y < Height; ++y) {
-        auto* line = reuse ? bitmap.ScanLine(y) : reinterpret_cast<std::uint32_t*>(fresh.scanLine(y));
+        std::uint32_t* line = bitmap.ScanLine(y);
         std::fill(line, line + Width, rows[std::size_t(y)]);
     }
-    if (!reuse)
-        bitmap.SetImage(fresh);
 }
 
-void TJvXPButton::RenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box,
-                                bool ShowAccelChar, bool Enabled, const TFont& Font)
+void TJvXPButton::RenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box, bool ShowAccelChar,
+                                bool Enabled, const TFont& Font)
 {
     QString text = Caption;
     // A measured box keeps one line's height even without visible text.
@@ -262,10 +250,9 @@ TBitmap TJvXPButton::GrayGlyph(const TBitmap& glyph)
     for (int y = 0; y < out.Height(); ++y) {
         std::uint32_t* line = out.ScanLine(y);
         for (int x = 0; x < out.Width(); ++x) {
-            const std::uint32_t p = line[x];
-            const int sum = int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF);
-            const std::uint32_t v = std::uint32_t(std::min(sum / 3 + 100, 255));
-            line[x] = 0xFF000000u | (v << 16) | (v << 8) | v;
+            const TColor c = PixelToColor(line[x]);
+            const int v = std::min((GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3 + 100, 255);
+            line[x] = ColorToPixel(RGB(v, v, v));
         }
     }
     return out;
@@ -273,32 +260,31 @@ TBitmap TJvXPButton::GrayGlyph(const TBitmap& glyph)
 
 // ---- Size and paint ------------------------------------------------------
 
-void TJvXPButton::WMSize()
+void BuildJvXPGradients(TJvXPGradients& g, int W, int H, bool ringShown)
 {
-    const int W = Width(), H = Height();
-    const int off = SpecialState(true) ? 6 : 2;
-    BuildGradientBitmap(FBackgroundGradient, W - off, H - off, kFaceTop, kFaceBottom);
-    BuildGradientBitmap(FPressedGradient, W - 2, H - 2, kPressedTop, kPressedBottom);
-    BuildGradientBitmap(FFocusRingGradient, W - 2, H - 2, kFocusTop, kFocusBottom);
-    BuildGradientBitmap(FHotRingGradient, W - 2, H - 2, kHotTop, kHotBottom);
-    Invalidate();
+    const int off = ringShown ? 6 : 2;
+    TJvXPButton::BuildGradientBitmap(g.Background, W - off, H - off, kFaceTop, kFaceBottom);
+    TJvXPButton::BuildGradientBitmap(g.Pressed, W - 2, H - 2, kPressedTop, kPressedBottom);
+    TJvXPButton::BuildGradientBitmap(g.FocusRing, W - 2, H - 2, kFocusTop, kFocusBottom);
+    TJvXPButton::BuildGradientBitmap(g.HotRing, W - 2, H - 2, kHotTop, kHotBottom);
 }
 
-void TJvXPButton::Paint()
+void PaintJvXPButton(const TJvXPButtonLook& look, TCanvas& c)
 {
-    TCanvas& c = Canvas();
-    const int W = Width(), H = Height();
-    const bool enabled = Enabled();
-    const bool special = SpecialState(false);
-    const bool hotPressed = HotAndPressed();
-    const bool hot = FDrawMarks.Contains(TJvXPDrawMark::Hot);
+    const int W = look.Width, H = look.Height;
+    const bool enabled = look.Enabled;
+    const bool special = JvXPSpecialState(look, false);
+    const bool hot = look.DrawMarks.Contains(TJvXPDrawMark::Hot);
+    const bool hotPressed = hot && look.DrawMarks.Contains(TJvXPDrawMark::Pressed);
+    static const TJvXPGradients kNoGradients;
+    const TJvXPGradients& g = look.Gradients ? *look.Gradients : kNoGradients;
 
     // Fill, ring and face are layered, but each pixel is written once: the
     // fill skips what the copies cover and the ring skips what the face covers.
     const TRect client = Rect(0, 0, W, H);
-    const TBitmap& ring = hot ? FHotRingGradient : FFocusRingGradient;
+    const TBitmap& ring = hot ? g.HotRing : g.FocusRing;
     const TRect ringArea = special ? Intersect(client, Rect(1, 1, 1 + ring.Width(), 1 + ring.Height())) : TRect{};
-    const TBitmap& face = hotPressed ? FPressedGradient : FBackgroundGradient;
+    const TBitmap& face = hotPressed ? g.Pressed : g.Background;
     const int s = (special && !hotPressed) ? 1 : 0;
     const int faceAt = 1 + 2 * s;
     const TRect faceArea = Intersect(client, Rect(faceAt, faceAt, faceAt + std::min(face.Width(), W - 6 * s),
@@ -306,7 +292,7 @@ void TJvXPButton::Paint()
     const TRect covered = ringArea.Width() > 0 ? ringArea : faceArea;
 
     c.Brush.Style = TBrushStyle::bsSolid;
-    c.Brush.Color = Color();
+    c.Brush.Color = look.Color;
     ForEachBandOutside(client, covered, [&c](const TRect& band) { c.FillRect(band); });
     if (ringArea.Width() > 0)
         ForEachBandOutside(ringArea, faceArea, [&](const TRect& band) {
@@ -322,7 +308,7 @@ void TJvXPButton::Paint()
     c.Brush.Style = TBrushStyle::bsClear;
     c.RoundRect(0, 0, W, H, 5, 5);
 
-    if (FSmoothEdges) {
+    if (look.SmoothEdges) {
         c.Pen.Color = enabled ? kCornerEnabled : kCornerDisabled;
         c.MoveTo(0, 1);
         c.LineTo(2, 0);
@@ -335,17 +321,17 @@ void TJvXPButton::Paint()
     }
 
     unsigned flags = DT_END_ELLIPSIS;
-    if (FWordWrap)
+    if (look.WordWrap)
         flags |= DT_WORDBREAK;
-    const bool hasGlyph = !FGlyph.Empty();
-    const TBitmap glyph = (hasGlyph && FAutoGray && !enabled) ? GrayGlyph(FGlyph) : FGlyph;
-    c.Font = Font();
+    const bool hasGlyph = !look.Glyph.Empty();
+    const TBitmap glyph = (hasGlyph && look.AutoGray && !enabled) ? TJvXPButton::GrayGlyph(look.Glyph) : look.Glyph;
+    c.Font = look.Font;
 
-    const QString& caption = Caption();
-    const int gw = glyph.Width(), gh = glyph.Height(), sp = FSpacing;
+    const QString& caption = look.Caption;
+    const int gw = glyph.Width(), gh = glyph.Height(), sp = look.Spacing;
     TRect box = Rect(0, 0, W, H);
     if (hasGlyph && !caption.isEmpty()) {
-        switch (FLayout) {
+        switch (look.Layout) {
         case blGlyphLeft: box.Left += gw + sp; break;
         case blGlyphRight:
             box.Left -= gw + sp;
@@ -357,7 +343,7 @@ void TJvXPButton::Paint()
         }
     }
     if (!caption.isEmpty()) {
-        RenderCaption(c, caption, flags | DT_CALCRECT, box, FShowAccelChar, enabled, Font());
+        TJvXPButton::RenderCaption(c, caption, flags | DT_CALCRECT, box, look.ShowAccelChar, enabled, look.Font);
         // Centres glyph, spacing and caption together as one group.
         box.Offset((W - box.Right) / 2, (H - box.Bottom) / 2);
     }
@@ -370,7 +356,7 @@ void TJvXPButton::Paint()
             x = (W - gw) / 2 + p;
             y = (H - gh) / 2 + p;
         } else {
-            switch (FLayout) {
+            switch (look.Layout) {
             case blGlyphLeft:
                 x = box.Left - gw - sp;
                 y = (H - gh) / 2 + p;
@@ -393,12 +379,34 @@ void TJvXPButton::Paint()
         c.DrawTransparent(x, y, glyph, glyph.Pixel(0, gh - 1));
     }
 
-    if (FDrawMarks.Contains(TJvXPDrawMark::Focused) && FShowFocusRect)
+    if (look.DrawMarks.Contains(TJvXPDrawMark::Focused) && look.ShowFocusRect)
         c.DrawFocusRect(Rect(3, 3, W - 3, H - 3));
 
     c.Brush.Style = TBrushStyle::bsClear;
-    RenderCaption(c, caption, flags, box, FShowAccelChar, enabled, Font());
+    TJvXPButton::RenderCaption(c, caption, flags, box, look.ShowAccelChar, enabled, look.Font);
 }
+
+TJvXPButtonLook TJvXPButton::Look() const
+{
+    TJvXPButtonLook l = FLook;
+    l.Width = Width();
+    l.Height = Height();
+    l.Color = Color();
+    l.Font = Font();
+    l.Caption = Caption();
+    l.Enabled = Enabled();
+    l.DefaultEligible = FDefault && CanFocus() && !FActiveIsXP;
+    l.Gradients = &FGradients;
+    return l;
+}
+
+void TJvXPButton::WMSize()
+{
+    BuildJvXPGradients(FGradients, Width(), Height(), JvXPSpecialState(FLook, true));
+    Invalidate();
+}
+
+void TJvXPButton::Paint() { PaintJvXPButton(Look(), Canvas()); }
 
 // ---- State ---------------------------------------------------------------
 
@@ -406,16 +414,16 @@ void TJvXPButton::PressStep()
 {
     if (!IsActiveControl() && CanFocus())
         SetFocus();
-    FDrawMarks.Include(TJvXPDrawMark::Pressed);
+    FLook.DrawMarks.Include(TJvXPDrawMark::Pressed);
     Invalidate();
 }
 
 void TJvXPButton::ReleaseStep()
 {
-    FDrawMarks.Exclude(TJvXPDrawMark::Pressed);
+    FLook.DrawMarks.Exclude(TJvXPDrawMark::Pressed);
     Invalidate();
     // A drag that ends over another XP-look button lights that one up at once.
-    auto* under = qobject_cast<TJvXPButton*>(QApplication::widgetAt(QCursor::pos()));
+    auto* under = qobject_cast<TJvXPButton*>(ControlUnderPointer());
     if (under && under != this)
         under->CMMouseEnter();
 }
@@ -423,7 +431,7 @@ void TJvXPButton::ReleaseStep()
 void TJvXPButton::CMMouseEnter()
 {
     if (!DesignMode()) {
-        FDrawMarks.Include(TJvXPDrawMark::Hot);
+        FLook.DrawMarks.Include(TJvXPDrawMark::Hot);
         Invalidate();
     }
     TCustomControl::CMMouseEnter();
@@ -432,7 +440,7 @@ void TJvXPButton::CMMouseEnter()
 void TJvXPButton::CMMouseLeave()
 {
     if (!DesignMode()) {
-        FDrawMarks.Exclude(TJvXPDrawMark::Hot);
+        FLook.DrawMarks.Exclude(TJvXPDrawMark::Hot);
         Invalidate();
     }
     TCustomControl::CMMouseLeave();
@@ -459,7 +467,7 @@ void TJvXPButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 void TJvXPButton::KeyDown(Word& Key, TShiftState Shift)
 {
     if (Key == VK_SPACE && (Shift & kModifiers) == 0) {
-        FDrawMarks.Include(TJvXPDrawMark::Hot);
+        FLook.DrawMarks.Include(TJvXPDrawMark::Hot);
         PressStep();
     }
     TCustomControl::KeyDown(Key, Shift);
@@ -467,10 +475,10 @@ void TJvXPButton::KeyDown(Word& Key, TShiftState Shift)
 
 void TJvXPButton::KeyUp(Word& Key, TShiftState Shift)
 {
-    if (FDrawMarks.Contains(TJvXPDrawMark::Pressed)) {
-        if (!rect().contains(mapFromGlobal(QCursor::pos())))
-            FDrawMarks.Exclude(TJvXPDrawMark::Hot);
-        FDrawMarks.Exclude(TJvXPDrawMark::Pressed);
+    if (FLook.DrawMarks.Contains(TJvXPDrawMark::Pressed)) {
+        if (!PointerInside())
+            FLook.DrawMarks.Exclude(TJvXPDrawMark::Hot);
+        FLook.DrawMarks.Exclude(TJvXPDrawMark::Pressed);
         Invalidate();
         Click();
     }
@@ -480,10 +488,10 @@ void TJvXPButton::KeyUp(Word& Key, TShiftState Shift)
 void TJvXPButton::CMFocusChanged(QWidget* focused)
 {
     if (IsActiveControl()) {
-        FDrawMarks.Include(TJvXPDrawMark::Focused);
+        FLook.DrawMarks.Include(TJvXPDrawMark::Focused);
     } else {
-        FDrawMarks.Exclude(TJvXPDrawMark::Focused);
-        FDrawMarks.Exclude(TJvXPDrawMark::Pressed);
+        FLook.DrawMarks.Exclude(TJvXPDrawMark::Focused);
+        FLook.DrawMarks.Exclude(TJvXPDrawMark::Pressed);
     }
     FActiveIsXP = qobject_cast<TJvXPButton*>(focused) != nullptr;
     Invalidate();

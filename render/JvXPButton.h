@@ -5,7 +5,12 @@
 // painting.
 
 #include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Color.h"
 #include "platform/Control.h"
+#include "platform/Font.h"
+
+#include <QString>
 
 #include <cstdint>
 
@@ -29,6 +34,51 @@ private:
     unsigned FBits = 0;
 };
 
+// The four gradients of one size: computed when the size changes and only
+// copied when painting.
+struct TJvXPGradients {
+    TBitmap Background;
+    TBitmap Pressed;
+    TBitmap FocusRing;
+    TBitmap HotRing;
+};
+
+// Everything the paint reads: a snapshot of the button's properties and state.
+struct TJvXPButtonLook {
+    int Width = 0;
+    int Height = 0;
+    // The fill around the rounded frame.
+    TColor Color = clBtnFace;
+    TFont Font;
+    QString Caption;
+    bool Enabled = true;
+    bool AutoGray = true;
+    // An empty bitmap means no glyph.
+    TBitmap Glyph;
+    TJvXPLayout Layout = blGlyphLeft;
+    bool ShowAccelChar = true;
+    bool ShowFocusRect = false;
+    bool SmoothEdges = true;
+    std::uint8_t Spacing = 3;
+    bool WordWrap = true;
+    // Hot, pressed and focused.
+    TJvXPDrawMarks DrawMarks;
+    // A default button that could take the focus while no XP-look control holds it.
+    bool DefaultEligible = false;
+    // The gradients of the look's size, owned by whoever built them; none
+    // leaves the fill colour where face and ring would be.
+    const TJvXPGradients* Gradients = nullptr;
+};
+
+// Whether the ring look is drawn; without ignoreDefault an eligible default
+// button counts too.
+bool JvXPSpecialState(const TJvXPButtonLook& look, bool ignoreDefault);
+// Builds the gradients for a width and height; the face is smaller when the
+// size is set while a ring shows. Sizes too small for a picture keep the old one.
+void BuildJvXPGradients(TJvXPGradients& gradients, int width, int height, bool ringShown);
+// Paints the look on the canvas at (0, 0), every pixel of the look's size.
+void PaintJvXPButton(const TJvXPButtonLook& look, TCanvas& canvas);
+
 class TJvXPButton : public TCustomControl {
     Q_OBJECT
 public:
@@ -36,38 +86,41 @@ public:
     ~TJvXPButton() override;
 
     // Published properties.
-    bool AutoGray() const { return FAutoGray; }
+    bool AutoGray() const { return FLook.AutoGray; }
     void SetAutoGray(bool v);
     bool Cancel() const { return FCancel; }
     void SetCancel(bool v) { FCancel = v; }
     bool Default() const { return FDefault; }
     void SetDefault(bool v);
     // An empty bitmap means no glyph.
-    const TBitmap& Glyph() const { return FGlyph; }
+    const TBitmap& Glyph() const { return FLook.Glyph; }
     void SetGlyph(const TBitmap& v);
-    TJvXPLayout Layout() const { return FLayout; }
+    TJvXPLayout Layout() const { return FLook.Layout; }
     void SetLayout(TJvXPLayout v);
     int ModalResult() const { return FModalResult; }
     void SetModalResult(int v) { FModalResult = v; }
-    bool ShowAccelChar() const { return FShowAccelChar; }
+    bool ShowAccelChar() const { return FLook.ShowAccelChar; }
     void SetShowAccelChar(bool v);
-    bool ShowFocusRect() const { return FShowFocusRect; }
+    bool ShowFocusRect() const { return FLook.ShowFocusRect; }
     void SetShowFocusRect(bool v);
-    bool SmoothEdges() const { return FSmoothEdges; }
+    bool SmoothEdges() const { return FLook.SmoothEdges; }
     void SetSmoothEdges(bool v);
-    std::uint8_t Spacing() const { return FSpacing; }
+    std::uint8_t Spacing() const { return FLook.Spacing; }
     void SetSpacing(std::uint8_t v);
-    bool WordWrap() const { return FWordWrap; }
+    bool WordWrap() const { return FLook.WordWrap; }
     void SetWordWrap(bool v);
 
     // State, read-only.
-    TJvXPDrawMarks DrawMarks() const { return FDrawMarks; }
+    TJvXPDrawMarks DrawMarks() const { return FLook.DrawMarks; }
     bool MouseDownSeen() const { return FMouseDownSeen; }
     bool ActiveIsXP() const { return FActiveIsXP; }
-    const TBitmap& BackgroundGradient() const { return FBackgroundGradient; }
-    const TBitmap& PressedGradient() const { return FPressedGradient; }
-    const TBitmap& FocusRingGradient() const { return FFocusRingGradient; }
-    const TBitmap& HotRingGradient() const { return FHotRingGradient; }
+    const TBitmap& BackgroundGradient() const { return FGradients.Background; }
+    const TBitmap& PressedGradient() const { return FGradients.Pressed; }
+    const TBitmap& FocusRingGradient() const { return FGradients.FocusRing; }
+    const TBitmap& HotRingGradient() const { return FGradients.HotRing; }
+
+    // The properties and state the next paint would draw.
+    TJvXPButtonLook Look() const;
 
     // Whether the ring look is drawn; without IgnoreDefault an eligible
     // default button (no XP-look control holds the focus) counts too.
@@ -78,8 +131,8 @@ public:
     static void BuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TColor StartColor, TColor EndColor);
     // Draws (or, with DT_CALCRECT, measures into Box) a caption on a canvas;
     // disabled captions are embossed in the highlight and shadow colours.
-    static void RenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box,
-                              bool ShowAccelChar, bool Enabled, const TFont& Font);
+    static void RenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box, bool ShowAccelChar,
+                              bool Enabled, const TFont& Font);
     // The glyph as drawn on a disabled button.
     static TBitmap GrayGlyph(const TBitmap& glyph);
 
@@ -100,27 +153,18 @@ public:
 private:
     void PressStep();
     void ReleaseStep();
-    bool HotAndPressed() const;
 
-    bool FAutoGray = true;
+    // The properties, draw marks and gradients the paint reads; what the base
+    // control keeps (size, colour, font, caption, enabled) and the default
+    // button's eligibility are added by Look().
+    TJvXPButtonLook FLook;
+    TJvXPGradients FGradients;
     bool FCancel = false;
     bool FDefault = false;
-    TBitmap FGlyph;
-    TJvXPLayout FLayout = blGlyphLeft;
     int FModalResult = mrNone;
-    bool FShowAccelChar = true;
-    bool FShowFocusRect = false;
-    bool FSmoothEdges = true;
-    std::uint8_t FSpacing = 3;
-    bool FWordWrap = true;
 
-    TJvXPDrawMarks FDrawMarks;
     bool FMouseDownSeen = false;
     bool FActiveIsXP = false;
-    TBitmap FBackgroundGradient;
-    TBitmap FPressedGradient;
-    TBitmap FFocusRingGradient;
-    TBitmap FHotRingGradient;
 };
 
 }  // namespace vbm

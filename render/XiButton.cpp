@@ -1,6 +1,5 @@
 #include "render/XiButton.h"
 
-#include <QImage>
 #include <cmath>
 
 namespace vbm {
@@ -16,7 +15,8 @@ struct SchemeColors {
     TColor FocusRect;
 };
 
-// Indexed by TColorScheme up to csSilver.
+// Indexed by TColorScheme up to csSilver; one line per colour set.
+// clang-format off
 constexpr SchemeColors Schemes[] = {
     // csNeoDesert
     {0x00C6ECFF, 0x0037BEFF, 0x00009CE8, 0x00B9E7FF, 0x00005680,
@@ -79,14 +79,24 @@ constexpr SchemeColors Schemes[] = {
      0x00D3D3D3, 0, 0x00E9E9E9, 0x007C7C7C, 0x004E4E4E,
      0x008A8A8A},
 };
+// clang-format on
 static_assert(std::size(Schemes) == csCustom);
 
 bool IsNeoScheme(TColorScheme s) { return s <= csNeoSun; }
 
-// One colour set as the paint routine uses it.
-struct StateColors {
-    TColor Face, Grad, Dark, Light, Border, Text;
-};
+// The members of a colour set in index order.
+constexpr TColor TXiColorSet::*kSetSlots[] = {&TXiColorSet::Face,  &TXiColorSet::Grad,   &TXiColorSet::Dark,
+                                              &TXiColorSet::Light, &TXiColorSet::Border, &TXiColorSet::Text};
+constexpr int kSetSize = int(std::size(kSetSlots));
+
+// The stored colour of an index in 0..24.
+template <typename Look>
+auto& ColorSlot(Look& look, int index)
+{
+    if (index == TXiButton::ColorFocusRectIndex)
+        return look.ColorFocusRect;
+    return look.Sets[index / kSetSize].*kSetSlots[index % kSetSize];
+}
 
 // Pen lines with their end point included; an empty range draws nothing.
 void HorzLine(TCanvas& c, int y, int x0, int x1)
@@ -107,52 +117,29 @@ void VertLine(TCanvas& c, int x, int y0, int y1)
 
 }  // namespace
 
-// In index order.
-TColor TXiButton::* const TXiButton::ColorSlots[ColorCount] = {
-    &TXiButton::FColorFace,         &TXiButton::FColorGrad,          &TXiButton::FColorDark,
-    &TXiButton::FColorLight,        &TXiButton::FColorBorder,        &TXiButton::FColorText,
-    &TXiButton::FOverColorFace,     &TXiButton::FOverColorGrad,      &TXiButton::FOverColorDark,
-    &TXiButton::FOverColorLight,    &TXiButton::FOverColorBorder,    &TXiButton::FOverColorText,
-    &TXiButton::FDownColorFace,     &TXiButton::FDownColorGrad,      &TXiButton::FDownColorDark,
-    &TXiButton::FDownColorLight,    &TXiButton::FDownColorBorder,    &TXiButton::FDownColorText,
-    &TXiButton::FDisabledColorFace, &TXiButton::FDisabledColorGrad,  &TXiButton::FDisabledColorDark,
-    &TXiButton::FDisabledColorLight, &TXiButton::FDisabledColorBorder, &TXiButton::FDisabledColorText,
-    &TXiButton::FColorFocusRect,
-};
-
 TXiButton::TXiButton(QWidget* owner) : TCustomControl(owner)
 {
     SetBounds(Left(), Top(), 75, 25);
-    FCtl3D = true;
-    FGlyph = std::make_unique<TBitmap>();
-    SetTransparentGlyph(true);
-    FGradient = false;
     SetTabStop(true);
-    FSpacing = 4;
-    FCancel = false;
-    FDefault = false;
-    FHotTrack = true;
     SetColorScheme(csNeoDesert);
-    FMousePressed = false;
     // Stored past the scheme writer, so the scheme still reads csNeoDesert.
-    FOverColorGrad = clWhite;
-    FDownColorGrad = clWhite;
-    FDisabledColorGrad = clWhite;
+    for (int index : {OverColorGradIndex, DownColorGradIndex, DisabledColorGradIndex})
+        ColorSlot(FLook, index) = clWhite;
 }
 
-TXiButton::~TXiButton() { FGlyph.reset(); }
+TXiButton::~TXiButton() = default;
 
 TColor TXiButton::IndexedColor(int Index) const
 {
     if (Index < 0 || Index >= ColorCount)
         return 0;
-    return this->*ColorSlots[Index];
+    return ColorSlot(FLook, Index);
 }
 
 void TXiButton::SetIndexedColor(int Index, TColor Color)
 {
     if (Index >= 0 && Index < ColorCount)
-        this->*ColorSlots[Index] = Color;
+        ColorSlot(FLook, Index) = Color;
     SetColorScheme(csCustom);
     Invalidate();
 }
@@ -213,40 +200,40 @@ void TXiButton::SetColorScheme(TColorScheme S)
 
 void TXiButton::SetCtl3D(bool v)
 {
-    FCtl3D = v;
+    FLook.Ctl3D = v;
     Invalidate();
 }
 
 void TXiButton::SetLayout(TButtonLayout v)
 {
-    FLayout = v;
+    FLook.Layout = v;
     Invalidate();
 }
 
 void TXiButton::SetGlyph(const TBitmap& v)
 {
     if (v.Empty())
-        FGlyph->Clear();
-    else if (&v != FGlyph.get())
-        *FGlyph = v;
+        FLook.Glyph.Clear();
+    else if (&v != &FLook.Glyph)
+        FLook.Glyph = v;
     Invalidate();
 }
 
 void TXiButton::SetSpacing(int v)
 {
-    FSpacing = v;
+    FLook.Spacing = v;
     Invalidate();
 }
 
 void TXiButton::SetTransparentGlyph(bool v)
 {
-    FTransparentGlyph = v;
+    FLook.TransparentGlyph = v;
     Invalidate();
 }
 
 void TXiButton::SetGradient(bool v)
 {
-    FGradient = v;
+    FLook.Gradient = v;
     Invalidate();
 }
 
@@ -257,7 +244,6 @@ void TXiButton::SetDefault(bool v)
     if (parentWidget())
         BroadcastFocusChanged(window());
 }
-
 
 void TXiButton::PaintGradient(TCanvas& canvas, TColor Face, TColor Grad, int w, int h)
 {
@@ -283,55 +269,46 @@ void TXiButton::PaintGradient(TCanvas& canvas, TColor Face, TColor Grad, int w, 
     }
 }
 
-void TXiButton::Paint()
+void PaintXiButton(const TXiButtonLook& look, TCanvas& cv)
 {
-    const int W = Width(), H = Height();
+    const int W = look.Width, H = look.Height;
     // A control of no area has nothing to show.
     if (W <= 0 || H <= 0)
         return;
 
-    // The previous picture is overwritten whole, so the new bitmap needs no white fill first.
-    TBitmap bmp;
-    bmp.SetImage(QImage(W, H, QImage::Format_RGB32));
-    TCanvas& cv = bmp.Canvas();
-
-    StateColors sc;
-    if (!Enabled())
-        sc = {FDisabledColorFace, FDisabledColorGrad, FDisabledColorDark, FDisabledColorLight, FDisabledColorBorder,
-              FDisabledColorText};
-    else if (FDrawState == StateDown)
-        sc = {FDownColorFace, FDownColorGrad, FDownColorDark, FDownColorLight, FDownColorBorder, FDownColorText};
-    else if (FDrawState == StateOver)
-        sc = {FOverColorFace, FOverColorGrad, FOverColorDark, FOverColorLight, FOverColorBorder, FOverColorText};
-    else
-        sc = {FColorFace, FColorGrad, FColorDark, FColorLight, FColorBorder, FColorText};
+    // Every pixel of the look's size is written: nothing beneath needs clearing.
+    const bool down = look.DrawState == TXiButton::StateDown;
+    const TXiColorSet& sc = !look.Enabled                            ? look.Sets[3]
+                            : down                                   ? look.Sets[2]
+                            : look.DrawState == TXiButton::StateOver ? look.Sets[1]
+                                                                     : look.Sets[0];
 
     // The gradient covers every pixel, so the flat fill would only be painted over.
-    if (FGradient) {
-        PaintGradient(cv, sc.Face, sc.Grad, W, H);
+    if (look.Gradient) {
+        TXiButton::PaintGradient(cv, sc.Face, sc.Grad, W, H);
     } else {
         cv.Brush.Color = sc.Face;
         cv.Brush.Style = TBrushStyle::bsSolid;
         cv.FillRect(Rect(0, 0, W, H));
     }
 
-    cv.Font = Font();
+    cv.Font = look.Font;
     cv.Font.SetColor(sc.Text);
-    const QString& caption = Caption();
+    const QString& caption = look.Caption;
     // Measured with the accelerator marks included: the centring counts them.
     const TSize ext = cv.TextExtent(caption);
     const int tw = ext.cx, th = ext.cy;
     int tx = (W - tw) / 2;
     int ty = (H - th) / 2;
-    const bool down = FDrawState == StateDown;
 
-    if (!FGlyph->Empty()) {
-        const int gw = FGlyph->Width(), gh = FGlyph->Height();
-        const int sp = FSpacing;
+    const TBitmap& glyph = look.Glyph;
+    if (!glyph.Empty()) {
+        const int gw = glyph.Width(), gh = glyph.Height();
+        const int sp = look.Spacing;
         const bool spaced = !caption.isEmpty();
         int gx = 0, gy = 0;
         // The odd pixel of the spacing goes to the glyph's side.
-        switch (FLayout) {
+        switch (look.Layout) {
         case TButtonLayout::blGlyphLeft:
             gx = tx - gw / 2;
             gy = (H - gh) / 2;
@@ -373,10 +350,10 @@ void TXiButton::Paint()
             ++gx;
             ++gy;
         }
-        if (FTransparentGlyph)
-            cv.DrawTransparent(gx, gy, *FGlyph, FGlyph->Pixel(0, 0));
+        if (look.TransparentGlyph)
+            cv.DrawTransparent(gx, gy, glyph, glyph.Pixel(0, 0));
         else
-            cv.Draw(gx, gy, *FGlyph);
+            cv.Draw(gx, gy, glyph);
     }
 
     if (down) {
@@ -394,7 +371,7 @@ void TXiButton::Paint()
     cv.Brush.Style = TBrushStyle::bsClear;
     cv.Rectangle(0, 0, W, H);
 
-    if (FCtl3D) {
+    if (look.Ctl3D) {
         // Dark goes second: it owns the top-right corner of the inner edge.
         cv.Pen.Color = sc.Light;
         VertLine(cv, 1, 1, H - 2);
@@ -404,20 +381,31 @@ void TXiButton::Paint()
         HorzLine(cv, H - 2, 2, W - 2);
     }
 
-    if (FHasFocus) {
-        cv.Pen.Color = FColorFocusRect;
+    if (look.Focused) {
+        cv.Pen.Color = look.ColorFocusRect;
         cv.Brush.Style = TBrushStyle::bsClear;
         cv.Rectangle(3, 3, W - 3, H - 3);
     }
-
-    Canvas().Draw(0, 0, bmp);
 }
+
+TXiButtonLook TXiButton::Look() const
+{
+    TXiButtonLook l = FLook;
+    l.Width = Width();
+    l.Height = Height();
+    l.Font = Font();
+    l.Caption = Caption();
+    l.Enabled = Enabled();
+    return l;
+}
+
+void TXiButton::Paint() { PaintXiButton(Look(), Canvas()); }
 
 void TXiButton::Click()
 {
     if (parentWidget())
         SetParentModalResult(FModalResult);
-    FDrawState = StateNormal;
+    FLook.DrawState = StateNormal;
     Repaint();
     TCustomControl::Click();
 }
@@ -428,7 +416,7 @@ void TXiButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
     if (Button != TMouseButton::mbLeft)
         return;
     FMousePressed = true;
-    FDrawState = StateDown;
+    FLook.DrawState = StateDown;
     if (TabStop())
         SetFocus();
     Repaint();
@@ -440,7 +428,7 @@ void TXiButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
     FMousePressed = false;
     // The edge pixels count as outside.
     if (X > 0 && X < Width() && Y > 0 && Y < Height())
-        FDrawState = FHotTrack ? StateOver : StateNormal;
+        FLook.DrawState = FHotTrack ? StateOver : StateNormal;
     Repaint();
 }
 
@@ -448,7 +436,7 @@ void TXiButton::KeyDown(Word& Key, TShiftState)
 {
     // OnKeyDown is deliberately not fired.
     if (Key == VK_SPACE)
-        FDrawState = StateDown;
+        FLook.DrawState = StateDown;
     if (Key == VK_RETURN)
         Click();
     Repaint();
@@ -459,7 +447,7 @@ void TXiButton::KeyUp(Word& Key, TShiftState)
     // OnKeyUp is deliberately not fired.
     if (Key != VK_SPACE)
         return;
-    FDrawState = StateNormal;
+    FLook.DrawState = StateNormal;
     Repaint();
     Click();
 }
@@ -469,21 +457,21 @@ void TXiButton::CMMouseEnter()
     // OnMouseEnter is deliberately not fired.
     if (DesignMode() || !FHotTrack)
         return;
-    FDrawState = FMousePressed ? StateDown : StateOver;
+    FLook.DrawState = FMousePressed ? StateDown : StateOver;
     Repaint();
 }
 
 void TXiButton::CMMouseLeave()
 {
     TCustomControl::CMMouseLeave();
-    FDrawState = StateNormal;
+    FLook.DrawState = StateNormal;
     Repaint();
 }
 
 bool TXiButton::CMDialogKey(Word Key, TShiftState Shift)
 {
     const bool plain = (Shift & (ssShift | ssCtrl | ssAlt)) == 0;
-    if (((Key == VK_RETURN && FHasFocus) || (Key == VK_ESCAPE && FCancel)) && plain && CanFocus()) {
+    if (((Key == VK_RETURN && FLook.Focused) || (Key == VK_ESCAPE && FCancel)) && plain && CanFocus()) {
         Click();
         return true;
     }
@@ -507,15 +495,15 @@ void TXiButton::WMSetFocus()
 {
     // The base step only fires OnEnter, which the window fires for every control.
     TCustomControl::WMSetFocus();
-    FHasFocus = true;
+    FLook.Focused = true;
     Repaint();
 }
 
 void TXiButton::WMKillFocus()
 {
     TCustomControl::WMKillFocus();
-    FHasFocus = false;
-    FDrawState = StateNormal;
+    FLook.Focused = false;
+    FLook.DrawState = StateNormal;
     Repaint();
 }
 

@@ -5,11 +5,13 @@
 // keyboard and focus input and every state change is painted at once.
 
 #include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/Control.h"
+#include "platform/Font.h"
 
+#include <QString>
 #include <cstdint>
-#include <memory>
 
 namespace vbm {
 
@@ -32,6 +34,42 @@ enum TColorScheme : std::uint8_t {
 
 // Scoped: the XP button has a layout type with the same value names.
 enum class TButtonLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+
+// One colour set, in index order.
+struct TXiColorSet {
+    TColor Face = 0;
+    TColor Grad = 0;
+    TColor Dark = 0;
+    TColor Light = 0;
+    TColor Border = 0;
+    TColor Text = 0;
+};
+
+// Everything the paint reads: a snapshot of the button's properties and state.
+// The defaults are the control's start values.
+struct TXiButtonLook {
+    int Width = 0;
+    int Height = 0;
+    TFont Font;
+    QString Caption;
+    bool Enabled = true;
+    // Normal, over, down and disabled, in index order.
+    TXiColorSet Sets[4];
+    TColor ColorFocusRect = 0;
+    bool Ctl3D = true;
+    TButtonLayout Layout = TButtonLayout::blGlyphLeft;
+    // An empty bitmap means no glyph.
+    TBitmap Glyph;
+    bool TransparentGlyph = true;
+    bool Gradient = false;
+    int Spacing = 4;
+    // One of TXiButton's StateNormal, StateOver, StateDown.
+    std::uint8_t DrawState = 0;
+    bool Focused = false;
+};
+
+// Paints the look on the canvas at (0, 0); a width or height of 0 or below draws nothing.
+void PaintXiButton(const TXiButtonLook& look, TCanvas& canvas);
 
 class TXiButton : public TCustomControl {
     Q_OBJECT
@@ -80,79 +118,79 @@ public:
     // the scheme to csCustom, even when the colour is unchanged.
     void SetIndexedColor(int Index, TColor Color);
 
-    TColor ColorFace() const { return FColorFace; }
+    TColor ColorFace() const { return FLook.Sets[0].Face; }
     void SetColorFace(TColor v) { SetIndexedColor(ColorFaceIndex, v); }
-    TColor ColorGrad() const { return FColorGrad; }
+    TColor ColorGrad() const { return FLook.Sets[0].Grad; }
     void SetColorGrad(TColor v) { SetIndexedColor(ColorGradIndex, v); }
-    TColor ColorDark() const { return FColorDark; }
+    TColor ColorDark() const { return FLook.Sets[0].Dark; }
     void SetColorDark(TColor v) { SetIndexedColor(ColorDarkIndex, v); }
-    TColor ColorLight() const { return FColorLight; }
+    TColor ColorLight() const { return FLook.Sets[0].Light; }
     void SetColorLight(TColor v) { SetIndexedColor(ColorLightIndex, v); }
-    TColor ColorBorder() const { return FColorBorder; }
+    TColor ColorBorder() const { return FLook.Sets[0].Border; }
     void SetColorBorder(TColor v) { SetIndexedColor(ColorBorderIndex, v); }
-    TColor ColorText() const { return FColorText; }
+    TColor ColorText() const { return FLook.Sets[0].Text; }
     void SetColorText(TColor v) { SetIndexedColor(ColorTextIndex, v); }
 
-    TColor OverColorFace() const { return FOverColorFace; }
+    TColor OverColorFace() const { return FLook.Sets[1].Face; }
     void SetOverColorFace(TColor v) { SetIndexedColor(OverColorFaceIndex, v); }
-    TColor OverColorGrad() const { return FOverColorGrad; }
+    TColor OverColorGrad() const { return FLook.Sets[1].Grad; }
     void SetOverColorGrad(TColor v) { SetIndexedColor(OverColorGradIndex, v); }
-    TColor OverColorDark() const { return FOverColorDark; }
+    TColor OverColorDark() const { return FLook.Sets[1].Dark; }
     void SetOverColorDark(TColor v) { SetIndexedColor(OverColorDarkIndex, v); }
-    TColor OverColorLight() const { return FOverColorLight; }
+    TColor OverColorLight() const { return FLook.Sets[1].Light; }
     void SetOverColorLight(TColor v) { SetIndexedColor(OverColorLightIndex, v); }
-    TColor OverColorBorder() const { return FOverColorBorder; }
+    TColor OverColorBorder() const { return FLook.Sets[1].Border; }
     void SetOverColorBorder(TColor v) { SetIndexedColor(OverColorBorderIndex, v); }
-    TColor OverColorText() const { return FOverColorText; }
+    TColor OverColorText() const { return FLook.Sets[1].Text; }
     void SetOverColorText(TColor v) { SetIndexedColor(OverColorTextIndex, v); }
 
-    TColor DownColorFace() const { return FDownColorFace; }
+    TColor DownColorFace() const { return FLook.Sets[2].Face; }
     void SetDownColorFace(TColor v) { SetIndexedColor(DownColorFaceIndex, v); }
-    TColor DownColorGrad() const { return FDownColorGrad; }
+    TColor DownColorGrad() const { return FLook.Sets[2].Grad; }
     void SetDownColorGrad(TColor v) { SetIndexedColor(DownColorGradIndex, v); }
-    TColor DownColorDark() const { return FDownColorDark; }
+    TColor DownColorDark() const { return FLook.Sets[2].Dark; }
     void SetDownColorDark(TColor v) { SetIndexedColor(DownColorDarkIndex, v); }
-    TColor DownColorLight() const { return FDownColorLight; }
+    TColor DownColorLight() const { return FLook.Sets[2].Light; }
     void SetDownColorLight(TColor v) { SetIndexedColor(DownColorLightIndex, v); }
-    TColor DownColorBorder() const { return FDownColorBorder; }
+    TColor DownColorBorder() const { return FLook.Sets[2].Border; }
     void SetDownColorBorder(TColor v) { SetIndexedColor(DownColorBorderIndex, v); }
-    TColor DownColorText() const { return FDownColorText; }
+    TColor DownColorText() const { return FLook.Sets[2].Text; }
     void SetDownColorText(TColor v) { SetIndexedColor(DownColorTextIndex, v); }
 
-    TColor DisabledColorFace() const { return FDisabledColorFace; }
+    TColor DisabledColorFace() const { return FLook.Sets[3].Face; }
     void SetDisabledColorFace(TColor v) { SetIndexedColor(DisabledColorFaceIndex, v); }
-    TColor DisabledColorGrad() const { return FDisabledColorGrad; }
+    TColor DisabledColorGrad() const { return FLook.Sets[3].Grad; }
     void SetDisabledColorGrad(TColor v) { SetIndexedColor(DisabledColorGradIndex, v); }
-    TColor DisabledColorDark() const { return FDisabledColorDark; }
+    TColor DisabledColorDark() const { return FLook.Sets[3].Dark; }
     void SetDisabledColorDark(TColor v) { SetIndexedColor(DisabledColorDarkIndex, v); }
-    TColor DisabledColorLight() const { return FDisabledColorLight; }
+    TColor DisabledColorLight() const { return FLook.Sets[3].Light; }
     void SetDisabledColorLight(TColor v) { SetIndexedColor(DisabledColorLightIndex, v); }
-    TColor DisabledColorBorder() const { return FDisabledColorBorder; }
+    TColor DisabledColorBorder() const { return FLook.Sets[3].Border; }
     void SetDisabledColorBorder(TColor v) { SetIndexedColor(DisabledColorBorderIndex, v); }
-    TColor DisabledColorText() const { return FDisabledColorText; }
+    TColor DisabledColorText() const { return FLook.Sets[3].Text; }
     void SetDisabledColorText(TColor v) { SetIndexedColor(DisabledColorTextIndex, v); }
 
-    TColor ColorFocusRect() const { return FColorFocusRect; }
+    TColor ColorFocusRect() const { return FLook.ColorFocusRect; }
     void SetColorFocusRect(TColor v) { SetIndexedColor(ColorFocusRectIndex, v); }
 
     // The last scheme applied; csCustom once any colour is written.
     TColorScheme ColorScheme() const { return FColorScheme; }
     void SetColorScheme(TColorScheme S);
 
-    bool Ctl3D() const { return FCtl3D; }
+    bool Ctl3D() const { return FLook.Ctl3D; }
     void SetCtl3D(bool v);
-    TButtonLayout Layout() const { return FLayout; }
+    TButtonLayout Layout() const { return FLook.Layout; }
     void SetLayout(TButtonLayout v);
     // The owned picture; loading into it directly is allowed (repaint afterwards).
-    const TBitmap& Glyph() const { return *FGlyph; }
-    TBitmap& Glyph() { return *FGlyph; }
+    const TBitmap& Glyph() const { return FLook.Glyph; }
+    TBitmap& Glyph() { return FLook.Glyph; }
     // Copies the picture; an empty one empties the glyph.
     void SetGlyph(const TBitmap& v);
-    int Spacing() const { return FSpacing; }
+    int Spacing() const { return FLook.Spacing; }
     void SetSpacing(int v);
-    bool TransparentGlyph() const { return FTransparentGlyph; }
+    bool TransparentGlyph() const { return FLook.TransparentGlyph; }
     void SetTransparentGlyph(bool v);
-    bool Gradient() const { return FGradient; }
+    bool Gradient() const { return FLook.Gradient; }
     void SetGradient(bool v);
     bool HotTrack() const { return FHotTrack; }
     void SetHotTrack(bool v) { FHotTrack = v; }
@@ -164,14 +202,17 @@ public:
     void SetModalResult(int v) { FModalResult = v; }
 
     // Read-only state, for the tests and the export.
-    std::uint8_t DrawState() const { return FDrawState; }
-    bool HasFocus() const { return FHasFocus; }
+    std::uint8_t DrawState() const { return FLook.DrawState; }
+    bool HasFocus() const { return FLook.Focused; }
     bool MousePressed() const { return FMousePressed; }
 
     // The vertical gradient from Face (row 0) to one step short of Grad (row
     // h - 1) over a w x h picture: per-channel double steps summed row by row,
     // rounded half to even. A height of 0 or less draws nothing.
     static void PaintGradient(TCanvas& canvas, TColor Face, TColor Grad, int w, int h);
+
+    // The properties and state the next paint would draw.
+    TXiButtonLook Look() const;
 
     void Paint() override;
     void Click() override;
@@ -189,48 +230,16 @@ public:
 private:
     void ApplySchemeColors(TColorScheme S);
 
-    // Storage order of each set: Face, Grad, Border, Light, Dark, Text.
-    TColor FColorFace = 0;
-    TColor FColorGrad = 0;
-    TColor FColorBorder = 0;
-    TColor FColorLight = 0;
-    TColor FColorDark = 0;
-    TColor FColorText = 0;
-    TColor FOverColorFace = 0;
-    TColor FOverColorGrad = 0;
-    TColor FOverColorBorder = 0;
-    TColor FOverColorLight = 0;
-    TColor FOverColorDark = 0;
-    TColor FOverColorText = 0;
-    TColor FDownColorFace = 0;
-    TColor FDownColorGrad = 0;
-    TColor FDownColorBorder = 0;
-    TColor FDownColorLight = 0;
-    TColor FDownColorDark = 0;
-    TColor FDownColorText = 0;
-    TColor FDisabledColorFace = 0;
-    TColor FDisabledColorGrad = 0;
-    TColor FDisabledColorBorder = 0;
-    TColor FDisabledColorLight = 0;
-    TColor FDisabledColorDark = 0;
-    TColor FDisabledColorText = 0;
-    TColor FColorFocusRect = 0;
-    bool FHasFocus = false;
+    // The properties and state the paint reads, starting at the look's
+    // defaults; what the base control keeps (size, font, caption, enabled)
+    // is added by Look().
+    TXiButtonLook FLook;
     TColorScheme FColorScheme = csNeoDesert;
-    bool FCtl3D = false;
-    TButtonLayout FLayout = TButtonLayout::blGlyphLeft;
-    std::unique_ptr<TBitmap> FGlyph;
-    bool FTransparentGlyph = false;
-    bool FGradient = false;
-    int FSpacing = 0;
     int FModalResult = 0;
     bool FCancel = false;
     bool FDefault = false;
-    bool FHotTrack = false;
+    bool FHotTrack = true;
     bool FMousePressed = false;
-    std::uint8_t FDrawState = StateNormal;
-
-    static TColor TXiButton::* const ColorSlots[ColorCount];
 };
 
 }  // namespace vbm

@@ -1,5 +1,6 @@
 #include "app/MusicFile.h"
 #include "platform/Errors.h"
+#include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,25 +10,19 @@
 namespace vbm {
 namespace {
 
-QByteArray Read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST(MusicFile, WrittenWhenMissingAndLeftAloneWhenPresent)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("music.xm"));
     WriteMusicFile(path, QByteArray("Extended Module: tune"));
-    EXPECT_EQ(Read(path), QByteArray("Extended Module: tune"));
+    EXPECT_EQ(test::ReadFile(path), QByteArray("Extended Module: tune"));
     for (const QByteArray& existing : {QByteArray("something else"), QByteArray()}) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(existing);
         f.close();
         WriteMusicFile(path, QByteArray("Extended Module: tune"));
-        EXPECT_EQ(Read(path), existing);
+        EXPECT_EQ(test::ReadFile(path), existing);
     }
 }
 

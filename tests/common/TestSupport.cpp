@@ -1,5 +1,7 @@
 #include "tests/common/TestSupport.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace vbm::test {
@@ -15,13 +17,14 @@ MessageBoxRecorder::MessageBoxRecorder(TModalResult answer) : Answer(answer)
 MessageBoxRecorder::~MessageBoxRecorder() { Application()->MessageBoxHook = nullptr; }
 
 namespace {
+// The box of the positions of part where pred(x, y) holds.
 template <typename Pred>
-TRect BoxWhere(const TBitmap& bmp, Pred pred)
+TRect BoxWhere(const TRect& part, Pred pred)
 {
-    TRect r{bmp.Width(), bmp.Height(), 0, 0};
-    for (int y = 0; y < bmp.Height(); ++y)
-        for (int x = 0; x < bmp.Width(); ++x)
-            if (pred(bmp.Pixel(x, y))) {
+    TRect r{part.Right, part.Bottom, part.Left, part.Top};
+    for (int y = part.Top; y < part.Bottom; ++y)
+        for (int x = part.Left; x < part.Right; ++x)
+            if (pred(x, y)) {
                 r.Left = std::min(r.Left, x);
                 r.Top = std::min(r.Top, y);
                 r.Right = std::max(r.Right, x + 1);
@@ -31,18 +34,34 @@ TRect BoxWhere(const TBitmap& bmp, Pred pred)
         return TRect{};
     return r;
 }
+
+TRect Whole(const TBitmap& bmp) { return Rect(0, 0, bmp.Width(), bmp.Height()); }
+
 }  // namespace
 
 TRect InkBox(const TBitmap& bmp, TColor background)
 {
     const TColor bg = ColorToRGB(background);
-    return BoxWhere(bmp, [bg](TColor c) { return c != bg; });
+    return BoxWhere(Whole(bmp), [&](int x, int y) { return bmp.Pixel(x, y) != bg; });
 }
 
-TRect BoxOfColor(const TBitmap& bmp, TColor color)
+TRect BoxOfColor(const TBitmap& bmp, TColor color) { return BoxOfColor(bmp, color, Whole(bmp)); }
+
+TRect BoxOfColor(const TBitmap& bmp, TColor color, const TRect& part)
 {
     const TColor want = ColorToRGB(color);
-    return BoxWhere(bmp, [want](TColor c) { return c == want; });
+    return BoxWhere(part, [&](int x, int y) { return bmp.Pixel(x, y) == want; });
+}
+
+TRect DifferenceBox(const TBitmap& a, const TBitmap& b)
+{
+    return BoxWhere(Whole(a), [&](int x, int y) { return a.Pixel(x, y) != b.Pixel(x, y); });
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool SamePixels(const TBitmap& a, const TBitmap& b)

@@ -4,7 +4,13 @@
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
 #include <QString>
+#include <QTimer>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -27,6 +33,28 @@ public:
 TRect InkBox(const TBitmap& bmp, TColor background);
 // Same, for pixels equal to a given colour.
 TRect BoxOfColor(const TBitmap& bmp, TColor color);
+// Same, looking only inside a part of the bitmap.
+TRect BoxOfColor(const TBitmap& bmp, TColor color, const TRect& part);
+// The bounding box of the pixels in which two pictures of one size differ.
+TRect DifferenceBox(const TBitmap& a, const TBitmap& b);
+
+// Runs answer on the modal dialog the next call opens, once it is up (a
+// failure when no dialog of that type is up).
+template <typename Dialog>
+void AnswerWhenShown(std::function<void(Dialog&)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no such dialog is up";
+            return;
+        }
+        answer(*dialog);
+    });
+}
+
+// The whole content of a file; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
 
 // Two pictures of one size with the same colour at every pixel.
 bool SamePixels(const TBitmap& a, const TBitmap& b);

@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,12 +114,6 @@ void WriteText(const QString& path, const QByteArray& text)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(text);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class SaveDialogTest : public ::testing::Test {
@@ -258,8 +254,8 @@ TEST_F(SaveDialogTest, ClearEnableBoxWritesTheDisabledImage1OnlyAndLeavesOlderIm
         form->Button1Click();
 
         EXPECT_TRUE(SamePixels(Load(Out("BTN1.bmp")), disabled));
-        EXPECT_EQ(ReadAll(Out("BTN2.bmp")), QByteArray("older two"));
-        EXPECT_EQ(ReadAll(Out("BTN3.bmp")), QByteArray("older three"));
+        EXPECT_EQ(test::ReadFile(Out("BTN2.bmp")), QByteArray("older two"));
+        EXPECT_EQ(test::ReadFile(Out("BTN3.bmp")), QByteArray("older three"));
         EXPECT_EQ(form->result(), QDialog::Accepted);
         source.*c.Box = true;
         preview.SetEnabled(true);
@@ -314,6 +310,61 @@ TEST_F(SaveDialogTest, FileThatCannotBeCreatedReportsItsFullPathAndWritesNothing
             EXPECT_TRUE(source.Gradient->ButtonUp());
             EXPECT_FALSE(source.XP->DrawMarks().Contains(TJvXPDrawMark::Pressed));
         }
+}
+
+TEST_F(SaveDialogTest, WriteFailingAtImage2Or3KeepsTheEarlierFilesAndLeavesThePreviewReleased)
+{
+    // A folder where image n should go: the pictures before it are written, then the rename fails.
+    for (const char* tag : {"Windows", "XP"}) {
+        for (int failing : {2, 3}) {
+            SCOPED_TRACE(testing::Message() << tag << " failing at image " << failing);
+            QTemporaryDir out, reference;
+            ASSERT_TRUE(out.isValid() && reference.isValid());
+            // The pictures a run without the failure writes, from previews in their start state.
+            FakeSource fresh;
+            if (QLatin1String(tag) == QLatin1String("XP"))
+                CaptureXP(*fresh.XP, true, reference.path(), QStringLiteral("BTN"));
+            else
+                CaptureGradient(*fresh.Gradient, true, 1, reference.path(), QStringLiteral("BTN"));
+
+            FakeSource failingSource;
+            failingSource.StyleTag = QLatin1String(tag);
+            TForm2 dialog(failingSource);
+            dialog.SetDirectory(out.path());
+            dialog.CheckBox1->setChecked(true);
+            const QString blocked = out.filePath(QStringLiteral("BTN%1.bmp").arg(failing));
+            ASSERT_TRUE(QDir().mkdir(blocked));
+            const QString prefix = QStringLiteral("Cannot create file \"%1\". ").arg(blocked);
+            boxes.Shown.clear();
+
+            // A real click: the default error handler shows the message and the dialog stays open.
+            dialog.show();
+            dialog.setResult(0);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            ASSERT_EQ(boxes.Shown.size(), 1u);
+            EXPECT_TRUE(boxes.Shown[0].Text.startsWith(prefix)) << boxes.Shown[0].Text.toStdString();
+            EXPECT_GT(boxes.Shown[0].Text.size(), prefix.size()) << "the system's reason is missing";
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_NE(dialog.result(), QDialog::Accepted);
+            EXPECT_TRUE(opened.isEmpty());
+            dialog.hide();
+
+            // The earlier images are the ones a good run writes; nothing else is left behind.
+            QStringList expected;
+            for (int n = 1; n < failing; ++n) {
+                const QString file = QStringLiteral("BTN%1.bmp").arg(n);
+                expected << file;
+                EXPECT_EQ(test::ReadFile(out.filePath(file)), test::ReadFile(reference.filePath(file))) << file.toStdString();
+            }
+            expected << QStringLiteral("BTN%1.bmp").arg(failing);
+            expected.sort();
+            EXPECT_EQ(Files(out.path()), expected);
+            EXPECT_TRUE(Files(blocked).isEmpty());
+            // The preview was not left pressed.
+            EXPECT_TRUE(failingSource.Gradient->ButtonUp());
+            EXPECT_FALSE(failingSource.XP->DrawMarks().Contains(TJvXPDrawMark::Pressed));
+        }
+    }
 }
 
 TEST_F(SaveDialogTest, NameIsUsedVerbatim)
@@ -388,6 +439,40 @@ TEST_F(SaveDialogTest, CancelWritesNothingAndDialogKeepsItsValues)
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("keep"));
     EXPECT_EQ(form->Directory(), dir.path());
     EXPECT_TRUE(form->CheckBox1->isChecked());
+}
+
+// "Save" and "Cancel" lit under the mouse go dark when the dialog closes or
+// a button is disabled, so the next opening shows them plain.
+TEST_F(SaveDialogTest, ButtonsHiddenOrDisabledUnderTheMouseDropTheirHoverLook)
+{
+    auto hot = [](TJvXPButton* b) { return b->DrawMarks().Contains(TJvXPDrawMark::Hot); };
+    auto enter = [](TJvXPButton* b) {
+        const QPointF inside(10, 10);
+        QEnterEvent e(inside, inside, b->mapToGlobal(inside));
+        QApplication::sendEvent(b, &e);
+    };
+    for (TJvXPButton* b : {form->Button1, form->Button2}) {
+        SCOPED_TRACE(b->Caption().toStdString());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        enter(b);
+        ASSERT_TRUE(hot(b));
+        b == form->Button2 ? form->Button2Click() : form->reject();
+        EXPECT_FALSE(hot(b)) << "after closing";
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_FALSE(hot(form->Button1));
+        EXPECT_FALSE(hot(form->Button2));
+
+        enter(b);
+        ASSERT_TRUE(hot(b));
+        b->SetEnabled(false);
+        EXPECT_FALSE(hot(b)) << "after disabling";
+        enter(b);
+        EXPECT_FALSE(hot(b)) << "entered while disabled";
+        b->SetEnabled(true);
+        form->hide();
+    }
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -53,26 +57,63 @@ TEST(Application, TheEventLoopSurvivesAnErrorFromATimer)
     EXPECT_EQ(Application()->LastErrorMessage(), QStringLiteral("timer failed"));
 }
 
-TEST(Application, MessageAndInputBoxesGoThroughTheirSeams)
+TEST(Application, MessageBoxShowsTheRequestAndAnswersWithThePressedButton)
 {
-    test::MessageBoxRecorder boxes(mrNo);
     TMessageBoxRequest r;
     r.Text = QStringLiteral("Do you want really exit?");
+    r.Caption = QStringLiteral("Probe");
     r.Buttons = TMsgButtons::YesNo;
     r.Icon = TMsgIcon::Warning;
-    r.DefaultButton = mrYes;
-    EXPECT_EQ(Application()->MessageBox(r), mrNo);
-    ASSERT_EQ(boxes.Shown.size(), 1u);
-    EXPECT_EQ(boxes.Shown[0].DefaultButton, mrYes);
+    r.DefaultButton = mrNo;
+    struct Seen {
+        QString Title, Text;
+        QMessageBox::Icon Icon = QMessageBox::NoIcon;
+        QAbstractButton* Default = nullptr;
+        QAbstractButton* No = nullptr;
+    } seen;
+    test::AnswerWhenShown<QMessageBox>([&seen](QMessageBox& box) {
+        seen.Title = box.windowTitle();
+        seen.Text = box.text();
+        seen.Icon = box.icon();
+        seen.Default = box.defaultButton();
+        seen.No = box.button(QMessageBox::No);
+        box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(Application()->MessageBox(r), mrYes);
+    EXPECT_EQ(seen.Title, r.Caption);
+    EXPECT_EQ(seen.Text, r.Text);
+    EXPECT_EQ(seen.Icon, QMessageBox::Warning);
+    EXPECT_NE(seen.Default, nullptr);
+    EXPECT_EQ(seen.Default, seen.No);
 
-    Application()->InputBoxHook = [](const TInputBoxRequest& q, QString& v) {
-        v = q.Default + QStringLiteral("!");
-        return true;
-    };
-    QString value;
+    // Closed without a button, the box answers as its last button.
+    test::AnswerWhenShown<QMessageBox>([](QMessageBox& box) { box.reject(); });
+    EXPECT_EQ(Application()->MessageBox(r), mrNo);
+    r.Buttons = TMsgButtons::OKCancel;
+    test::AnswerWhenShown<QMessageBox>([](QMessageBox& box) { box.reject(); });
+    EXPECT_EQ(Application()->MessageBox(r), mrCancel);
+}
+
+TEST(Application, InputBoxReturnsTheTypedTextOnlyOnOk)
+{
+    QString prompt;
+    test::AnswerWhenShown<QInputDialog>([&prompt](QInputDialog& box) {
+        prompt = box.labelText();
+        EXPECT_EQ(box.textValue(), QStringLiteral("x"));
+        box.setTextValue(QStringLiteral("typed"));
+        box.accept();
+    });
+    QString value = QStringLiteral("before");
     EXPECT_TRUE(Application()->InputBox({QStringLiteral("Add"), QStringLiteral("Name"), QStringLiteral("x")}, value));
-    EXPECT_EQ(value, QStringLiteral("x!"));
-    Application()->InputBoxHook = nullptr;
+    EXPECT_EQ(prompt, QStringLiteral("Name"));
+    EXPECT_EQ(value, QStringLiteral("typed"));
+
+    test::AnswerWhenShown<QInputDialog>([](QInputDialog& box) {
+        box.setTextValue(QStringLiteral("dropped"));
+        box.reject();
+    });
+    EXPECT_FALSE(Application()->InputBox({QStringLiteral("Add"), QStringLiteral("Name"), QStringLiteral("x")}, value));
+    EXPECT_EQ(value, QStringLiteral("typed"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/Audio.h"
+#include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -47,15 +48,9 @@ QString MusicPath()
     return SourceDir() + QStringLiteral("/resources/music.xm");
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(AudioMusicModule, IsAnXmModuleThatSoundsFromTheFirstSecond)
 {
-    const QByteArray module = ReadAll(MusicPath());
+    const QByteArray module = test::ReadFile(MusicPath());
     ASSERT_FALSE(module.isEmpty()) << "cannot read " << MusicPath().toStdString();
     EXPECT_TRUE(module.startsWith("Extended Module: "));
     ASSERT_GT(module.size(), 60);
@@ -95,7 +90,7 @@ class AudioLoad : public testing::TestWithParam<AudioKind> {};
 
 TEST_P(AudioLoad, RefusesFilesThatAreNotPlayableModules)
 {
-    const QByteArray module = ReadAll(MusicPath());
+    const QByteArray module = test::ReadFile(MusicPath());
     ASSERT_FALSE(module.isEmpty());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -192,5 +192,44 @@ TEST(Bitmap, ResizingKeepsTheTopLeftAndWhitensTheRest)
     EXPECT_TRUE(b.Empty());
 }
 
+TEST(Bitmap, AssignmentGivesWhatTheCopyConstructorGives)
+{
+    TBitmap source = Pattern(4, 3);
+    source.Canvas().Pen = TPen{clRed, 1, TPenStyle::psSolid, TPenMode::pmNot};
+    source.Canvas().Brush = TBrush{clLime, TBrushStyle::bsClear};
+    source.Canvas().Font = TFont(QStringLiteral("Arial"), -15, fsBold, clBlue);
+
+    const TBitmap constructed(source);
+    TBitmap assigned(9, 9);
+    assigned = source;
+    for (const TBitmap* copy : {static_cast<const TBitmap*>(&constructed), static_cast<const TBitmap*>(&assigned)}) {
+        const bool isAssigned = copy == &assigned;
+        ASSERT_EQ(copy->Image(), source.Image()) << isAssigned;
+        EXPECT_EQ(copy->Width(), 4) << isAssigned;
+        TCanvas& c = const_cast<TBitmap*>(copy)->Canvas();
+        EXPECT_EQ(c.Pen.Color, clRed) << isAssigned;
+        EXPECT_EQ(c.Pen.Mode, TPenMode::pmNot) << isAssigned;
+        EXPECT_EQ(c.Brush.Color, clLime) << isAssigned;
+        EXPECT_EQ(c.Brush.Style, TBrushStyle::bsClear) << isAssigned;
+        EXPECT_EQ(c.Font, source.Canvas().Font) << isAssigned;
+        // The copy's canvas draws on the copy, and only there.
+        EXPECT_EQ(c.Target(), &copy->Image()) << isAssigned;
+        c.SetPixel(0, 0, clYellow);
+        EXPECT_EQ(copy->Pixel(0, 0), clYellow) << isAssigned;
+        EXPECT_NE(source.Pixel(0, 0), clYellow) << isAssigned;
+    }
+    // Pixels written into the original later stay out of both copies.
+    *source.ScanLine(2) = 0xFF123456u;
+    EXPECT_NE(*constructed.ScanLine(2), 0xFF123456u);
+    EXPECT_NE(*assigned.ScanLine(2), 0xFF123456u);
+
+    // Assigning a bitmap to itself changes nothing.
+    const QImage before = assigned.Image().copy();
+    TBitmap& self = assigned;
+    assigned = self;
+    EXPECT_EQ(assigned.Image(), before);
+    EXPECT_EQ(assigned.Canvas().Target(), &assigned.Image());
+}
+
 }  // namespace
 }  // namespace vbm

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QPalette>
 #include <set>
 
@@ -70,6 +71,18 @@ TEST(Color, TextThatIsNoColourRaisesTheConversionError)
     }
     EXPECT_EQ(StrToInt(QStringLiteral("-2147483648")), INT32_MIN);
     EXPECT_EQ(StrToInt(QStringLiteral("$FFFFFFFF")), -1);
+}
+
+TEST(Color, QtConversionResolvesSystemColoursAndComesBackPlain)
+{
+    EXPECT_EQ(ToQColor(RGB(1, 2, 3)), QColor(1, 2, 3));
+    EXPECT_EQ(ToQColor(clHighlight), QColor(51, 153, 255));
+    // The top byte of a plain colour is not part of it.
+    EXPECT_EQ(ToQColor(0x02030405u), QColor(5, 4, 3));
+    EXPECT_EQ(FromQColor(QColor(10, 20, 30, 40)), RGB(10, 20, 30));
+    EXPECT_EQ(FromQColor(ToQColor(clBtnFace)), RGB(240, 240, 240));
+    for (TColor c : {clBlack, clWhite, clNavy, TColor(0x00123456)})
+        EXPECT_EQ(FromQColor(ToQColor(c)), c) << std::hex << c;
 }
 
 }  // namespace

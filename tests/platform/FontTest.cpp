@@ -45,5 +45,24 @@ TEST(Font, StyleAndSizeSurviveTheQtRoundTrip)
     EXPECT_EQ(back.Color(), clNavy);
 }
 
+TEST(Font, EveryStyleSetRoundTripsThroughQtAndLeavesTheRestOfTheFont)
+{
+    for (TFontStyles styles = 0; styles < 16; ++styles) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(17);
+        f.setBold(true);
+        f.setItalic(true);
+        f.setUnderline(true);
+        f.setStrikeOut(true);
+        ApplyFontStyles(f, styles);
+        EXPECT_EQ(FontStylesOf(f), styles);
+        EXPECT_EQ(f.bold(), (styles & fsBold) != 0);
+        EXPECT_EQ(f.strikeOut(), (styles & fsStrikeOut) != 0);
+        EXPECT_EQ(f.pixelSize(), 17);
+        EXPECT_EQ(f.family(), QStringLiteral("Arial"));
+        EXPECT_EQ(TFont(QStringLiteral("Arial"), -17, styles).ToQFont().bold(), (styles & fsBold) != 0);
+    }
+}
+
 }  // namespace
 }  // namespace vbm

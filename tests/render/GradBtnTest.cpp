@@ -36,16 +36,7 @@ TRect CaptionBox(TGradBtn& b)
     b.SetCaption(QString());
     const TBitmap without = Shot(b);
     b.SetCaption(caption);
-    TRect r{with.Width(), with.Height(), 0, 0};
-    for (int y = 0; y < with.Height(); ++y)
-        for (int x = 0; x < with.Width(); ++x)
-            if (with.Pixel(x, y) != without.Pixel(x, y)) {
-                r.Left = std::min(r.Left, x);
-                r.Top = std::min(r.Top, y);
-                r.Right = std::max(r.Right, x + 1);
-                r.Bottom = std::max(r.Bottom, y + 1);
-            }
-    return r.Right > r.Left ? r : TRect{};
+    return test::DifferenceBox(with, without);
 }
 
 // Every pixel of row y outside the box, as one colour; 0xFFFFFFFF when the row is not uniform.
@@ -162,13 +153,13 @@ TEST_P(GradBtnFrame, RingsGiveTheTopLeftCornerTheTopColourAndTheRestTheBottomCol
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallSizes, GradBtnFrame,
-                         testing::Values(FrameCase{1, 1, 1, {"S"}},                   //
-                                         FrameCase{2, 2, 1, {"HS", "SS"}},            //
-                                         FrameCase{3, 3, 1, {"HHS", "H.S", "SSS"}},   //
-                                         FrameCase{3, 3, 2, {"HHS", "HSS", "SSS"}},   //
-                                         FrameCase{2, 3, 1, {"HS", "HS", "SS"}},      //
-                                         FrameCase{3, 1, 1, {"SSS"}},                 //
-                                         FrameCase{3, 3, 0, {"...", "...", "..."}},   //
+                         testing::Values(FrameCase{1, 1, 1, {"S"}},                  //
+                                         FrameCase{2, 2, 1, {"HS", "SS"}},           //
+                                         FrameCase{3, 3, 1, {"HHS", "H.S", "SSS"}},  //
+                                         FrameCase{3, 3, 2, {"HHS", "HSS", "SSS"}},  //
+                                         FrameCase{2, 3, 1, {"HS", "HS", "SS"}},     //
+                                         FrameCase{3, 1, 1, {"SSS"}},                //
+                                         FrameCase{3, 3, 0, {"...", "...", "..."}},  //
                                          FrameCase{3, 3, -3, {"...", "...", "..."}}));
 
 TEST(GradBtnPaint, ThreeRingsNestOnTheDefaultButton)
@@ -276,16 +267,15 @@ TEST_P(GradBtnCaptionLayers, LayersSitAroundTheFace)
     expectShift(ColorToRGB(clBtnShadow), lc.ShadowShift, "shadow");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, GradBtnCaptionLayers,
-    testing::Values(LayerCase{"Normal", true, tsNormal, stHeavy, 0, 0},
-                    LayerCase{"RaisedLight", true, tsRaised, stLight, -1, 0},
-                    LayerCase{"RaisedHeavy", true, tsRaised, stHeavy, -1, +1},
-                    LayerCase{"InsetLight", true, tsInset, stLight, +1, 0},
-                    LayerCase{"InsetHeavy", true, tsInset, stHeavy, +1, -1},
-                    LayerCase{"DisabledRaisedPaintsInset", false, tsRaised, stLight, +1, 0},
-                    LayerCase{"DisabledNormalPaintsInset", false, tsNormal, stHeavy, +1, -1}),
-    [](const testing::TestParamInfo<LayerCase>& i) { return std::string(i.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Styles, GradBtnCaptionLayers,
+                         testing::Values(LayerCase{"Normal", true, tsNormal, stHeavy, 0, 0},
+                                         LayerCase{"RaisedLight", true, tsRaised, stLight, -1, 0},
+                                         LayerCase{"RaisedHeavy", true, tsRaised, stHeavy, -1, +1},
+                                         LayerCase{"InsetLight", true, tsInset, stLight, +1, 0},
+                                         LayerCase{"InsetHeavy", true, tsInset, stHeavy, +1, -1},
+                                         LayerCase{"DisabledRaisedPaintsInset", false, tsRaised, stLight, +1, 0},
+                                         LayerCase{"DisabledNormalPaintsInset", false, tsNormal, stHeavy, +1, -1}),
+                         [](const testing::TestParamInfo<LayerCase>& i) { return std::string(i.param.Name); });
 
 TEST(GradBtnPaint, CaptionFollowsJustificationAndMovesOnePixelWhenPressed)
 {
@@ -351,8 +341,8 @@ TEST(GradBtnPaint, CentreFillsOnePixelAcrossUseTheBeginColour)
         TGradientStyle Style;
         int W, H;
     };
-    for (const Row& r : {Row{gsVertCenter, 7, 1}, Row{gsHorizCenter, 1, 7}, Row{gsVertCenter, 1, 1},
-                         Row{gsHorizCenter, 1, 1}}) {
+    for (const Row& r :
+         {Row{gsVertCenter, 7, 1}, Row{gsHorizCenter, 1, 7}, Row{gsVertCenter, 1, 1}, Row{gsHorizCenter, 1, 1}}) {
         SCOPED_TRACE(testing::Message() << int(r.Style) << " " << r.W << "x" << r.H);
         TGradBtn b;
         b.SetBtnFrameSize(0);
@@ -377,6 +367,20 @@ TEST(GradBtnPaint, EmptySizePaintsNothing)
     }
 }
 
+TEST(GradBtnPaint, SmallerCanvasShowsTheTopLeftOfTheWholePicture)
+{
+    TGradBtn b;
+    b.SetBounds(0, 0, 75, 25);
+    b.SetCaption(QStringLiteral("Button"));
+    for (TGradientStyle style : {gsElliptic, gsRectangle, gsHorizCenter}) {
+        b.SetGradientStyle(style);
+        const TBitmap whole = Shot(b);
+        TBitmap part(40, 12);
+        PaintGradBtn(b.Look(), part.Canvas());
+        EXPECT_EQ(part.Image(), whole.Image().copy(0, 0, 40, 12)) << style;
+    }
+}
+
 // ---- Fast fills against the plain ones ----------------------------------
 
 // Starting pixels that differ everywhere, so pixels a fill leaves alone show.
@@ -394,9 +398,9 @@ void Speckle(TBitmap& bmp)
 
 TEST(GradBtnFill, FastFillsMatchThePlainOnesPixelForPixel)
 {
-    const std::pair<int, int> sizes[] = {{1, 1},   {1, 2},    {2, 1},   {2, 2},    {3, 3},    {3, 1},
-                                         {1, 3},   {4, 4},    {5, 4},   {6, 7},    {8, 9},    {17, 16},
-                                         {65, 33}, {75, 25},  {300, 7}, {7, 300},  {509, 40}, {510, 21},
+    const std::pair<int, int> sizes[] = {{1, 1},   {1, 2},    {2, 1},     {2, 2},     {3, 3},    {3, 1},
+                                         {1, 3},   {4, 4},    {5, 4},     {6, 7},     {8, 9},    {17, 16},
+                                         {65, 33}, {75, 25},  {300, 7},   {7, 300},   {509, 40}, {510, 21},
                                          {511, 6}, {40, 520}, {600, 601}, {999, 999}, {1000, 3}};
     const TGradientStyle styles[] = {gsHorizontal, gsVertical, gsElliptic, gsRectangle, gsVertCenter, gsHorizCenter};
     const std::pair<TColor, TColor> colours[] = {{clNavy, clAqua}, {0x000080FF, clBtnFace}};
@@ -441,8 +445,8 @@ TEST(GradBtnProps, FrameSizeIsBoundedByTheSizeAtAssignment)
         int W, H, Value;
         bool Accepted;
     };
-    const Row rows[] = {{75, 25, 8, false}, {75, 25, 7, true}, {75, 25, -3, true},
-                        {65, 33, 11, true}, {65, 33, 12, false}, {30, 75, 10, true}, {30, 75, 11, false}};
+    const Row rows[] = {{75, 25, 8, false},  {75, 25, 7, true},  {75, 25, -3, true}, {65, 33, 11, true},
+                        {65, 33, 12, false}, {30, 75, 10, true}, {30, 75, 11, false}};
     for (const Row& r : rows) {
         TGradBtn b;
         b.SetBounds(0, 0, r.W, r.H);
@@ -512,18 +516,13 @@ protected:
     }
 
     int Count(const std::string& what) const { return int(std::count(log.begin(), log.end(), what)); }
-    bool AtRest() const
-    {
-        return btn->ButtonUp() && btn->BeginColor() == clNavy && btn->EndColor() == clAqua;
-    }
-    bool PressedSwapped() const
-    {
-        return !btn->ButtonUp() && btn->BeginColor() == clAqua && btn->EndColor() == clNavy;
-    }
+    bool AtRest() const { return btn->ButtonUp() && btn->BeginColor() == clNavy && btn->EndColor() == clAqua; }
+    bool PressedSwapped() const { return !btn->ButtonUp() && btn->BeginColor() == clAqua && btn->EndColor() == clNavy; }
 
+    // Before the window: closing the window reports the pointer leaving.
+    std::vector<std::string> log;
     QWidget host;
     TGradBtn* btn = nullptr;
-    std::vector<std::string> log;
 };
 
 TEST_F(GradBtnInput, LeftClickReportsOnceAndEndsAsItBegan)
@@ -656,16 +655,8 @@ TEST_F(GradBtnInput, FocusRectangleOnlyWithTheFocusAndShowFocus)
     btn->SetShowFocus(false);
     const TBitmap plain = Shot(*btn);
 
-    TRect diff{75, 25, 0, 0};
-    for (int y = 0; y < 25; ++y)
-        for (int x = 0; x < 75; ++x)
-            if (focused.Pixel(x, y) != plain.Pixel(x, y)) {
-                diff.Left = std::min(diff.Left, x);
-                diff.Top = std::min(diff.Top, y);
-                diff.Right = std::max(diff.Right, x + 1);
-                diff.Bottom = std::max(diff.Bottom, y + 1);
-            }
-    EXPECT_EQ(diff, Rect(2, 2, 73, 23)) << "the dotted outline lies 2 pixels in, whatever the frame";
+    EXPECT_EQ(test::DifferenceBox(focused, plain), Rect(2, 2, 73, 23))
+        << "the dotted outline lies 2 pixels in, whatever the frame";
 
     btn->SetShowFocus(true);
     btn->clearFocus();

@@ -57,14 +57,44 @@ int ExpectedIndex(int h, int r)
 
 TColor GradientRow(Rgb a, Rgb b, int h, int r) { return TableColor(a, b, ExpectedIndex(h, r)); }
 
-TBitmap PaintOf(TJvXPButton& b)
+TFont PreviewFont() { return TFont(QStringLiteral("MS Sans Serif"), -11, 0, clBlack); }
+
+// The picture of a look, painted on a bitmap of its size.
+TBitmap PaintOf(const TJvXPButtonLook& look)
 {
-    TBitmap bmp(b.Width(), b.Height());
-    b.PaintTo(bmp.Canvas());
+    TBitmap bmp(look.Width, look.Height);
+    PaintJvXPButton(look, bmp.Canvas());
     return bmp;
 }
 
-TFont PreviewFont() { return TFont(QStringLiteral("MS Sans Serif"), -11, 0, clBlack); }
+// What a control shows: the picture of its look.
+TBitmap PaintOf(const TJvXPButton& b) { return PaintOf(b.Look()); }
+
+// A look as a fresh control has it, at a size, with the gradients built for that size.
+struct XPLook {
+    XPLook(int w, int h, const QString& caption = {})
+    {
+        BuildJvXPGradients(Gradients, w, h, false);
+        Look.Width = w;
+        Look.Height = h;
+        Look.Font = PreviewFont();
+        Look.Caption = caption;
+        Look.Gradients = &Gradients;
+    }
+    XPLook(const XPLook&) = delete;
+    XPLook& operator=(const XPLook&) = delete;
+
+    TJvXPGradients Gradients;
+    TJvXPButtonLook Look;
+};
+
+TJvXPDrawMarks Marks(std::initializer_list<TJvXPDrawMark> marks)
+{
+    TJvXPDrawMarks m;
+    for (TJvXPDrawMark one : marks)
+        m.Include(one);
+    return m;
+}
 
 // Ink of a text drawn with its origin at (0, 0), and its advance box.
 struct TextInk {
@@ -85,19 +115,14 @@ TextInk MeasureInk(const QString& text, const TFont& font)
     return {test::BoxOfColor(bmp, font.Color()), c.TextExtent(text)};
 }
 
-// The bounding box of pixels of one colour inside a part of a bitmap.
-TRect BoxOfColorIn(const TBitmap& bmp, TColor color, const TRect& part)
+TBitmap RedGlyph(int w, int h)
 {
-    TRect r{part.Right, part.Bottom, part.Left, part.Top};
-    for (int y = part.Top; y < part.Bottom; ++y)
-        for (int x = part.Left; x < part.Right; ++x)
-            if (bmp.Pixel(x, y) == color) {
-                r.Left = std::min(r.Left, x);
-                r.Top = std::min(r.Top, y);
-                r.Right = std::max(r.Right, x + 1);
-                r.Bottom = std::max(r.Bottom, y + 1);
-            }
-    return r.Right > r.Left ? r : TRect{};
+    TBitmap g(w, h);
+    g.Canvas().Brush.Color = clRed;
+    g.Canvas().FillRect(Rect(0, 0, w, h));
+    // The bottom-left pixel names the transparent colour.
+    g.Canvas().SetPixel(0, h - 1, clFuchsia);
+    return g;
 }
 
 // ---- BuildGradientBitmap -------------------------------------------------
@@ -173,82 +198,70 @@ TEST(XPButtonGradient, SizesBelowOneLeaveTheBitmapAlone)
 enum class Ring { None, Focus, Hot };
 enum class Face { FromOne, Inset, Pressed };
 
+constexpr int PW = 65, PH = 33;
+
+// The caption's box, widened by the one-pixel shift and emboss.
+TRect CaptionZone()
+{
+    TCanvas c;
+    c.Font = PreviewFont();
+    const TSize ext = c.TextExtent(QStringLiteral("Button"));
+    const int l = (PW - ext.cx) / 2, t = (PH - ext.cy) / 2;
+    return Rect(l - 1, t - 1, l + ext.cx + 2, t + ext.cy + 2);
+}
+
 struct LookCase {
     const char* Name;
-    std::function<void(TJvXPButton&)> Setup;
+    TJvXPDrawMarks DrawMarks;
+    bool DefaultEligible;
+    bool Enabled;
     Ring RingKind;
     Face FaceKind;
-    bool Enabled;
-};
-
-class XPButtonPreview : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Host = std::make_unique<QWidget>();
-        Host->resize(200, 100);
-        Button = new TJvXPButton(Host.get());
-        Button->SetBounds(8, 8, 65, 33);
-        Button->SetCaption(QStringLiteral("Button"));
-        Button->SetFont(PreviewFont());
-    }
-
-    // The caption's box, widened by the one-pixel shift and emboss.
-    TRect CaptionZone() const
-    {
-        TCanvas c;
-        c.Font = PreviewFont();
-        const TSize ext = c.TextExtent(QStringLiteral("Button"));
-        const int l = (65 - ext.cx) / 2, t = (33 - ext.cy) / 2;
-        return Rect(l - 1, t - 1, l + ext.cx + 2, t + ext.cy + 2);
-    }
-
-    std::unique_ptr<QWidget> Host;
-    TJvXPButton* Button = nullptr;
 };
 
 TColor ExpectedInterior(const LookCase& lc, int x, int y)
 {
-    constexpr int W = 65, H = 33;
     if (lc.FaceKind == Face::Pressed)
-        return GradientRow(kPressedTop, kPressedBottom, H - 2, y - 1);
+        return GradientRow(kPressedTop, kPressedBottom, PH - 2, y - 1);
     if (lc.FaceKind == Face::FromOne)
-        return GradientRow(kFaceTop, kFaceBottom, H - 2, y - 1);
+        return GradientRow(kFaceTop, kFaceBottom, PH - 2, y - 1);
     // The face, sized (W - 2) x (H - 2) in the plain state, shows only its top-left part.
-    if (x >= 3 && x < W - 3 && y >= 3 && y < H - 3)
-        return GradientRow(kFaceTop, kFaceBottom, H - 2, y - 3);
-    return lc.RingKind == Ring::Hot ? GradientRow(kHotTop, kHotBottom, H - 2, y - 1)
-                                    : GradientRow(kFocusTop, kFocusBottom, H - 2, y - 1);
+    if (x >= 3 && x < PW - 3 && y >= 3 && y < PH - 3)
+        return GradientRow(kFaceTop, kFaceBottom, PH - 2, y - 3);
+    return lc.RingKind == Ring::Hot ? GradientRow(kHotTop, kHotBottom, PH - 2, y - 1)
+                                    : GradientRow(kFocusTop, kFocusBottom, PH - 2, y - 1);
 }
 
-TEST_F(XPButtonPreview, EachRowOfTheLookTablePaintsItsRingFaceAndBorder)
+TEST(XPButtonLook, EachRowOfTheLookTablePaintsItsRingFaceAndBorder)
 {
-    const auto enter = [](TJvXPButton& b) { b.CMMouseEnter(); };
-    const auto press = [](TJvXPButton& b) { b.MouseDown(TMouseButton::mbLeft, ssLeft, 10, 10); };
+    using M = TJvXPDrawMark;
     const LookCase cases[] = {
-        {"plain", [](TJvXPButton&) {}, Ring::None, Face::FromOne, true},
-        {"hot", enter, Ring::Hot, Face::Inset, true},
-        {"hot and focused", [](TJvXPButton& b) { b.SetFocus(); b.CMMouseEnter(); }, Ring::Hot, Face::Inset, true},
-        {"focused", [](TJvXPButton& b) { b.SetFocus(); }, Ring::Focus, Face::Inset, true},
-        {"eligible default", [](TJvXPButton& b) { b.SetDefault(true); }, Ring::Focus, Face::Inset, true},
-        {"hot and pressed", [&](TJvXPButton& b) { enter(b); press(b); }, Ring::None, Face::Pressed, true},
-        {"pressed without hot", press, Ring::Focus, Face::Inset, true},
-        {"disabled", [](TJvXPButton& b) { b.SetEnabled(false); }, Ring::None, Face::FromOne, false},
+        {"plain", {}, false, true, Ring::None, Face::FromOne},
+        {"hot", Marks({M::Hot}), false, true, Ring::Hot, Face::Inset},
+        {"hot and focused", Marks({M::Hot, M::Focused}), false, true, Ring::Hot, Face::Inset},
+        {"focused", Marks({M::Focused}), false, true, Ring::Focus, Face::Inset},
+        {"eligible default", {}, true, true, Ring::Focus, Face::Inset},
+        {"hot and pressed", Marks({M::Hot, M::Pressed, M::Focused}), false, true, Ring::None, Face::Pressed},
+        {"hot and pressed default", Marks({M::Hot, M::Pressed}), true, true, Ring::None, Face::Pressed},
+        {"pressed without hot", Marks({M::Pressed}), false, true, Ring::Focus, Face::Inset},
+        {"disabled", {}, false, false, Ring::None, Face::FromOne},
+        {"disabled focused", Marks({M::Focused}), false, false, Ring::Focus, Face::Inset},
     };
-    constexpr int W = 65, H = 33;
+    const TRect caption = CaptionZone();
     for (const LookCase& lc : cases) {
-        SetUp();
-        lc.Setup(*Button);
-        const TBitmap bmp = PaintOf(*Button);
-        const TRect caption = CaptionZone();
+        XPLook x(PW, PH, QStringLiteral("Button"));
+        x.Look.DrawMarks = lc.DrawMarks;
+        x.Look.DefaultEligible = lc.DefaultEligible;
+        x.Look.Enabled = lc.Enabled;
+        const TBitmap bmp = PaintOf(x.Look);
         const TColor border = lc.Enabled ? kBorderEnabled : kBorderDisabled;
         int wrong = 0;
-        for (int y = 0; y < H; ++y) {
-            for (int x = 0; x < W; ++x) {
-                const bool corner = (x < 3 || x >= W - 3) && (y < 3 || y >= H - 3);
+        for (int y = 0; y < PH; ++y) {
+            for (int x = 0; x < PW; ++x) {
+                const bool corner = (x < 3 || x >= PW - 3) && (y < 3 || y >= PH - 3);
                 if (corner || caption.Contains(x, y))
                     continue;
-                const bool edge = x == 0 || y == 0 || x == W - 1 || y == H - 1;
+                const bool edge = x == 0 || y == 0 || x == PW - 1 || y == PH - 1;
                 const TColor want = edge ? border : ExpectedInterior(lc, x, y);
                 if (bmp.Pixel(x, y) != want && wrong++ < 3)
                     ADD_FAILURE() << lc.Name << ": pixel " << x << "," << y << " is " << std::hex << bmp.Pixel(x, y)
@@ -259,26 +272,28 @@ TEST_F(XPButtonPreview, EachRowOfTheLookTablePaintsItsRingFaceAndBorder)
     }
 }
 
-TEST_F(XPButtonPreview, PlainFaceRunsFromWhiteToJustShortOfTheBottomColour)
+TEST(XPButtonLook, PlainFaceRunsFromWhiteToJustShortOfTheBottomColour)
 {
-    const TBitmap bmp = PaintOf(*Button);
+    XPLook x(PW, PH, QStringLiteral("Button"));
+    const TBitmap bmp = PaintOf(x.Look);
     EXPECT_EQ(bmp.Pixel(5, 1), clWhite);
     EXPECT_EQ(bmp.Pixel(5, 31), RGB(240, 236, 232));
     EXPECT_EQ(bmp.Pixel(5, 2), TableColor(kFaceTop, kFaceBottom, 2));
     EXPECT_EQ(bmp.Pixel(5, 17), TableColor(kFaceTop, kFaceBottom, 33));
 }
 
-TEST_F(XPButtonPreview, SmoothEdgesTouchOnlyTheCornersInTheCornerColour)
+TEST(XPButtonLook, SmoothEdgesTouchOnlyTheCornersInTheCornerColour)
 {
-    Button->SetSmoothEdges(false);
-    const TBitmap sharp = PaintOf(*Button);
-    Button->SetSmoothEdges(true);
-    const TBitmap smooth = PaintOf(*Button);
-    Button->SetEnabled(false);
-    const TBitmap disabled = PaintOf(*Button);
+    XPLook x(PW, PH, QStringLiteral("Button"));
+    x.Look.SmoothEdges = false;
+    const TBitmap sharp = PaintOf(x.Look);
+    x.Look.SmoothEdges = true;
+    const TBitmap smooth = PaintOf(x.Look);
+    x.Look.Enabled = false;
+    const TBitmap disabled = PaintOf(x.Look);
     int changedCorners[4] = {0, 0, 0, 0};
-    for (int y = 0; y < 33; ++y) {
-        for (int x = 0; x < 65; ++x) {
+    for (int y = 0; y < PH; ++y) {
+        for (int x = 0; x < PW; ++x) {
             if (sharp.Pixel(x, y) == smooth.Pixel(x, y))
                 continue;
             const bool left = x < 3, top = y < 3;
@@ -293,15 +308,16 @@ TEST_F(XPButtonPreview, SmoothEdgesTouchOnlyTheCornersInTheCornerColour)
         EXPECT_GT(n, 0);
 }
 
-TEST_F(XPButtonPreview, FocusRectangleOnlyWithShowFocusRect)
+TEST(XPButtonLook, FocusRectangleOnlyWithShowFocusRectAndTheFocusMark)
 {
-    Button->SetFocus();
-    const TBitmap without = PaintOf(*Button);
-    Button->SetShowFocusRect(true);
-    const TBitmap with = PaintOf(*Button);
+    XPLook x(PW, PH, QStringLiteral("Button"));
+    x.Look.DrawMarks = Marks({TJvXPDrawMark::Focused});
+    const TBitmap without = PaintOf(x.Look);
+    x.Look.ShowFocusRect = true;
+    const TBitmap with = PaintOf(x.Look);
     int changed = 0;
-    for (int y = 0; y < 33; ++y)
-        for (int x = 0; x < 65; ++x) {
+    for (int y = 0; y < PH; ++y)
+        for (int x = 0; x < PW; ++x) {
             if (with.Pixel(x, y) == without.Pixel(x, y))
                 continue;
             ++changed;
@@ -310,31 +326,129 @@ TEST_F(XPButtonPreview, FocusRectangleOnlyWithShowFocusRect)
             EXPECT_TRUE(onOutline) << x << "," << y;
         }
     EXPECT_GT(changed, 50);
-    // Without the focus mark the setting shows nothing.
-    Host->setFocus();
-    Button->CMFocusChanged(Host.get());
-    const QImage unfocused = PaintOf(*Button).Image();
-    Button->SetShowFocusRect(false);
-    EXPECT_EQ(PaintOf(*Button).Image(), unfocused);
+    // Without the focus mark the setting shows nothing, even with the ring of an eligible default.
+    for (bool eligible : {false, true}) {
+        x.Look.DrawMarks = {};
+        x.Look.DefaultEligible = eligible;
+        x.Look.ShowFocusRect = false;
+        const QImage plain = PaintOf(x.Look).Image();
+        x.Look.ShowFocusRect = true;
+        EXPECT_EQ(PaintOf(x.Look).Image(), plain) << eligible;
+    }
 }
 
-TEST_F(XPButtonPreview, DisabledCaptionIsEmbossedAndEnabledOneIsInTheFontColour)
+TEST(XPButtonLook, DisabledCaptionIsEmbossedAndEnabledOneIsInTheFontColour)
 {
     const TRect zone = CaptionZone();
-    const TBitmap enabled = PaintOf(*Button);
-    EXPECT_NE(BoxOfColorIn(enabled, clBlack, zone), TRect{});
+    XPLook x(PW, PH, QStringLiteral("Button"));
+    const TBitmap enabled = PaintOf(x.Look);
+    EXPECT_NE(test::BoxOfColor(enabled, clBlack, zone), TRect{});
 
-    Button->SetEnabled(false);
-    const TBitmap bmp = PaintOf(*Button);
-    EXPECT_EQ(BoxOfColorIn(bmp, clBlack, zone), TRect{});
-    const TRect shadow = BoxOfColorIn(bmp, RGB(160, 160, 160), zone);
-    const TRect light = BoxOfColorIn(bmp, RGB(255, 255, 255), zone);
+    x.Look.Enabled = false;
+    const TBitmap bmp = PaintOf(x.Look);
+    EXPECT_EQ(test::BoxOfColor(bmp, clBlack, zone), TRect{});
+    const TRect shadow = test::BoxOfColor(bmp, RGB(160, 160, 160), zone);
+    const TRect light = test::BoxOfColor(bmp, RGB(255, 255, 255), zone);
     ASSERT_NE(shadow, TRect{});
     // The highlight copy lies one pixel down-right, mostly hidden under the shadow copy.
     EXPECT_EQ(light.Right, shadow.Right + 1);
     EXPECT_EQ(light.Bottom, shadow.Bottom + 1);
     // The shadow copy sits where the enabled caption's ink was.
-    EXPECT_EQ(shadow, BoxOfColorIn(enabled, clBlack, zone));
+    EXPECT_EQ(shadow, test::BoxOfColor(enabled, clBlack, zone));
+}
+
+TEST(XPButtonLook, FillColourShowsAroundTheFrameAndWhereNoGradientIs)
+{
+    XPLook x(PW, PH);
+    x.Look.Color = clLime;
+    const TBitmap bmp = PaintOf(x.Look);
+    // The rounded corner leaves the fill outside it.
+    EXPECT_EQ(bmp.Pixel(0, 0), clLime);
+    EXPECT_EQ(bmp.Pixel(PW - 1, PH - 1), clLime);
+    EXPECT_EQ(bmp.Pixel(5, 5), GradientRow(kFaceTop, kFaceBottom, PH - 2, 4));
+    // Without gradients the inside is the fill colour, framed as ever.
+    x.Look.Gradients = nullptr;
+    const TBitmap bare = PaintOf(x.Look);
+    EXPECT_EQ(bare.Pixel(5, 5), clLime);
+    EXPECT_EQ(bare.Pixel(30, 0), kBorderEnabled);
+}
+
+TEST(XPButtonGradient, RingShownAtASizeChangeMakesTheFaceSmaller)
+{
+    TJvXPGradients plain, ring;
+    BuildJvXPGradients(plain, 65, 34, false);
+    BuildJvXPGradients(ring, 65, 34, true);
+    EXPECT_EQ(plain.Background.Width(), 63);
+    EXPECT_EQ(plain.Background.Height(), 32);
+    EXPECT_EQ(ring.Background.Width(), 59);
+    EXPECT_EQ(ring.Background.Height(), 28);
+    for (const TJvXPGradients* g : {&plain, &ring}) {
+        EXPECT_EQ(g->Pressed.Width(), 63);
+        EXPECT_EQ(g->HotRing.Height(), 32);
+        EXPECT_EQ(g->FocusRing.Width(), 63);
+    }
+    EXPECT_EQ(ring.Pressed.Image(), plain.Pressed.Image());
+    // Too small for the rings: they keep their previous pictures.
+    const QImage pressed = ring.Pressed.Image().copy();
+    BuildJvXPGradients(ring, 2, 2, false);
+    EXPECT_EQ(ring.Pressed.Image(), pressed);
+    EXPECT_EQ(ring.Background.Width(), 59);
+}
+
+class XPButtonPreview : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Host = std::make_unique<QWidget>();
+        Host->resize(200, 100);
+        Button = new TJvXPButton(Host.get());
+        Button->SetBounds(8, 8, PW, PH);
+        Button->SetCaption(QStringLiteral("Button"));
+        Button->SetFont(PreviewFont());
+    }
+
+    std::unique_ptr<QWidget> Host;
+    TJvXPButton* Button = nullptr;
+};
+
+TEST_F(XPButtonPreview, LookCarriesTheControlsPropertiesAndState)
+{
+    Button->SetColor(clLime);
+    Button->SetEnabled(false);
+    Button->SetSmoothEdges(false);
+    Button->SetSpacing(7);
+    Button->SetLayout(blGlyphBottom);
+    Button->CMMouseEnter();
+    const TJvXPButtonLook look = Button->Look();
+    EXPECT_EQ(look.Width, PW);
+    EXPECT_EQ(look.Height, PH);
+    EXPECT_EQ(look.Color, clLime);
+    EXPECT_EQ(look.Font, PreviewFont());
+    EXPECT_EQ(look.Caption, QStringLiteral("Button"));
+    EXPECT_FALSE(look.Enabled);
+    EXPECT_FALSE(look.SmoothEdges);
+    EXPECT_EQ(look.Spacing, 7);
+    EXPECT_EQ(look.Layout, blGlyphBottom);
+    EXPECT_EQ(look.DrawMarks, Marks({TJvXPDrawMark::Hot}));
+    ASSERT_NE(look.Gradients, nullptr);
+    EXPECT_EQ(&look.Gradients->Background, &Button->BackgroundGradient());
+}
+
+TEST_F(XPButtonPreview, PaintShowsThePictureOfTheLook)
+{
+    Button->SetGlyph(RedGlyph(12, 10));
+    const std::function<void(TJvXPButton&)> steps[] = {
+        [](TJvXPButton&) {},
+        [](TJvXPButton& b) { b.CMMouseEnter(); },
+        [](TJvXPButton& b) { b.MouseDown(TMouseButton::mbLeft, ssLeft, 3, 3); },
+        [](TJvXPButton& b) { b.SetEnabled(false); },
+    };
+    for (const auto& step : steps) {
+        step(*Button);
+        TBitmap painted(PW, PH);
+        Button->PaintTo(painted.Canvas());
+        EXPECT_EQ(painted.Image(), PaintOf(Button->Look()).Image());
+    }
 }
 
 TEST_F(XPButtonPreview, GradientsAreRebuiltOnSizeChangesOnly)
@@ -363,34 +477,13 @@ TEST_F(XPButtonPreview, GradientsAreRebuiltOnSizeChangesOnly)
     EXPECT_EQ(bmp.Pixel(59, 20), GradientRow(kFaceTop, kFaceBottom, 28, 19));
     EXPECT_EQ(bmp.Pixel(61, 20), RGB(240, 240, 240));
     EXPECT_EQ(bmp.Pixel(40, 30), RGB(240, 240, 240));
-
-    // Too small for the rings: they keep their previous pictures.
-    const QImage pressed = Button->PressedGradient().Image().copy();
-    Button->SetBounds(8, 8, 2, 2);
-    EXPECT_EQ(Button->PressedGradient().Image(), pressed);
-    EXPECT_EQ(Button->BackgroundGradient().Width(), 59);
 }
 
 // ---- Caption and glyph layout --------------------------------------------
 
-TBitmap RedGlyph(int w, int h)
-{
-    TBitmap g(w, h);
-    g.Canvas().Brush.Color = clRed;
-    g.Canvas().FillRect(Rect(0, 0, w, h));
-    // The bottom-left pixel names the transparent colour.
-    g.Canvas().SetPixel(0, h - 1, clFuchsia);
-    return g;
-}
-
 class XPButtonLayout : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Button = std::make_unique<TJvXPButton>();
-        Button->SetBounds(0, 0, W, H);
-        Button->SetFont(PreviewFont());
-    }
+    void SetUp() override { X = std::make_unique<XPLook>(W, H); }
 
     // Where the text origin of a painted caption lies, from its ink.
     TPoint TextOrigin(const TBitmap& bmp, const QString& text) const
@@ -401,20 +494,20 @@ protected:
     }
 
     static constexpr int W = 140, H = 70, Gw = 12, Gh = 10;
-    std::unique_ptr<TJvXPButton> Button;
+    std::unique_ptr<XPLook> X;
 };
 
 TEST_F(XPButtonLayout, GlyphAndCaptionAreCentredAsOneGroupWithSpacingBetween)
 {
     const QString text = QStringLiteral("Button");
     const TSize ext = MeasureInk(text, PreviewFont()).Extent;
-    Button->SetCaption(text);
-    Button->SetGlyph(RedGlyph(Gw, Gh));
+    X->Look.Caption = text;
+    X->Look.Glyph = RedGlyph(Gw, Gh);
     for (TJvXPLayout layout : {blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom}) {
         for (int spacing : {0, 3, 10}) {
-            Button->SetLayout(layout);
-            Button->SetSpacing(std::uint8_t(spacing));
-            const TBitmap bmp = PaintOf(*Button);
+            X->Look.Layout = layout;
+            X->Look.Spacing = std::uint8_t(spacing);
+            const TBitmap bmp = PaintOf(X->Look);
             const TRect glyph = test::BoxOfColor(bmp, clRed);
             const TPoint origin = TextOrigin(bmp, text);
             const TRect textBox = Rect(origin.X, origin.Y, origin.X + ext.cx, origin.Y + ext.cy);
@@ -456,15 +549,15 @@ TEST_F(XPButtonLayout, GlyphOrCaptionAloneIsCentred)
 {
     const QString text = QStringLiteral("Button");
     const TSize ext = MeasureInk(text, PreviewFont()).Extent;
-    Button->SetGlyph(RedGlyph(Gw, Gh));
+    X->Look.Glyph = RedGlyph(Gw, Gh);
     for (TJvXPLayout layout : {blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom}) {
-        Button->SetLayout(layout);
-        const TRect glyph = test::BoxOfColor(PaintOf(*Button), clRed);
+        X->Look.Layout = layout;
+        const TRect glyph = test::BoxOfColor(PaintOf(X->Look), clRed);
         EXPECT_EQ(glyph, Rect((W - Gw) / 2, (H - Gh) / 2, (W - Gw) / 2 + Gw, (H - Gh) / 2 + Gh)) << layout;
     }
-    Button->SetGlyph(TBitmap());
-    Button->SetCaption(text);
-    const TPoint origin = TextOrigin(PaintOf(*Button), text);
+    X->Look.Glyph = TBitmap();
+    X->Look.Caption = text;
+    const TPoint origin = TextOrigin(PaintOf(X->Look), text);
     EXPECT_EQ(origin, (TPoint{(W - ext.cx) / 2, (H - ext.cy) / 2}));
 }
 
@@ -474,15 +567,15 @@ TEST_F(XPButtonLayout, HotAndPressedMovesGlyphAndCaptionByOnePixel)
     for (TJvXPLayout layout : {blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom}) {
         for (bool withCaption : {true, false}) {
             SetUp();
-            Button->SetGlyph(RedGlyph(Gw, Gh));
-            Button->SetLayout(layout);
+            X->Look.Glyph = RedGlyph(Gw, Gh);
+            X->Look.Layout = layout;
             if (withCaption)
-                Button->SetCaption(text);
-            const TBitmap plain = PaintOf(*Button);
-            Button->MouseDown(TMouseButton::mbLeft, ssLeft, 5, 5);
-            const TBitmap pressedOnly = PaintOf(*Button);
-            Button->CMMouseEnter();
-            const TBitmap down = PaintOf(*Button);
+                X->Look.Caption = text;
+            const TBitmap plain = PaintOf(X->Look);
+            X->Look.DrawMarks = Marks({TJvXPDrawMark::Pressed});
+            const TBitmap pressedOnly = PaintOf(X->Look);
+            X->Look.DrawMarks.Include(TJvXPDrawMark::Hot);
+            const TBitmap down = PaintOf(X->Look);
             SCOPED_TRACE(testing::Message() << "layout " << layout << " caption " << withCaption);
             TRect g = test::BoxOfColor(plain, clRed);
             EXPECT_EQ(test::BoxOfColor(pressedOnly, clRed), g);
@@ -501,17 +594,17 @@ TEST_F(XPButtonLayout, HotAndPressedMovesGlyphAndCaptionByOnePixel)
 TEST_F(XPButtonLayout, GlyphRightRightAlignsTheCaptionLines)
 {
     const QString first = QStringLiteral("Wide line"), second = QStringLiteral("OK");
-    Button->SetCaption(first + QLatin1Char('\n') + second);
-    Button->SetGlyph(RedGlyph(Gw, Gh));
+    X->Look.Caption = first + QLatin1Char('\n') + second;
+    X->Look.Glyph = RedGlyph(Gw, Gh);
     const TextInk a = MeasureInk(first, PreviewFont()), b = MeasureInk(second, PreviewFont());
     ASSERT_GT(a.Extent.cx, b.Extent.cx);
     for (TJvXPLayout layout : {blGlyphLeft, blGlyphRight}) {
-        Button->SetLayout(layout);
-        const TBitmap bmp = PaintOf(*Button);
+        X->Look.Layout = layout;
+        const TBitmap bmp = PaintOf(X->Look);
         const int lineHeight = a.Extent.cy;
         const int top = (H - 2 * lineHeight) / 2;
-        const TRect line1 = BoxOfColorIn(bmp, clBlack, Rect(0, top, W, top + lineHeight));
-        const TRect line2 = BoxOfColorIn(bmp, clBlack, Rect(0, top + lineHeight, W, top + 2 * lineHeight));
+        const TRect line1 = test::BoxOfColor(bmp, clBlack, Rect(0, top, W, top + lineHeight));
+        const TRect line2 = test::BoxOfColor(bmp, clBlack, Rect(0, top + lineHeight, W, top + 2 * lineHeight));
         const int boxLeft = line1.Left - a.Ink.Left, boxRight = boxLeft + a.Extent.cx;
         const int line2Left = layout == blGlyphRight ? boxRight - b.Extent.cx : boxLeft;
         EXPECT_EQ(line2.Left, line2Left + b.Ink.Left) << layout;
@@ -527,17 +620,17 @@ TEST_F(XPButtonLayout, LongCaptionWrapsOrEndsInAnEllipsis)
 {
     const QString text = QStringLiteral("Save the pictures");
     const TextInk whole = MeasureInk(text, PreviewFont());
-    Button->SetBounds(0, 0, 73, 60);
+    X = std::make_unique<XPLook>(73, 60);
     ASSERT_GT(whole.Extent.cx, 73);
-    Button->SetCaption(text);
+    X->Look.Caption = text;
 
-    const TRect wrapped = test::BoxOfColor(PaintOf(*Button), clBlack);
+    const TRect wrapped = test::BoxOfColor(PaintOf(X->Look), clBlack);
     EXPECT_GT(wrapped.Height(), whole.Extent.cy);
     EXPECT_GE(wrapped.Left, 0);
     EXPECT_LE(wrapped.Right, 73);
 
-    Button->SetWordWrap(false);
-    const TRect line = test::BoxOfColor(PaintOf(*Button), clBlack);
+    X->Look.WordWrap = false;
+    const TRect line = test::BoxOfColor(PaintOf(X->Look), clBlack);
     EXPECT_LE(line.Height(), whole.Extent.cy);
     EXPECT_GE(line.Left, 0);
     EXPECT_LE(line.Right, 73);
@@ -546,9 +639,9 @@ TEST_F(XPButtonLayout, LongCaptionWrapsOrEndsInAnEllipsis)
     EXPECT_LE(std::abs(line.Left - (73 - line.Right)), 2);
 
     // A single word wider than the button is cut with an ellipsis too.
-    Button->SetWordWrap(true);
-    Button->SetCaption(QStringLiteral("Uncharacteristically"));
-    const TRect word = test::BoxOfColor(PaintOf(*Button), clBlack);
+    X->Look.WordWrap = true;
+    X->Look.Caption = QStringLiteral("Uncharacteristically");
+    const TRect word = test::BoxOfColor(PaintOf(X->Look), clBlack);
     EXPECT_LE(word.Right, 73);
     EXPECT_LE(word.Height(), whole.Extent.cy);
 }
@@ -566,11 +659,12 @@ TEST(XPButtonCaption, MeasuringAnEmptyOrLoneAmpersandCaptionKeepsOneLine)
     const int blank = MeasureInk(QStringLiteral(" "), font).Extent.cx;
     const int amp = MeasureInk(QStringLiteral("&"), font).Extent.cx;
     const int ampBlank = MeasureInk(QStringLiteral("& "), font).Extent.cx;
-    for (const Case& c : {Case{"", true, true}, Case{"", false, true}, Case{"&", true, true}, Case{"&", false, false}}) {
+    for (const Case& c :
+         {Case{"", true, true}, Case{"", false, true}, Case{"&", true, true}, Case{"&", false, false}}) {
         for (bool enabled : {true, false}) {
             TRect box = Rect(5, 7, 95, 37);
-            TJvXPButton::RenderCaption(bmp.Canvas(), QString::fromLatin1(c.Caption), DT_CALCRECT | DT_END_ELLIPSIS,
-                                       box, c.ShowAccelChar, enabled, font);
+            TJvXPButton::RenderCaption(bmp.Canvas(), QString::fromLatin1(c.Caption), DT_CALCRECT | DT_END_ELLIPSIS, box,
+                                       c.ShowAccelChar, enabled, font);
             SCOPED_TRACE(testing::Message() << "\"" << c.Caption << "\" accel " << c.ShowAccelChar);
             EXPECT_EQ(box.Left, 5);
             EXPECT_EQ(box.Top, 7);
@@ -609,9 +703,8 @@ TEST(XPButtonGlyph, GrayGlyphAveragesAndLightens)
         int Grey;
     };
     const Case cases[] = {
-        {RGB(0, 0, 0), 100},      {RGB(255, 0, 0), 185},      {RGB(30, 60, 90), 160},
-        {RGB(1, 1, 0), 100},      {RGB(154, 154, 155), 254},  {RGB(155, 155, 155), 255},
-        {RGB(255, 255, 255), 255}, {RGB(0, 128, 64), 164},
+        {RGB(0, 0, 0), 100},       {RGB(255, 0, 0), 185},     {RGB(30, 60, 90), 160},    {RGB(1, 1, 0), 100},
+        {RGB(154, 154, 155), 254}, {RGB(155, 155, 155), 255}, {RGB(255, 255, 255), 255}, {RGB(0, 128, 64), 164},
     };
     TBitmap glyph(int(std::size(cases)), 1);
     for (int i = 0; i < int(std::size(cases)); ++i)
@@ -624,13 +717,13 @@ TEST(XPButtonGlyph, GrayGlyphAveragesAndLightens)
 
 TEST_F(XPButtonLayout, DisabledButtonGreysItsGlyphOnlyWithAutoGray)
 {
-    Button->SetGlyph(RedGlyph(Gw, Gh));
-    Button->SetEnabled(false);
-    const TBitmap grey = PaintOf(*Button);
+    X->Look.Glyph = RedGlyph(Gw, Gh);
+    X->Look.Enabled = false;
+    const TBitmap grey = PaintOf(X->Look);
     EXPECT_EQ(test::BoxOfColor(grey, clRed), TRect{});
     EXPECT_EQ(test::BoxOfColor(grey, RGB(185, 185, 185)).Width(), Gw);
-    Button->SetAutoGray(false);
-    EXPECT_EQ(test::BoxOfColor(PaintOf(*Button), clRed).Width(), Gw);
+    X->Look.AutoGray = false;
+    EXPECT_EQ(test::BoxOfColor(PaintOf(X->Look), clRed).Width(), Gw);
 }
 
 // ---- The state table, driven through a shown window ----------------------
@@ -678,11 +771,7 @@ protected:
     static bool Has(const TJvXPButton* b, TJvXPDrawMark m) { return b->DrawMarks().Contains(m); }
 
     // The colour at the left edge of the ring, at mid-height.
-    static TColor RingPixel(TJvXPButton* b)
-    {
-        const TBitmap bmp = PaintOf(*b);
-        return bmp.Pixel(1, 16);
-    }
+    static TColor RingPixel(TJvXPButton* b) { return PaintOf(*b).Pixel(1, 16); }
 
     std::unique_ptr<QWidget> Window;
     QLineEdit* Edit = nullptr;

@@ -34,6 +34,7 @@ struct SchemeRow {
 };
 
 // Typed by hand from the published scheme tables, never taken from the code; one line per colour set.
+// clang-format off
 const SchemeRow SchemeRows[] = {
     {csNeoDesert, "NeoDesert", true,
      {0x00C6ECFF, 0x0037BEFF, 0x00009CE8, 0x00B9E7FF, 0x00005680, 0x00000000,
@@ -108,6 +109,7 @@ const SchemeRow SchemeRows[] = {
       0x00E2E2E2, Kept, 0x00D8D8D8, 0x00EAEAEA, 0x00C4C4C4, 0x00808080,
       0x008A8A8A}},
 };
+// clang-format on
 
 const SchemeRow& RowOf(TColorScheme s)
 {
@@ -150,11 +152,11 @@ TEST(XiButtonSchemes, NamedGettersReadTheirIndex)
     for (int i = 0; i < TXiButton::ColorCount; ++i)
         b.SetIndexedColor(i, Sentinel(i));
     const std::array<TColor, 25> named = {
-        b.ColorFace(),         b.ColorGrad(),          b.ColorDark(),         b.ColorLight(),
-        b.ColorBorder(),       b.ColorText(),          b.OverColorFace(),     b.OverColorGrad(),
-        b.OverColorDark(),     b.OverColorLight(),     b.OverColorBorder(),   b.OverColorText(),
-        b.DownColorFace(),     b.DownColorGrad(),      b.DownColorDark(),     b.DownColorLight(),
-        b.DownColorBorder(),   b.DownColorText(),      b.DisabledColorFace(), b.DisabledColorGrad(),
+        b.ColorFace(),         b.ColorGrad(),          b.ColorDark(),           b.ColorLight(),
+        b.ColorBorder(),       b.ColorText(),          b.OverColorFace(),       b.OverColorGrad(),
+        b.OverColorDark(),     b.OverColorLight(),     b.OverColorBorder(),     b.OverColorText(),
+        b.DownColorFace(),     b.DownColorGrad(),      b.DownColorDark(),       b.DownColorLight(),
+        b.DownColorBorder(),   b.DownColorText(),      b.DisabledColorFace(),   b.DisabledColorGrad(),
         b.DisabledColorDark(), b.DisabledColorLight(), b.DisabledColorBorder(), b.DisabledColorText(),
         b.ColorFocusRect(),
     };
@@ -257,10 +259,11 @@ TEST(XiButtonSchemes, GlyphIsCopiedAndEmptiedByAnEmptyPicture)
 
 // ---- Painting ----------------------------------------------------------------
 
-TBitmap PaintOf(TXiButton& b)
+// The picture of a look, painted on a bitmap of its size.
+TBitmap PaintOf(const TXiButtonLook& look)
 {
-    TBitmap bmp(b.Width(), b.Height());
-    b.PaintTo(bmp.Canvas());
+    TBitmap bmp(look.Width, look.Height);
+    PaintXiButton(look, bmp.Canvas());
     return bmp;
 }
 
@@ -279,9 +282,9 @@ TEST(XiButtonPaint, GradientRowsAtHeight33)
     TXiButton::PaintGradient(bmp.Canvas(), face, grad, 5, 33);
     EXPECT_EQ(bmp.Pixel(0, 0), face);
     for (int y = 0; y < 33; ++y) {
-        const TColor want = RGB(ChannelAt(GetRValue(face), GetRValue(grad), y, 33),
-                                ChannelAt(GetGValue(face), GetGValue(grad), y, 33),
-                                ChannelAt(GetBValue(face), GetBValue(grad), y, 33));
+        const TColor want =
+            RGB(ChannelAt(GetRValue(face), GetRValue(grad), y, 33), ChannelAt(GetGValue(face), GetGValue(grad), y, 33),
+                ChannelAt(GetBValue(face), GetBValue(grad), y, 33));
         EXPECT_EQ(bmp.Pixel(0, y), want) << "row " << y;
         EXPECT_EQ(bmp.Pixel(4, y), want) << "row " << y;
     }
@@ -319,11 +322,12 @@ TEST(XiButtonPaint, ZeroSizesPaintNothing)
     TXiButton::PaintGradient(bmp.Canvas(), clRed, clBlue, 4, 0);
     EXPECT_EQ(test::InkBox(bmp, clLime), TRect{});
 
-    TXiButton b;
-    b.SetCaption(QStringLiteral("Button"));
-    for (auto [w, h] : {std::pair{0, 33}, std::pair{65, 0}, std::pair{0, 0}}) {
-        b.SetBounds(0, 0, w, h);
-        b.PaintTo(bmp.Canvas());
+    TXiButtonLook look = TXiButton().Look();
+    look.Caption = QStringLiteral("Button");
+    for (auto [w, h] : {std::pair{0, 33}, std::pair{65, 0}, std::pair{0, 0}, std::pair{-3, 10}}) {
+        look.Width = w;
+        look.Height = h;
+        PaintXiButton(look, bmp.Canvas());
         EXPECT_EQ(test::InkBox(bmp, clLime), TRect{}) << w << " x " << h;
     }
 }
@@ -336,36 +340,60 @@ protected:
                             Text = 0x00050607, Focus = 0x00C0D0E0;
     void SetUp() override
     {
-        b.SetBounds(0, 0, W, H);
-        b.SetGradient(false);
-        b.SetColorFace(Face);
-        b.SetColorBorder(Border);
-        b.SetColorLight(Light);
-        b.SetColorDark(Dark);
-        b.SetColorText(Text);
-        b.SetDownColorText(Text);
-        b.SetColorFocusRect(Focus);
+        look.Width = W;
+        look.Height = H;
+        look.Gradient = false;
+        look.Sets[0] = {Face, 0, Dark, Light, Border, Text};
+        look.Sets[2].Text = Text;
+        look.ColorFocusRect = Focus;
     }
-    TXiButton b;
+    // A look with the scheme colours of a fresh control, at the preview size.
+    static TXiButtonLook SchemeLook(TColorScheme scheme)
+    {
+        TXiButton b;
+        b.SetColorScheme(scheme);
+        TXiButtonLook l = b.Look();
+        l.Width = W;
+        l.Height = H;
+        return l;
+    }
+    TXiButtonLook look;
 };
 
 TEST_F(XiButtonPixels, FlatFillBorderAndInnerEdge)
 {
-    b.SetCaption(QStringLiteral("Button"));
-    const TBitmap bmp = PaintOf(b);
+    look.Caption = QStringLiteral("Button");
+    const TBitmap bmp = PaintOf(look);
     struct Probe {
         int X, Y;
         TColor Want;
     };
     const Probe probes[] = {
         // The outline, corners included.
-        {0, 0, Border}, {W - 1, 0, Border}, {0, H - 1, Border}, {W - 1, H - 1, Border}, {30, 0, Border},
-        {30, H - 1, Border}, {0, 15, Border}, {W - 1, 15, Border},
+        {0, 0, Border},
+        {W - 1, 0, Border},
+        {0, H - 1, Border},
+        {W - 1, H - 1, Border},
+        {30, 0, Border},
+        {30, H - 1, Border},
+        {0, 15, Border},
+        {W - 1, 15, Border},
         // Light left and top, Dark right and bottom; Dark is drawn last.
-        {1, 1, Light}, {W - 3, 1, Light}, {1, H - 2, Light}, {1, 15, Light}, {30, 1, Light},
-        {W - 2, 1, Dark}, {W - 2, H - 2, Dark}, {2, H - 2, Dark}, {W - 2, 15, Dark}, {30, H - 2, Dark},
+        {1, 1, Light},
+        {W - 3, 1, Light},
+        {1, H - 2, Light},
+        {1, 15, Light},
+        {30, 1, Light},
+        {W - 2, 1, Dark},
+        {W - 2, H - 2, Dark},
+        {2, H - 2, Dark},
+        {W - 2, 15, Dark},
+        {30, H - 2, Dark},
         // The fill, away from the caption.
-        {2, 2, Face}, {W - 3, H - 3, Face}, {5, 15, Face}, {W - 6, 15, Face},
+        {2, 2, Face},
+        {W - 3, H - 3, Face},
+        {5, 15, Face},
+        {W - 6, 15, Face},
     };
     for (const Probe& p : probes)
         EXPECT_EQ(bmp.Pixel(p.X, p.Y), p.Want) << p.X << "," << p.Y;
@@ -378,8 +406,8 @@ TEST_F(XiButtonPixels, FlatFillBorderAndInnerEdge)
 
 TEST_F(XiButtonPixels, WithoutCtl3DTheInnerEdgeIsFace)
 {
-    b.SetCtl3D(false);
-    const TBitmap bmp = PaintOf(b);
+    look.Ctl3D = false;
+    const TBitmap bmp = PaintOf(look);
     for (auto [x, y] : {std::pair{1, 1}, {W - 2, 1}, {1, H - 2}, {W - 2, H - 2}, {30, 1}, {30, H - 2}})
         EXPECT_EQ(bmp.Pixel(x, y), Face) << x << "," << y;
     EXPECT_EQ(bmp.Pixel(0, 0), Border);
@@ -388,83 +416,82 @@ TEST_F(XiButtonPixels, WithoutCtl3DTheInnerEdgeIsFace)
 TEST_F(XiButtonPixels, GradientUnderTheEdges)
 {
     // NeoSky colours are the starting look of the glass page.
-    b.SetColorScheme(csNeoSky);
-    b.SetCtl3D(false);
-    const TBitmap bmp = PaintOf(b);
-    const TColor face = b.ColorFace(), grad = b.ColorGrad();
+    look = SchemeLook(csNeoSky);
+    ASSERT_TRUE(look.Gradient);
+    look.Ctl3D = false;
+    const TBitmap bmp = PaintOf(look);
+    const TXiColorSet& n = look.Sets[0];
+    const TColor face = n.Face, grad = n.Grad;
     for (int y = 1; y < H - 1; ++y) {
-        const TColor want = RGB(ChannelAt(GetRValue(face), GetRValue(grad), y, H),
-                                ChannelAt(GetGValue(face), GetGValue(grad), y, H),
-                                ChannelAt(GetBValue(face), GetBValue(grad), y, H));
+        const TColor want =
+            RGB(ChannelAt(GetRValue(face), GetRValue(grad), y, H), ChannelAt(GetGValue(face), GetGValue(grad), y, H),
+                ChannelAt(GetBValue(face), GetBValue(grad), y, H));
         EXPECT_EQ(bmp.Pixel(1, y), want) << "row " << y;
         EXPECT_EQ(bmp.Pixel(W - 2, y), want) << "row " << y;
     }
-    EXPECT_EQ(bmp.Pixel(10, 0), b.ColorBorder());
-    EXPECT_EQ(bmp.Pixel(10, H - 1), b.ColorBorder());
+    EXPECT_EQ(bmp.Pixel(10, 0), n.Border);
+    EXPECT_EQ(bmp.Pixel(10, H - 1), n.Border);
 
     // The over look paints its own pair.
-    b.CMMouseEnter();
-    ASSERT_EQ(b.DrawState(), TXiButton::StateOver);
-    const TBitmap over = PaintOf(b);
-    EXPECT_EQ(over.Pixel(1, 1), RGB(ChannelAt(GetRValue(b.OverColorFace()), GetRValue(b.OverColorGrad()), 1, H),
-                                    ChannelAt(GetGValue(b.OverColorFace()), GetGValue(b.OverColorGrad()), 1, H),
-                                    ChannelAt(GetBValue(b.OverColorFace()), GetBValue(b.OverColorGrad()), 1, H)));
-    EXPECT_EQ(over.Pixel(0, 0), b.OverColorBorder());
+    look.DrawState = TXiButton::StateOver;
+    const TXiColorSet& o = look.Sets[1];
+    const TBitmap over = PaintOf(look);
+    EXPECT_EQ(over.Pixel(1, 1), RGB(ChannelAt(GetRValue(o.Face), GetRValue(o.Grad), 1, H),
+                                    ChannelAt(GetGValue(o.Face), GetGValue(o.Grad), 1, H),
+                                    ChannelAt(GetBValue(o.Face), GetBValue(o.Grad), 1, H)));
+    EXPECT_EQ(over.Pixel(0, 0), o.Border);
 }
 
-TEST_F(XiButtonPixels, FocusRectangleFollowsTheFocusHandlers)
+TEST_F(XiButtonPixels, FocusRectangleOnlyWithTheFocusMark)
 {
-    b.WMSetFocus();
-    ASSERT_TRUE(b.HasFocus());
-    const TBitmap focused = PaintOf(b);
-    for (auto [x, y] : {std::pair{3, 3}, {W - 4, 3}, {3, H - 4}, {W - 4, H - 4}, {30, 3}, {30, H - 4}, {3, 15}, {W - 4, 15}})
+    look.Focused = true;
+    const TBitmap focused = PaintOf(look);
+    for (auto [x, y] :
+         {std::pair{3, 3}, {W - 4, 3}, {3, H - 4}, {W - 4, H - 4}, {30, 3}, {30, H - 4}, {3, 15}, {W - 4, 15}})
         EXPECT_EQ(focused.Pixel(x, y), Focus) << x << "," << y;
     for (auto [x, y] : {std::pair{2, 2}, {4, 4}, {W - 3, 3}, {W - 5, H - 5}, {3, H - 3}})
         EXPECT_EQ(focused.Pixel(x, y), Face) << x << "," << y;
 
-    b.WMKillFocus();
-    EXPECT_FALSE(b.HasFocus());
-    EXPECT_EQ(PaintOf(b).Pixel(3, 3), Face);
+    look.Focused = false;
+    EXPECT_EQ(PaintOf(look).Pixel(3, 3), Face);
 }
 
 TEST_F(XiButtonPixels, DisabledSetWinsEvenWhileDownAndTheCaptionStillShifts)
 {
-    b.SetColorScheme(csSilver);
-    b.SetCaption(QStringLiteral("Button"));
-    b.SetEnabled(false);
-    const TBitmap normal = PaintOf(b);
-    b.MouseDown(TMouseButton::mbLeft, ssLeft, 10, 10);
-    ASSERT_EQ(b.DrawState(), TXiButton::StateDown);
-    const TBitmap down = PaintOf(b);
+    look = SchemeLook(csSilver);
+    look.Caption = QStringLiteral("Button");
+    look.Enabled = false;
+    const TBitmap normal = PaintOf(look);
+    look.DrawState = TXiButton::StateDown;
+    const TBitmap down = PaintOf(look);
 
     // Fill, border and edges keep their places and take the disabled colours.
-    EXPECT_EQ(down.Pixel(0, 0), b.DisabledColorBorder());
-    EXPECT_EQ(down.Pixel(1, 1), b.DisabledColorLight());
-    EXPECT_EQ(down.Pixel(W - 2, H - 2), b.DisabledColorDark());
-    EXPECT_EQ(down.Pixel(2, 2), b.DisabledColorFace());
-    EXPECT_EQ(down.Pixel(W - 3, H - 3), b.DisabledColorFace());
+    const TXiColorSet& d = look.Sets[3];
+    EXPECT_EQ(down.Pixel(0, 0), d.Border);
+    EXPECT_EQ(down.Pixel(1, 1), d.Light);
+    EXPECT_EQ(down.Pixel(W - 2, H - 2), d.Dark);
+    EXPECT_EQ(down.Pixel(2, 2), d.Face);
+    EXPECT_EQ(down.Pixel(W - 3, H - 3), d.Face);
 
-    const TRect before = BoxOfColor(normal, b.DisabledColorText());
-    const TRect after = BoxOfColor(down, b.DisabledColorText());
+    const TRect before = BoxOfColor(normal, d.Text);
+    const TRect after = BoxOfColor(down, d.Text);
     ASSERT_GT(before.Width(), 0);
     TRect shifted = before;
     shifted.Offset(1, 1);
     EXPECT_EQ(after, shifted);
     // None of the down set shows.
-    EXPECT_EQ(BoxOfColor(down, b.DownColorFace()), TRect{});
+    EXPECT_EQ(BoxOfColor(down, look.Sets[2].Face), TRect{});
 }
 
 TEST_F(XiButtonPixels, DownShiftsCaptionButNotTheFrame)
 {
     // With the down set equal to the normal one only the caption may move.
-    for (int i = 0; i < 6; ++i)
-        b.SetIndexedColor(TXiButton::DownColorFaceIndex + i, b.IndexedColor(TXiButton::ColorFaceIndex + i));
-    b.SetCaption(QStringLiteral("Button"));
-    b.WMSetFocus();
-    const TBitmap normal = PaintOf(b);
-    b.KeyDown(*std::make_unique<Word>(VK_SPACE), 0);
-    ASSERT_EQ(b.DrawState(), TXiButton::StateDown);
-    const TBitmap down = PaintOf(b);
+    look.Sets[2] = look.Sets[0];
+    look.Caption = QStringLiteral("Button");
+    look.Focused = true;
+    const TBitmap normal = PaintOf(look);
+    look.DrawState = TXiButton::StateDown;
+    const TBitmap down = PaintOf(look);
 
     TRect text = BoxOfColor(normal, Text);
     ASSERT_GT(text.Width(), 0);
@@ -483,10 +510,10 @@ TEST_F(XiButtonPixels, DownShiftsCaptionButNotTheFrame)
 
 TEST_F(XiButtonPixels, AcceleratorMarkIsHiddenAndUnderlinesItsLetter)
 {
-    b.SetCaption(QStringLiteral("OK"));
-    const TRect plain = BoxOfColor(PaintOf(b), Text);
-    b.SetCaption(QStringLiteral("&OK"));
-    const TRect marked = BoxOfColor(PaintOf(b), Text);
+    look.Caption = QStringLiteral("OK");
+    const TRect plain = BoxOfColor(PaintOf(look), Text);
+    look.Caption = QStringLiteral("&OK");
+    const TRect marked = BoxOfColor(PaintOf(look), Text);
     ASSERT_GT(plain.Width(), 0);
     // No "&" is drawn: the ink is as wide as "OK" alone; the underline adds rows below it.
     EXPECT_EQ(marked.Width(), plain.Width());
@@ -515,6 +542,7 @@ struct GlyphRow {
 };
 
 // Worked out by hand for a 65 x 33 button: (65 - 15) div 2 = 25, (33 - 9) div 2 = 12.
+// clang-format off
 const GlyphRow GlyphRows[] = {
     {"LeftSpacing4", TButtonLayout::blGlyphLeft, "Button", 15, 9, 4, false, From::TextStart, -9, From::Control, 12, 9, 0},
     // Odd width, no spacing: the glyph's last column is the caption's first.
@@ -537,6 +565,7 @@ const GlyphRow GlyphRows[] = {
     {"LeftDown", TButtonLayout::blGlyphLeft, "Button", 15, 9, 4, true, From::TextStart, -8, From::Control, 13, 9, 0},
     {"BottomDown", TButtonLayout::blGlyphBottom, "Button", 15, 9, 4, true, From::Control, 26, From::TextEnd, -1, 0, -6},
 };
+// clang-format on
 
 class XiButtonGlyph : public XiButtonPixels, public testing::WithParamInterface<GlyphRow> {};
 
@@ -544,25 +573,23 @@ TEST_P(XiButtonGlyph, Placement)
 {
     const GlyphRow& row = GetParam();
     const TColor ink = 0x000000FF;
-    b.SetCaption(QString::fromLatin1(row.Caption));
-    b.SetLayout(row.Layout);
-    b.SetSpacing(row.Sp);
-    b.SetTransparentGlyph(false);
-    if (row.Down) {
-        Word space = VK_SPACE;
-        b.KeyDown(space, 0);
-    }
-    const TRect textAlone = BoxOfColor(PaintOf(b), Text);
+    look.Caption = QString::fromLatin1(row.Caption);
+    look.Layout = row.Layout;
+    look.Spacing = row.Sp;
+    look.TransparentGlyph = false;
+    if (row.Down)
+        look.DrawState = TXiButton::StateDown;
+    const TRect textAlone = BoxOfColor(PaintOf(look), Text);
 
     TBitmap glyph(row.Gw, row.Gh);
     glyph.Canvas().Brush.Color = ink;
     glyph.Canvas().FillRect(Rect(0, 0, row.Gw, row.Gh));
-    b.SetGlyph(glyph);
-    const TBitmap bmp = PaintOf(b);
+    look.Glyph = glyph;
+    const TBitmap bmp = PaintOf(look);
 
     TCanvas measure;
-    measure.Font = b.Font();
-    const TSize ext = measure.TextExtent(b.Caption());
+    measure.Font = look.Font;
+    const TSize ext = measure.TextExtent(look.Caption);
     const int tx0 = (W - ext.cx) / 2, ty0 = (H - ext.cy) / 2;
     auto origin = [](From from, int offset, int start, int extent) {
         switch (from) {
@@ -595,16 +622,63 @@ TEST_F(XiButtonPixels, GlyphTopLeftColourIsTransparentOnlyWhenAsked)
     glyph.Canvas().Brush.Color = clRed;
     glyph.Canvas().FillRect(Rect(4, 0, 5, 9));
     glyph.Canvas().FillRect(Rect(0, 4, 9, 5));
-    b.SetGlyph(glyph);
+    look.Glyph = glyph;
 
-    const TBitmap keyed = PaintOf(b);
+    const TBitmap keyed = PaintOf(look);
     EXPECT_EQ(BoxOfColor(keyed, clRed), Rect(28, 12, 37, 21));
     EXPECT_EQ(BoxOfColor(keyed, clWhite), TRect{});
     EXPECT_EQ(keyed.Pixel(28, 12), Face);
 
-    b.SetTransparentGlyph(false);
-    const TBitmap opaque = PaintOf(b);
+    look.TransparentGlyph = false;
+    const TBitmap opaque = PaintOf(look);
     EXPECT_EQ(BoxOfColor(opaque, clWhite), Rect(28, 12, 37, 21));
+}
+
+TEST(XiButtonLook, CarriesTheControlsPropertiesAndStateAndIsWhatItPaints)
+{
+    TXiButton b;
+    b.SetBounds(0, 0, 65, 33);
+    b.SetCaption(QStringLiteral("&OK"));
+    b.SetColorScheme(csSky);
+    b.SetSpacing(7);
+    b.SetLayout(TButtonLayout::blGlyphBottom);
+    TBitmap glyph(5, 4);
+    glyph.Canvas().SetPixel(1, 1, clRed);
+    b.SetGlyph(glyph);
+    const std::function<void()> steps[] = {
+        [] {},
+        [&] { b.CMMouseEnter(); },
+        [&] { b.WMSetFocus(); },
+        [&] { b.MouseDown(TMouseButton::mbLeft, ssLeft, 10, 10); },
+        [&] { b.SetEnabled(false); },
+        [&] { b.WMKillFocus(); },
+    };
+    const std::uint8_t states[] = {TXiButton::StateNormal, TXiButton::StateOver, TXiButton::StateOver,
+                                   TXiButton::StateDown,   TXiButton::StateDown, TXiButton::StateNormal};
+    const bool focus[] = {false, false, true, true, true, false};
+    for (int i = 0; i < int(std::size(steps)); ++i) {
+        steps[i]();
+        const TXiButtonLook look = b.Look();
+        EXPECT_EQ(look.DrawState, states[i]) << "step " << i;
+        EXPECT_EQ(look.Focused, focus[i]) << "step " << i;
+        EXPECT_EQ(look.Enabled, i < 4) << "step " << i;
+        EXPECT_EQ(look.Width, 65);
+        EXPECT_EQ(look.Height, 33);
+        EXPECT_EQ(look.Caption, QStringLiteral("&OK"));
+        EXPECT_EQ(look.Spacing, 7);
+        EXPECT_EQ(look.Layout, TButtonLayout::blGlyphBottom);
+        EXPECT_EQ(look.Glyph.Image(), glyph.Image());
+        EXPECT_FALSE(look.Gradient);
+        for (int c = 0; c < TXiButton::ColorCount - 1; ++c) {
+            const TXiColorSet& set = look.Sets[c / 6];
+            const TColor inSet[6] = {set.Face, set.Grad, set.Dark, set.Light, set.Border, set.Text};
+            EXPECT_EQ(inSet[c % 6], b.IndexedColor(c)) << "index " << c;
+        }
+        EXPECT_EQ(look.ColorFocusRect, b.ColorFocusRect());
+        TBitmap painted(65, 33);
+        b.PaintTo(painted.Canvas());
+        EXPECT_EQ(painted.Image(), PaintOf(look).Image()) << "step " << i;
+    }
 }
 
 // ---- State logic -----------------------------------------------------------------
@@ -617,10 +691,10 @@ TEST(XiButtonState, ReleaseOnOrPastTheEdgeLeavesTheState)
         std::uint8_t Want;
     };
     const Case cases[] = {
-        {0, 10, true, TXiButton::StateDown},   {10, 0, true, TXiButton::StateDown},
-        {75, 10, true, TXiButton::StateDown},  {10, 25, true, TXiButton::StateDown},
-        {-4, 30, true, TXiButton::StateDown},  {1, 1, true, TXiButton::StateOver},
-        {74, 24, true, TXiButton::StateOver},  {1, 1, false, TXiButton::StateNormal},
+        {0, 10, true, TXiButton::StateDown},  {10, 0, true, TXiButton::StateDown},
+        {75, 10, true, TXiButton::StateDown}, {10, 25, true, TXiButton::StateDown},
+        {-4, 30, true, TXiButton::StateDown}, {1, 1, true, TXiButton::StateOver},
+        {74, 24, true, TXiButton::StateOver}, {1, 1, false, TXiButton::StateNormal},
     };
     for (const Case& c : cases) {
         TXiButton b;  // 75 x 25

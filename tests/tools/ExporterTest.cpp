@@ -243,6 +243,26 @@ TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
     EXPECT_TRUE(boxes.Shown.empty());
 }
 
+TEST_F(ExporterTest, FontColorMatchesTheColourPickedInTheFontDialog)
+{
+    for (const bool xp : {false, true}) {
+        SCOPED_TRACE(xp ? "XP" : "Windows");
+        {
+            Gui g;
+            TForm1& f = *g.Form1;
+            if (xp)
+                f.PageControl1->setCurrentWidget(f.TabSheet3);
+            ChooseFont(QStringLiteral("Arial"), 13, fsBold, [&f, xp] { xp ? f.Button5Click() : f.Button11Click(); });
+            ChooseFontColor(clMaroon, [&f, xp] { xp ? f.Button5Click() : f.Button11Click(); });
+            ASSERT_EQ((xp ? f.dxButton1->Font() : f.Button10->Font()).Color(), clMaroon);
+            g.Save(guiDir.path(), QStringLiteral("fc"), xp);
+        }
+        RunOk({"--look", xp ? "XP" : "Windows", "--name", "fc", "--font", "Arial:13:bold", "--font-color", "clMaroon"});
+        ExpectSameFiles(guiDir.path(), toolDir.path(), {"fc1.bmp", "fc2.bmp", "fc3.bmp"});
+    }
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
 TEST_F(ExporterTest, DisabledWritesImage1OnlyAsThePageDoes)
 {
     for (const char* look : {"Windows", "XP"}) {
@@ -314,6 +334,9 @@ TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
         {"--look", "Windows", "--captions", "list.txt"},
         {"--look", "Windows", "--save-design"},
         {"--out", "OUT", "--save-design", "d.vbmdesign"},
+        {"--look", "XP", "--out", "OUT", "--font-color", "clNothing"},
+        {"--look", "Windows", "--out", "OUT", "--font-color", ""},
+        {"--look", "Glass", "--out", "OUT", "--font-color", "clRed"},
     };
     for (QStringList args : cases) {
         SCOPED_TRACE(args.join(' ').toStdString());
@@ -382,8 +405,8 @@ TEST_F(ExporterTest, HelpListsEveryOption)
     for (const char* option :
          {"--look", "--out", "--name", "--width", "--height", "--caption", "--disabled", "--font", "--begin-color",
           "--end-color", "--gradient-style", "--text-style", "--heavy", "--justify", "--frame", "--no-swap",
-          "--glyph", "--no-wordwrap", "--scheme", "--color", "--text-color", "--no-gradient", "--opaque-glyph",
-          "--help", "--design", "--save-design", "--captions", "--overwrite"})
+          "--glyph", "--no-wordwrap", "--font-color", "--scheme", "--color", "--text-color", "--no-gradient",
+          "--opaque-glyph", "--help", "--design", "--save-design", "--captions", "--overwrite"})
         EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
 }
 

@@ -90,6 +90,9 @@ struct TCommonControls {
 };
 // Caption, font and size, in that order (sizes before anything that must fit).
 void ApplyCaptionFontAndSize(const TCommonControls& c, const TCommonOptions& o);
+// --font-color, for the looks whose caption is drawn in the font's colour:
+// picked in the font dialog after any --font.
+void ApplyFontColor(const TCommonControls& c, const QCommandLineParser& p);
 // "Button Enabled" cleared last, as the user would before saving.
 void ApplyDisabled(const TCommonControls& c, const TCommonOptions& o);
 

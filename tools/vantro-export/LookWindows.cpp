@@ -21,6 +21,7 @@ void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLinePar
     f.PageControl1->setCurrentWidget(f.TabSheet2);
     // Sizes before the frame: the button accepts only a frame that fits.
     ApplyCaptionFontAndSize(common, o);
+    ApplyFontColor(common, p);
     if (p.isSet(QStringLiteral("begin-color")))
         ChooseColor(ParseColor(QStringLiteral("--begin-color"), p.value(QStringLiteral("begin-color"))),
                     [&f] { f.Button14Click(); });
@@ -67,7 +68,8 @@ const TExportLook& WindowsLook()
 {
     static const TExportLook look{
         "Windows",
-        {{"begin-color", true},
+        {{"font-color", true},
+         {"begin-color", true},
          {"end-color", true},
          {"gradient-style", true},
          {"text-style", true},
@@ -76,6 +78,7 @@ const TExportLook& WindowsLook()
          {"frame", true},
          {"no-swap", false}},
         "Windows:\n"
+        "  --font-color C         the caption's colour, as --begin-color takes it\n"
         "  --begin-color C, --end-color C\n"
         "                         a colour name (clNavy), $00BBGGRR or a decimal number\n"
         "  --gradient-style TEXT  Elliptic, Horizontal, \"Horizontal Center\", Rectangle,\n"

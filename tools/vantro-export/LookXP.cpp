@@ -20,6 +20,7 @@ void SetUpXPPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p
                                  f.CheckBox3};
     f.PageControl1->setCurrentWidget(f.TabSheet3);
     ApplyCaptionFontAndSize(common, o);
+    ApplyFontColor(common, p);
     if (p.isSet(QStringLiteral("glyph")))
         ChooseFile(p.value(QStringLiteral("glyph")), [&f] { f.Button15Click(); });
     if (p.isSet(QStringLiteral("no-wordwrap")))
@@ -32,8 +33,10 @@ void SetUpXPPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p
 const TExportLook& XPLook()
 {
     static const TExportLook look{"XP",
-                                  {{"glyph", true}, {"no-wordwrap", false}},
+                                  {{"font-color", true}, {"glyph", true}, {"no-wordwrap", false}},
                                   "XP:\n"
+                                  "  --font-color C         the caption's colour: a colour name (clNavy),\n"
+                                  "                         $00BBGGRR or a decimal number\n"
                                   "  --glyph FILE           a BMP picture beside the caption\n"
                                   "  --no-wordwrap          \"WordWrap\" cleared\n",
                                   SetUpXPPage};

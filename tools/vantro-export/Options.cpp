@@ -78,6 +78,13 @@ void ApplyCaptionFontAndSize(const TCommonControls& c, const TCommonOptions& o)
         SetSpinEdit(c.WidthEdit, "--width", *o.Width, c.PreviewWidth);
 }
 
+void ApplyFontColor(const TCommonControls& c, const QCommandLineParser& p)
+{
+    if (p.isSet(QStringLiteral("font-color")))
+        ChooseFontColor(ParseColor(QStringLiteral("--font-color"), p.value(QStringLiteral("font-color"))),
+                        c.PressFontSet);
+}
+
 void ApplyDisabled(const TCommonControls& c, const TCommonOptions& o)
 {
     if (o.Disabled)

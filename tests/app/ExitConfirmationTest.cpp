@@ -1,0 +1,82 @@
+// The exit confirmation on a real X server: its window carries no title at
+// all, not even the application's, which window managers would show.
+
+#include "tests/app/MainWindowFixture.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace vbm {
+namespace {
+
+constexpr char kChildVariable[] = "VBM_EXIT_BOX_CHILD";
+
+// Inside the child on the X server: shows the real box and prints its window's name.
+void ReportTheBoxWindowName()
+{
+    TNullAudio audio;
+    QTemporaryDir folder;
+    Application()->SetTitle(TForm1::Title());
+    TForm1 form(audio, folder.path() + QLatin1Char('/'));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    std::function<void()> answer = [&answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !QTest::qWaitForWindowExposed(box, 100)) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        QProcess name;
+        name.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(box->winId())});
+        name.waitForFinished(5000);
+        printf("WINDOW-NAME[%s]\n", name.readAllStandardOutput().trimmed().constData());
+        fflush(stdout);
+        box->done(QMessageBox::No);
+    };
+    QTimer::singleShot(0, answer);
+    bool canClose = true;
+    form.FormCloseQuery(&form, canClose);
+    EXPECT_FALSE(canClose);
+}
+
+TEST(ExitConfirmation, BoxWindowHasNoNameOnTheXServer)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        ReportTheBoxWindowName();
+        return;
+    }
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    QProcess server;
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted(5000));
+    QByteArray display;
+    for (int i = 0; i < 100 && !display.contains('\n'); ++i) {
+        server.waitForReadyRead(100);
+        display += server.readAllStandardOutput();
+    }
+    ASSERT_FALSE(display.trimmed().isEmpty());
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
+    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ExitConfirmation.BoxWindowHasNoNameOnTheXServer"),
+                 QStringLiteral("-platform"), QStringLiteral("xcb")});
+    const bool finished = child.waitForFinished(60000);
+    const QByteArray out = child.readAllStandardOutput();
+    server.terminate();
+    server.waitForFinished(5000);
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("WINDOW-NAME[]\n")) << out.toStdString();
+}
+
+}  // namespace
+}  // namespace vbm

@@ -1,0 +1,53 @@
+// How the gradient and XP pages look to a user: the "Clear" links under the
+// mouse and the "Text Style" drop-down in its group.
+
+#include "tests/app/MainWindowFixture.h"
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QGroupBox>
+
+namespace vbm {
+namespace {
+
+using PageLooks = MainWindowTest;
+
+TEST_F(PageLooks, ClearLinksShowTheirWholeBoldText)
+{
+    Show();
+    for (TLabel* link : {form->Label12, form->Label22}) {
+        const QPoint topLeft = link->pos();
+        auto expectWholeText = [&](const char* when) {
+            const QFontMetrics m(link->font());
+            EXPECT_GE(link->width(), m.horizontalAdvance(link->text())) << when;
+            EXPECT_GE(link->height(), m.height()) << when;
+            EXPECT_EQ(link->pos(), topLeft) << when;
+            EXPECT_LE(link->geometry().right(), link->parentWidget()->width() - 1) << when;
+        };
+        expectWholeText("at start");
+        link->OnMouseMove(link, 0, 2, 2);
+        ASSERT_EQ(link->FontStyle(), fsBold);
+        expectWholeText("bold");
+        link->OnMouseLeave(link);
+        expectWholeText("regular again");
+    }
+}
+
+TEST_F(PageLooks, TextStyleBoxHasSixteenPixelItemsAndSitsInsideItsGroupFrame)
+{
+    Show();
+    QComboBox* box = form->ComboBox4;
+    // The closed box lies wholly inside the frame, below the group's title.
+    EXPECT_TRUE(form->GroupBox8->contentsRect().contains(box->geometry()))
+        << box->geometry().top() << " below " << form->GroupBox8->contentsRect().top();
+    EXPECT_TRUE(form->GroupBox8->contentsRect().contains(form->CheckBox7->geometry()));
+    EXPECT_EQ(box->geometry().size(), QSize(81, 21));
+    EXPECT_EQ(box->x(), 24);
+    box->showPopup();
+    for (int row = 0; row < box->count(); ++row)
+        EXPECT_EQ(box->view()->visualRect(box->model()->index(row, 0)).height(), 16) << row;
+    box->hidePopup();
+}
+
+}  // namespace
+}  // namespace vbm

@@ -1,0 +1,103 @@
+// Exports the gradient look's three pictures again and again through the
+// capture sequence the save dialog runs, for the tests that kill it, run many
+// of it at once, or watch its memory over a long run.
+//
+//   vbm_export_loop FOLDER NAME COUNT        COUNT exports (0: until killed);
+//                                           "exporting" on standard output
+//                                           once the first set is written
+//   vbm_export_loop --soak FOLDER COUNT      COUNT exports; fails when the
+//                                           resident memory after the last is
+//                                           more than 5 % above that after
+//                                           the 1000th
+
+#include "export/Capture.h"
+#include "platform/Application.h"
+#include "platform/Errors.h"
+#include "render/GradBtn.h"
+
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+using namespace vbm;
+
+namespace {
+
+long ResidentKiB()
+{
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct Preview {
+    Preview()
+    {
+        Button = new TGradBtn(&Window);
+        Button->SetBounds(0, 0, 65, 33);
+        Button->SetCaption(QStringLiteral("&Button"));
+        Button->SetBeginColor(clWhite);
+        Button->SetEndColor(33023);
+        Button->SetGradientStyle(gsVertical);
+    }
+    void Export(const QString& folder, const QString& name) { CaptureGradient(*Button, true, 1, folder, name); }
+    QWidget Window;
+    TGradBtn* Button;
+};
+
+int Soak(const QString& folder, long count)
+{
+    Preview p;
+    long atThousand = 0;
+    for (long i = 1; i <= count; ++i) {
+        p.Export(folder, QStringLiteral("SOAK"));
+        if (i == 1000)
+            atThousand = ResidentKiB();
+    }
+    const long atEnd = ResidentKiB();
+    std::printf("resident memory: %ld KiB after export 1000, %ld KiB after export %ld (%+.2f %%)\n", atThousand,
+                atEnd, count, atThousand ? 100.0 * double(atEnd - atThousand) / double(atThousand) : 0.0);
+    if (count < 1000 || atEnd * 100 > atThousand * 105) {
+        std::printf("FAILED: more than 5 %% growth\n");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int qtArgc = 1;
+    TApplication app(qtArgc, argv);
+    try {
+        if (argc == 4 && std::strcmp(argv[1], "--soak") == 0)
+            return Soak(QString::fromLocal8Bit(argv[2]), std::atol(argv[3]));
+        if (argc != 4) {
+            std::fprintf(stderr, "usage: vbm_export_loop FOLDER NAME COUNT | --soak FOLDER COUNT\n");
+            return 2;
+        }
+        const QString folder = QString::fromLocal8Bit(argv[1]), name = QString::fromLocal8Bit(argv[2]);
+        const long count = std::atol(argv[3]);
+        Preview p;
+        for (long i = 0; count == 0 || i < count; ++i) {
+            p.Export(folder, name);
+            if (i == 0) {
+                std::printf("exporting\n");
+                std::fflush(stdout);
+            }
+        }
+    } catch (const EPlatformError& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}
