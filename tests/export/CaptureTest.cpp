@@ -40,23 +40,8 @@ TBitmap Paint(TCustomControl& c)
     return b;
 }
 
-TBitmap Load(const QString& path)
-{
-    TBitmap b;
-    b.LoadFromFile(path);
-    return b;
-}
-
-bool SamePixels(const TBitmap& a, const TBitmap& b)
-{
-    if (a.Width() != b.Width() || a.Height() != b.Height())
-        return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y))
-                return false;
-    return true;
-}
+using test::LoadBitmap;
+using test::SamePixels;
 
 // Where two pictures of one size differ, and whether every difference is a
 // pure inversion lying on the outline of r (the dotted focus rectangle).
@@ -162,7 +147,7 @@ TEST_F(SaveDialogTest, GradientImagesAreNormalFocusRectangleAndPressedWithTheRec
         const int w = 80, h = 40;
         for (int n = 1; n <= 3; ++n)
             ExpectBmp24(Out(QStringLiteral("BTN%1.bmp").arg(n)), w, h);
-        const TBitmap i1 = Load(Out("BTN1.bmp")), i2 = Load(Out("BTN2.bmp")), i3 = Load(Out("BTN3.bmp"));
+        const TBitmap i1 = LoadBitmap(Out("BTN1.bmp")), i2 = LoadBitmap(Out("BTN2.bmp")), i3 = LoadBitmap(Out("BTN3.bmp"));
         const TRect r{frame + 1, frame + 1, w - frame - 1, h - frame - 1};
 
         EXPECT_TRUE(SamePixels(i1, released));
@@ -193,7 +178,7 @@ TEST_F(SaveDialogTest, XPImagesAreNormalFocusRingAndPressedFace)
 
     for (int n = 1; n <= 3; ++n)
         ExpectBmp24(Out(QStringLiteral("BTN%1.bmp").arg(n)), 90, 36);
-    const TBitmap i1 = Load(Out("BTN1.bmp")), i2 = Load(Out("BTN2.bmp")), i3 = Load(Out("BTN3.bmp"));
+    const TBitmap i1 = LoadBitmap(Out("BTN1.bmp")), i2 = LoadBitmap(Out("BTN2.bmp")), i3 = LoadBitmap(Out("BTN3.bmp"));
     EXPECT_TRUE(SamePixels(i1, normal));
 
     // At x = 2 beside the middle row lies the ring of a special button and the
@@ -228,8 +213,8 @@ TEST_F(SaveDialogTest, XPSpaceKeysReachThePreviewEvenWhenSpaceIsItsAccelerator)
     form->Button1Click();
     const TJvXPButton& b = *source.XP;
     const int y = b.Height() / 2;
-    EXPECT_EQ(Load(Out("BTN2.bmp")).Pixel(2, y), b.FocusRingGradient().Pixel(1, y - 1));
-    EXPECT_EQ(Load(Out("BTN3.bmp")).Pixel(2, y), b.PressedGradient().Pixel(1, y - 1));
+    EXPECT_EQ(LoadBitmap(Out("BTN2.bmp")).Pixel(2, y), b.FocusRingGradient().Pixel(1, y - 1));
+    EXPECT_EQ(LoadBitmap(Out("BTN3.bmp")).Pixel(2, y), b.PressedGradient().Pixel(1, y - 1));
 }
 
 TEST_F(SaveDialogTest, ClearEnableBoxWritesTheDisabledImage1OnlyAndLeavesOlderImages2And3)
@@ -253,7 +238,7 @@ TEST_F(SaveDialogTest, ClearEnableBoxWritesTheDisabledImage1OnlyAndLeavesOlderIm
 
         form->Button1Click();
 
-        EXPECT_TRUE(SamePixels(Load(Out("BTN1.bmp")), disabled));
+        EXPECT_TRUE(SamePixels(LoadBitmap(Out("BTN1.bmp")), disabled));
         EXPECT_EQ(test::ReadFile(Out("BTN2.bmp")), QByteArray("older two"));
         EXPECT_EQ(test::ReadFile(Out("BTN3.bmp")), QByteArray("older three"));
         EXPECT_EQ(form->result(), QDialog::Accepted);
