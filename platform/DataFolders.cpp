@@ -29,7 +29,7 @@ QString UserFolder(const QString& base)
 QString EnvironmentFolder(const char* name)
 {
     const QString value = qEnvironmentVariable(name);
-    // The base directory specification ignores relative paths.
+    // A relative folder in these variables is not meant to be used.
     return QDir::isAbsolutePath(value) ? value : QString();
 }
 
