@@ -31,7 +31,9 @@ void DrawButton(TCanvas& c, int top, TState state, const QString& caption)
     const TRect box = Rect(8, top, 62, top + 24);
     const bool down = state == TState::Down;
     const TColor faceTop = down ? RGB(170, 180, 200) : state == TState::Over ? RGB(255, 250, 225) : RGB(250, 250, 252);
-    const TColor faceBottom = down ? RGB(205, 212, 228) : state == TState::Over ? RGB(248, 205, 120) : RGB(200, 206, 218);
+    const TColor faceBottom = down                    ? RGB(205, 212, 228)
+                              : state == TState::Over ? RGB(248, 205, 120)
+                                                      : RGB(200, 206, 218);
     VerticalGradient(c, Rect(box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1), faceTop, faceBottom);
 
     const TColor light = down ? RGB(60, 70, 90) : clWhite;

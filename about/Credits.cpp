@@ -8,10 +8,7 @@ namespace vbm {
 namespace {
 
 // Text shown as it is, whatever ampersands it holds.
-QString Plain(QString text)
-{
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
+QString Plain(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
 
 }  // namespace
 

@@ -91,10 +91,7 @@ void TForm4::SetAlphaBlendValue(std::uint8_t v)
     ApplyOpacity();
 }
 
-void TForm4::ApplyOpacity()
-{
-    setWindowOpacity(FAlphaBlend ? FAlphaBlendValue / 255.0 : 1.0);
-}
+void TForm4::ApplyOpacity() { setWindowOpacity(FAlphaBlend ? FAlphaBlendValue / 255.0 : 1.0); }
 
 void TForm4::StartFadeIn()
 {

@@ -255,17 +255,22 @@ void OpenDesign(TForm1& f, const QString& designFile)
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
         if (doc.isNull())
-            throw EDesignError(QStringLiteral("not a design file (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+            throw EDesignError(
+                QStringLiteral("not a design file (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
         if (!doc.isObject())
             throw EDesignError(QStringLiteral("not a design file"));
         TDesignReader root(doc.object(), QString(), QFileInfo(designFile).absoluteDir());
         if (!root.Has("format") || root.Text("format") != QLatin1String(kDesignFormat))
-            root.Fail("format", QStringLiteral("not a design file (the format must be \"%1\")").arg(QLatin1String(kDesignFormat)));
+            root.Fail(
+                "format",
+                QStringLiteral("not a design file (the format must be \"%1\")").arg(QLatin1String(kDesignFormat)));
         if (!root.Has("version"))
             root.Fail("version", QStringLiteral("missing"));
         const int version = root.Int("version", 0, 1 << 30);
         if (version != kDesignVersion)
-            root.Fail("version", QStringLiteral("version %1 is unknown; this program reads version %2").arg(version).arg(kDesignVersion));
+            root.Fail("version", QStringLiteral("version %1 is unknown; this program reads version %2")
+                                     .arg(version)
+                                     .arg(kDesignVersion));
         QWidget* shown = nullptr;
         if (root.Has("page")) {
             QStringList keys;

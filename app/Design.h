@@ -52,7 +52,8 @@ using TDesignSteps = std::vector<std::function<void()>>;
 class TDesignReader {
 public:
     TDesignReader(const QJsonObject& object, const QString& path, const QDir& folder)
-        : FObject(object), FPath(path), FFolder(folder) {}
+        : FObject(object), FPath(path), FFolder(folder)
+    {}
 
     bool Has(const char* key);
     QString Text(const char* key);

@@ -14,9 +14,9 @@ namespace {
 
 // The names of the colour labels, in the order of GlassColorLabels().
 const char* const kLabelNames[16] = {
-    "up.border",   "up.dark",       "up.face",     "up.focus",    "up.gradient", "up.light",
-    "over.border", "over.dark",     "over.face",   "over.gradient", "over.light",
-    "down.border", "down.dark",     "down.face",   "down.gradient", "down.light",
+    "up.border",   "up.dark",   "up.face",       "up.focus",      "up.gradient", "up.light",
+    "over.border", "over.dark", "over.face",     "over.gradient", "over.light",  "down.border",
+    "down.dark",   "down.face", "down.gradient", "down.light",
 };
 
 // The text colour "Set" buttons: the preview's slot each sets, and its panel.
@@ -95,10 +95,12 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
     if (in.Has("gradient"))
         steps.push_back([&f, on = in.Bool("gradient")] { SetCheck(f.CheckBox4, on); });
     if (in.Has("glyph"))
-        ReadGlyph(in, "glyph", steps, [&f] { f.dxButton7Click(); }, [&f] {
-            if (f.dxButton8->Enabled())
-                f.dxButton8Click();
-        });
+        ReadGlyph(
+            in, "glyph", steps, [&f] { f.dxButton7Click(); },
+            [&f] {
+                if (f.dxButton8->Enabled())
+                    f.dxButton8Click();
+            });
     if (in.Has("transparentGlyph"))
         steps.push_back([&f, on = in.Bool("transparentGlyph")] { SetCheck(f.CheckBox5, on); });
     if (in.Has("enabled"))

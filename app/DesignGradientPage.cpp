@@ -76,9 +76,8 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
         QStringList names;
         for (QRadioButton* r : Justifications(f))
             names << r->text();
-        steps.push_back([&f, i = int(names.indexOf(in.Choice("justify", names)))] {
-            SetCheck(Justifications(f)[i], true);
-        });
+        steps.push_back(
+            [&f, i = int(names.indexOf(in.Choice("justify", names)))] { SetCheck(Justifications(f)[i], true); });
     }
     if (in.Has("frame"))
         steps.push_back([&f, v = in.Int("frame", f.JvSpinEdit3->MinValue(), f.JvSpinEdit3->MaxValue())] {

@@ -29,10 +29,12 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
     ReadBasics(in, steps, Basics(f));
     if (in.Has("glyph"))
-        ReadGlyph(in, "glyph", steps, [&f] { f.Button15Click(); }, [&f] {
-            if (f.Button18->Enabled())
-                f.Button18Click();
-        });
+        ReadGlyph(
+            in, "glyph", steps, [&f] { f.Button15Click(); },
+            [&f] {
+                if (f.Button18->Enabled())
+                    f.Button18Click();
+            });
     if (in.Has("wordWrap"))
         steps.push_back([&f, on = in.Bool("wordWrap")] { SetCheck(f.CheckBox2, on); });
     if (in.Has("enabled"))

@@ -22,9 +22,7 @@ namespace vbm {
 QString TForm1::Title() { return QStringLiteral("Vantro Tool :: Vantro Button Maker :: Created by Korvel"); }
 
 TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
-    : QMainWindow(parent),
-      FAudio(audio),
-      FMusicFolder(musicFolder),
+    : QMainWindow(parent), FAudio(audio), FMusicFolder(musicFolder),
       FPresetsDatabase(DatabasePath(DatabaseFolder(ProgramFolder())))
 {
     setupUi(this);
@@ -156,7 +154,8 @@ void TForm1::showEvent(QShowEvent* e)
     // Centred on the screen when first shown.
     if (!FCentred && screen()) {
         FCentred = true;
-        move(screen()->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        move(screen()->availableGeometry().center() -
+             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     }
     QMainWindow::showEvent(e);
 }

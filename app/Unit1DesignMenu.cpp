@@ -36,7 +36,8 @@ void ShowRefusal(QWidget* owner, const QString& message)
 void TForm1::SetUpDesignMenu()
 {
     const QString filter = QStringLiteral("Button designs (*.vbmdesign)|*.vbmdesign");
-    for (TOpenDialog* d : {static_cast<TOpenDialog*>(&DesignOpenDialog), static_cast<TOpenDialog*>(&DesignSaveDialog)}) {
+    for (TOpenDialog* d :
+         {static_cast<TOpenDialog*>(&DesignOpenDialog), static_cast<TOpenDialog*>(&DesignSaveDialog)}) {
         d->Filter = filter;
         d->DefaultExt = QStringLiteral("*.vbmdesign");
     }

@@ -23,10 +23,10 @@ const struct {
     const char* Name;
     TColorScheme Scheme;
 } kSchemeItems[] = {
-    {"Custom", csCustom},       {"Desert", csDesert},       {"Grass", csGrass},   {"NeoDesert", csNeoDesert},
-    {"NeoGrass", csNeoGrass},   {"NeoRose", csNeoRose},     {"NeoSilver", csNeoSilver},
-    {"NeoSky", csNeoSky},       {"NeoSun", csNeoSun},       {"Rose", csRose},     {"Silver", csSilver},
-    {"Sky", csSky},             {"Sun", csSun},
+    {"Custom", csCustom},     {"Desert", csDesert},   {"Grass", csGrass},         {"NeoDesert", csNeoDesert},
+    {"NeoGrass", csNeoGrass}, {"NeoRose", csNeoRose}, {"NeoSilver", csNeoSilver}, {"NeoSky", csNeoSky},
+    {"NeoSun", csNeoSun},     {"Rose", csRose},       {"Silver", csSilver},       {"Sky", csSky},
+    {"Sun", csSun},
 };
 constexpr int kStartScheme = 7;  // "NeoSky"
 
@@ -124,8 +124,9 @@ void TForm1::SetUpGlassPage()
         }
     ScrollBox5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ScrollBox5->widget()->resize(ScrollBox5->maximumViewportSize().width() - ScrollBox5->verticalScrollBar()->sizeHint().width(),
-                                 bottom + kColorLabelsMargin);
+    ScrollBox5->widget()->resize(
+        ScrollBox5->maximumViewportSize().width() - ScrollBox5->verticalScrollBar()->sizeHint().width(),
+        bottom + kColorLabelsMargin);
 
     {
         QFont bold = Label21->font();
@@ -169,7 +170,8 @@ void TForm1::SetUpGlassPage()
     // A choice of the user's only: a selection made by code runs no handler.
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Select(); });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-    new PressWatcher(Label23, [this] { Label23MouseDown(); }, [this] { Label23MouseUp(); });
+    new PressWatcher(
+        Label23, [this] { Label23MouseDown(); }, [this] { Label23MouseUp(); });
     Label23->OnMouseMove = [this](TObject*, TShiftState, int, int) { Label23MouseMove(); };
     Label23->OnMouseLeave = [this](TObject*) { Label23MouseLeave(); };
     Label23->OnClick = [this](TObject*) { Label23Click(); };

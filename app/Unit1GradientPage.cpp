@@ -54,9 +54,18 @@ void TForm1::SetUpGradientPage()
     Button13->OnClick = [this](TObject*) { Button13Click(); };
     dxButton9->OnClick = [this](TObject*) { dxButton9Click(); };
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
-    connect(RadioButton4, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton4Click(); });
-    connect(RadioButton5, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton5Click(); });
-    connect(RadioButton6, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton6Click(); });
+    connect(RadioButton4, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton4Click();
+    });
+    connect(RadioButton5, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton5Click();
+    });
+    connect(RadioButton6, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton6Click();
+    });
     JvSpinEdit3->OnChange = [this](TObject*) { JvSpinEdit3Change(); };
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(CheckBox6, &QCheckBox::toggled, this, [this] { CheckBox6Click(); });

@@ -60,10 +60,7 @@ void TForm1::SetUpClearLink(TLabel* link)
     link->OnMouseLeave = [this](TObject* s) { Label12MouseLeave(s); };
 }
 
-TButton* TForm1::ShownOfficePreview() const
-{
-    return OfficeButton->Visible() ? OfficeButton : OfficeButtonGlyph;
-}
+TButton* TForm1::ShownOfficePreview() const { return OfficeButton->Visible() ? OfficeButton : OfficeButtonGlyph; }
 
 void TForm1::TabSheet1Show(TObject*) { XPMenu1->SetActive(true); }
 

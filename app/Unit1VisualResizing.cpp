@@ -76,7 +76,7 @@ void TForm1::EnableVisualResizing1Click()
         // One last press and release through the mover ends any drag: no
         // capture is left and the cursor is the default again.
         const auto page = ShownResizingPage();
-        TCustomControl* last = page                           ? page->Shown()
+        TCustomControl* last = page                          ? page->Shown()
                                : Mover->Controls().isEmpty() ? nullptr
                                                              : Mover->Controls().last().data();
         if (last)

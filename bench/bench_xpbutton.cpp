@@ -58,10 +58,7 @@ void BM_GradientRebuild(benchmark::State& state)
     }
 }
 
-void Sizes(benchmark::internal::Benchmark* b)
-{
-    b->Args({65, 33})->Args({999, 999});
-}
+void Sizes(benchmark::internal::Benchmark* b) { b->Args({65, 33})->Args({999, 999}); }
 
 BENCHMARK(BM_PaintPlain)->Apply(Sizes);
 BENCHMARK(BM_PaintRing)->Apply(Sizes);

@@ -1,8 +1,8 @@
 #include "export/Capture.h"
 
+#include "platform/Buttons.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/Buttons.h"
 #include "platform/JvCheckBox.h"
 #include "platform/JvRadioButton.h"
 #include "render/GradBtn.h"
@@ -67,8 +67,8 @@ void CaptureMark(TMark& mark, bool enabledBoxChecked, const QString& folder, con
     if (!enabledBoxChecked)
         return;
     // The pointer at (0, 0) with no button held: the themed control's hover state.
-    QMouseEvent move(QEvent::MouseMove, QPointF(0, 0), mark.mapToGlobal(QPointF(0, 0)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(0, 0), mark.mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&mark, &move);
     mark.PaintTo(bitmap.Canvas());
     Write(bitmap, folder, name, 2);
@@ -142,8 +142,8 @@ void SetGlassNormalColors(TXiButton& button, const TGlassEdgeColors& c)
 
 }  // namespace
 
-void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up,
-                  const TGlassEdgeColors& over, const QString& folder, const QString& name)
+void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up, const TGlassEdgeColors& over,
+                  const QString& folder, const QString& name)
 {
     TBitmap bitmap(button.Width(), button.Height());
     SelfPaint(button, bitmap);
@@ -174,8 +174,8 @@ void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const QS
     CaptureMark(button, enabledBoxChecked, folder, name);
 }
 
-void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked,
-                   const QString& folder, const QString& name)
+void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked, const QString& folder,
+                   const QString& name)
 {
     TBitmap bitmap(shown.Width(), shown.Height());
     ScreenCopy(shown, bitmap);

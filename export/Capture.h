@@ -37,8 +37,8 @@ void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const QString& folde
 // over colours and the over text colour; the normal colours back from the
 // up labels and the text colour as it was; image 3 pressed (space press),
 // then the release. The button is left custom-coloured with the up colours.
-void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up,
-                  const TGlassEdgeColors& over, const QString& folder, const QString& name);
+void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up, const TGlassEdgeColors& over,
+                  const QString& folder, const QString& name);
 // Check box look: image 1 unchecked; image 2 unchecked under the mouse (a
 // mouse move with no button held, then the mouse leaving); image 3 checked.
 // The preview's checked state is restored afterwards, also after a failed write.
@@ -50,7 +50,7 @@ void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const QS
 // look over it included): image 1 as shown; after a space press and release,
 // image 2; image 3 while a second press is held. Then the bit button is
 // repainted and page takes the focus.
-void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked,
-                   const QString& folder, const QString& name);
+void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked, const QString& folder,
+                   const QString& name);
 
 }  // namespace vbm

@@ -13,8 +13,8 @@ using namespace vbm;
 
 namespace {
 
-constexpr unsigned kFlags[] = {DT_CENTER,     DT_RIGHT,   DT_VCENTER, DT_WORDBREAK,      DT_SINGLELINE,
-                               DT_EXPANDTABS, DT_NOCLIP,  DT_NOPREFIX, DT_END_ELLIPSIS};
+constexpr unsigned kFlags[] = {DT_CENTER,     DT_RIGHT,  DT_VCENTER,  DT_WORDBREAK,   DT_SINGLELINE,
+                               DT_EXPANDTABS, DT_NOCLIP, DT_NOPREFIX, DT_END_ELLIPSIS};
 const char* const kFamilies[] = {"MS Sans Serif", "Arial", "Times New Roman", "Courier", "Tahoma", "Verdana"};
 
 }  // namespace

@@ -93,12 +93,13 @@ void TMover::SetActive(bool value)
             }
             FTakenOver.append(c);
             FSavedOnClick[i] = std::exchange(c->OnClick, nullptr);
-            FSavedOnMouseDown[i] = std::exchange(c->OnMouseDown, [this](TObject* s, TMouseButton b, TShiftState sh,
-                                                                       int x, int y) { ControlMouseDown(s, b, sh, x, y); });
+            FSavedOnMouseDown[i] = std::exchange(
+                c->OnMouseDown,
+                [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ControlMouseDown(s, b, sh, x, y); });
             FSavedOnMouseMove[i] = std::exchange(
                 c->OnMouseMove, [this](TObject* s, TShiftState sh, int x, int y) { ControlMouseMove(s, sh, x, y); });
             FSavedOnMouseUp[i] = std::exchange(c->OnMouseUp, [this](TObject* s, TMouseButton b, TShiftState sh, int x,
-                                                                   int y) { ControlMouseUp(s, b, sh, x, y); });
+                                                                    int y) { ControlMouseUp(s, b, sh, x, y); });
         }
     } else {
         for (qsizetype i = 0; i < FTakenOver.size(); ++i) {
@@ -220,7 +221,10 @@ void TMover::NodeMouseMove(TObject* Sender, TShiftState, int X, int Y)
     const auto it = std::find(FNodes.begin(), FNodes.end(), node);
     switch (it - FNodes.begin()) {
     case 3: right = q.x(); break;
-    case 4: right = q.x(); bottom = q.y(); break;
+    case 4:
+        right = q.x();
+        bottom = q.y();
+        break;
     case 5: bottom = q.y(); break;
     default: break;
     }

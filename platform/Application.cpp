@@ -170,8 +170,8 @@ void ShowEmptyTitle(QWidget* window)
         xcb_intern_atom_reply_t* nameReply = internAtomReply(c, internAtom(c, 0, sizeof name - 1, name), nullptr);
         xcb_intern_atom_reply_t* typeReply = internAtomReply(c, internAtom(c, 0, sizeof type - 1, type), nullptr);
         if (nameReply && typeReply) {
-            changeProperty(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), nameReply->atom, typeReply->atom,
-                           8, 0, nullptr);
+            changeProperty(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), nameReply->atom, typeReply->atom, 8,
+                           0, nullptr);
             flush(c);
         }
         free(nameReply);

@@ -64,8 +64,8 @@ struct TMixer {
 
     TChannel* Find(std::uint32_t handle)
     {
-        auto it = std::find_if(Channels.begin(), Channels.end(),
-                               [handle](const TChannel& c) { return c.Handle == handle; });
+        auto it =
+            std::find_if(Channels.begin(), Channels.end(), [handle](const TChannel& c) { return c.Handle == handle; });
         return it == Channels.end() ? nullptr : &*it;
     }
 };
@@ -130,10 +130,7 @@ struct TModuleAudio::Impl {
 
 TModuleAudio::TModuleAudio() : d(std::make_unique<Impl>()) {}
 
-TModuleAudio::~TModuleAudio()
-{
-    Free();
-}
+TModuleAudio::~TModuleAudio() { Free(); }
 
 std::uint32_t TModuleAudio::GetVersion()
 {

@@ -223,9 +223,7 @@ void TBitmap::LoadFromStream(QIODevice& device, const QString& name)
     switch (h.Compression) {
     case kBiRgb:
     case kBiBitfields:
-    case kBiAlphaBitfields:
-        need = qint64(h.PixelOffset) + qint64(RowBytes(int(h.Width), h.BitsPerPixel)) * rows;
-        break;
+    case kBiAlphaBitfields: need = qint64(h.PixelOffset) + qint64(RowBytes(int(h.Width), h.BitsPerPixel)) * rows; break;
     case kBiRle8:
     case kBiRle4: {
         // A run of one pixel takes two bytes, the most any pixel costs, plus
@@ -235,8 +233,7 @@ void TBitmap::LoadFromStream(QIODevice& device, const QString& name)
         exact = h.ImageBytes > 0 && h.ImageBytes <= most;
         break;
     }
-    default:
-        throw invalid(QStringLiteral("its compression is not supported."));
+    default: throw invalid(QStringLiteral("its compression is not supported."));
     }
     const QByteArray data = device.read(need);
     if (exact && data.size() < need)

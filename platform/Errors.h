@@ -9,8 +9,7 @@ namespace vbm {
 
 class EPlatformError : public std::runtime_error {
 public:
-    explicit EPlatformError(const QString& message)
-        : std::runtime_error(message.toStdString()), FMessage(message) {}
+    explicit EPlatformError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
     const QString& Message() const { return FMessage; }
 
 private:

@@ -35,10 +35,7 @@ int TFont::Size() const
     return int(std::lround(double(-FHeight) * 72.0 / ScreenPixelsPerInch));
 }
 
-void TFont::SetSize(int points)
-{
-    FHeight = -int(std::lround(double(points) * ScreenPixelsPerInch / 72.0));
-}
+void TFont::SetSize(int points) { FHeight = -int(std::lround(double(points) * ScreenPixelsPerInch / 72.0)); }
 
 QFont TFont::ToQFont() const
 {

@@ -29,7 +29,8 @@ class TFont {
 public:
     TFont() = default;
     TFont(const QString& name, int height, TFontStyles style = 0, TColor color = clWindowText)
-        : FName(name), FHeight(height), FStyle(style), FColor(color) {}
+        : FName(name), FHeight(height), FStyle(style), FColor(color)
+    {}
 
     const QString& Name() const { return FName; }
     void SetName(const QString& v) { FName = v; }

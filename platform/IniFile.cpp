@@ -98,7 +98,8 @@ TIniDocument::TIniDocument(const QByteArray& bytes)
             ++end;
         TLine line{bytes.mid(pos, end - pos), {}};
         if (end < bytes.size()) {
-            const qsizetype endLength = (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1;
+            const qsizetype endLength =
+                (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1;
             line.Ending = bytes.mid(end, endLength);
             end += endLength;
         }
@@ -172,7 +173,8 @@ void TIniDocument::WriteString(const QString& Section, const QString& Ident, con
     if (const QString problem = IniKeyProblem(Ident); !problem.isEmpty())
         throw EPlatformError(problem);
     if (const QString problem = IniKeyProblem(Section); !problem.isEmpty() || Section.contains(QLatin1Char(']')))
-        throw EPlatformError(QStringLiteral("A section name cannot be empty, blank-edged, hold \"]\" or a control character."));
+        throw EPlatformError(
+            QStringLiteral("A section name cannot be empty, blank-edged, hold \"]\" or a control character."));
     for (QChar c : Value)
         if (IsLineBreakOrControl(c) && c != QLatin1Char('\t'))
             throw EPlatformError(QStringLiteral("A value cannot contain a line break or another control character."));

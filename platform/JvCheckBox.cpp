@@ -72,23 +72,16 @@ void TMarkControl::Track(const QEvent* e)
 {
     switch (e->type()) {
     case QEvent::Enter:
-    case QEvent::MouseMove:
-        FHot = true;
-        break;
-    case QEvent::Leave:
-        FHot = false;
-        break;
+    case QEvent::MouseMove: FHot = true; break;
+    case QEvent::Leave: FHot = false; break;
     case QEvent::FocusIn: {
         // The focus mark shows only after the keyboard moved the focus.
         const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
         FKeyboardFocus = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
         break;
     }
-    case QEvent::FocusOut:
-        FKeyboardFocus = false;
-        break;
-    default:
-        return;
+    case QEvent::FocusOut: FKeyboardFocus = false; break;
+    default: return;
     }
     FSelf->update();
 }

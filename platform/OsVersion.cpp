@@ -54,10 +54,10 @@ QString WindowsSystemLine(const TOsVersionRecord& r)
     case VER_PLATFORM_WIN32_WINDOWS:
         if (r.MinorVersion < 10)
             name = pack == QLatin1String("B") ? QStringLiteral("Microsoft Windows 95 OSR2")
-                                               : QStringLiteral("Microsoft Windows 95");
+                                              : QStringLiteral("Microsoft Windows 95");
         else if (r.MinorVersion < 90)
             name = pack == QLatin1String("A") ? QStringLiteral("Microsoft Windows 98 SE")
-                                               : QStringLiteral("Microsoft Windows 98");
+                                              : QStringLiteral("Microsoft Windows 98");
         else if (r.MinorVersion == 90)
             name = QStringLiteral("Microsoft Windows ME");
         break;
@@ -71,8 +71,7 @@ QString WindowsSystemLine(const TOsVersionRecord& r)
         else if (r.MajorVersion == 5 && r.MinorVersion == 1)
             name = QStringLiteral("Microsoft Windows XP");
         break;
-    default:
-        break;
+    default: break;
     }
     QString version;
     if (!name.isEmpty() && withVersion)

@@ -96,8 +96,8 @@ void PaintMarkControl(TCanvas& canvas, const TMarkControlLook& look)
         if (look.Down)
             o.state |= QStyle::State_Sunken;
         QPainter p(target);
-        PreviewStyle()->drawPrimitive(look.Radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,
-                                      &o, &p);
+        PreviewStyle()->drawPrimitive(look.Radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &o,
+                                      &p);
     }
 
     if (!look.Caption.isEmpty()) {

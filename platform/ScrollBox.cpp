@@ -1,6 +1,5 @@
 #include "platform/ScrollBox.h"
 
-
 namespace vbm {
 
 TScrollBox::TScrollBox(QWidget* parent) : QScrollArea(parent) {}

@@ -78,7 +78,8 @@ void TLabel::mouseMoveEvent(QMouseEvent* e)
     QLabel::mouseMoveEvent(e);
     const QPoint p = e->position().toPoint();
     if (OnMouseMove)
-        CallGuarded([&] { OnMouseMove(this, TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y()); });
+        CallGuarded(
+            [&] { OnMouseMove(this, TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y()); });
 }
 
 void TLabel::leaveEvent(QEvent* e)

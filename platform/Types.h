@@ -25,7 +25,13 @@ struct TRect {
     int Bottom = 0;
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
-    void Offset(int dx, int dy) { Left += dx; Right += dx; Top += dy; Bottom += dy; }
+    void Offset(int dx, int dy)
+    {
+        Left += dx;
+        Right += dx;
+        Top += dy;
+        Bottom += dy;
+    }
     bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
     friend bool operator==(const TRect&, const TRect&) = default;
 };

@@ -14,7 +14,8 @@ namespace {
 
 // Field order: up Border, Dark, Face, Focus, Gradient, Light; over Border,
 // Dark, Face, Gradient, Light; down Border, Dark, Face, Gradient, Light.
-constexpr std::array<int, TGlassColorTarget::ColorCount> kSlots = {4, 2, 0, 24, 1, 3, 10, 8, 6, 7, 9, 16, 14, 12, 13, 15};
+constexpr std::array<int, TGlassColorTarget::ColorCount> kSlots = {4, 2, 0, 24, 1,  3,  10, 8,
+                                                                   6, 7, 9, 16, 14, 12, 13, 15};
 
 const QString kChecked = QStringLiteral("-1");
 
@@ -29,7 +30,8 @@ QByteArray WholeFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(FullFileName(fileName), file.errorString()));
+        throw EFOpenError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(FullFileName(fileName), file.errorString()));
     return file.readAll();
 }
 

@@ -117,8 +117,8 @@ void TForm7::dxButton2Click()
         return;
     const QString database = Page().PresetsDatabasePath();
     if (!DeletePreset(database, name))
-        ShowMessage(this, QStringLiteral("This preset was not found in database!"), QStringLiteral("Vantro Button Maker"),
-                    TMsgIcon::Warning);
+        ShowMessage(this, QStringLiteral("This preset was not found in database!"),
+                    QStringLiteral("Vantro Button Maker"), TMsgIcon::Warning);
     RefreshAndClose(database);
 }
 

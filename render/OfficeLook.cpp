@@ -94,8 +94,7 @@ TColor LightenColor(TColor c, int p)
 {
     p = std::min(p, 100);
     const TColor rgb = ColorToRGB(c);
-    return RGB(LightenChannel(GetRValue(rgb), p), LightenChannel(GetGValue(rgb), p),
-               LightenChannel(GetBValue(rgb), p));
+    return RGB(LightenChannel(GetRValue(rgb), p), LightenChannel(GetGValue(rgb), p), LightenChannel(GetBValue(rgb), p));
 }
 
 TColor DarkenColor(TColor c, int n)

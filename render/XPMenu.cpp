@@ -26,10 +26,7 @@ int ScreenDepth(const QWidget* owner)
     return s ? s->depth() : 32;
 }
 
-TColor WidgetColor(const QWidget* w)
-{
-    return PixelToColor(w->palette().color(QPalette::Window).rgb());
-}
+TColor WidgetColor(const QWidget* w) { return PixelToColor(w->palette().color(QPalette::Window).rgb()); }
 
 }  // namespace
 
@@ -91,21 +88,15 @@ bool TControlSubClass::eventFilter(QObject* watched, QEvent* e)
         static_cast<QObject*>(FControl.data())->event(e);
         PaintOver();
         return true;
-    case QEvent::FocusIn:
-        IsHot = true;
-        break;
-    case QEvent::FocusOut:
-        IsHot = false;
-        break;
+    case QEvent::FocusIn: IsHot = true; break;
+    case QEvent::FocusOut: IsHot = false; break;
     case QEvent::Enter:
     case QEvent::Leave:
         paint = FControl->isEnabled();
         if (paint)
             IsHot = e->type() == QEvent::Enter;
         break;
-    case QEvent::EnabledChange:
-        IsHot = false;
-        break;
+    case QEvent::EnabledChange: IsHot = false; break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         paint = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
@@ -138,11 +129,8 @@ bool TControlSubClass::eventFilter(QObject* watched, QEvent* e)
     }
     case QEvent::FontChange:
     case QEvent::PaletteChange:
-    case QEvent::ParentChange:
-        break;
-    default:
-        paint = false;
-        break;
+    case QEvent::ParentChange: break;
+    default: paint = false; break;
     }
     if (paint)
         FControl->update();

@@ -7,7 +7,7 @@ packages=(
   g++ cmake pkg-config make
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libopenmpt-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev clang-format
   fonts-liberation fonts-dejavu-core
   xvfb xdotool pulseaudio pulseaudio-utils imagemagick
   librsvg2-bin desktop-file-utils appstream groff-base

@@ -117,17 +117,44 @@ TEST(AboutCredits, FortyFiveLinesWithTheGivenTexts)
     const QStringList lines = CreditLines();
     ASSERT_EQ(lines.size(), 45);
     const std::pair<int, const char*> given[] = {
-        {1, "&b&uVantro Button Maker"}, {2, ""}, {3, ""}, {4, "Program for generating image buttons"}, {6, ""},
-        {8, ""}, {9, "&bButtons:"}, {10, "TGradBtn (Gradient Button)"},
-        {11, "Design eXperience (Style XP Button)"}, {12, "XiButton (Glass Button)"},
-        {13, "XPMenu (Office Button)"}, {14, "&bOther:"}, {15, "TScrollingCredits"}, {16, "JCL, JVCL"}, {18, ""},
-        {20, ""}, {21, "&b&uWhat is new (v1.5)?"}, {22, "> Remaked Visual resizing"},
-        {23, "> Added feature \"Clear\" for button text"}, {24, "> Added new CheckBox, RadioButton"},
-        {25, "> Improved menu"}, {26, ""}, {27, "&b&uTips/Info:"}, {28, ""},
-        {29, "XP Button: If is in Vantro dark backg.,"}, {30, "then is in button fall a radiant pixels. To remove"},
-        {31, "this pixels, you must set the default"}, {32, "transparent color"}, {33, "Additional information:"},
-        {34, "Press Mouse Double Click on credits"}, {35, "to stop and mouse click to play"}, {36, ""},
-        {37, "&b&uContact:"}, {38, ""}, {40, ""}, {41, ""}, {42, ""}, {44, ""},
+        {1, "&b&uVantro Button Maker"},
+        {2, ""},
+        {3, ""},
+        {4, "Program for generating image buttons"},
+        {6, ""},
+        {8, ""},
+        {9, "&bButtons:"},
+        {10, "TGradBtn (Gradient Button)"},
+        {11, "Design eXperience (Style XP Button)"},
+        {12, "XiButton (Glass Button)"},
+        {13, "XPMenu (Office Button)"},
+        {14, "&bOther:"},
+        {15, "TScrollingCredits"},
+        {16, "JCL, JVCL"},
+        {18, ""},
+        {20, ""},
+        {21, "&b&uWhat is new (v1.5)?"},
+        {22, "> Remaked Visual resizing"},
+        {23, "> Added feature \"Clear\" for button text"},
+        {24, "> Added new CheckBox, RadioButton"},
+        {25, "> Improved menu"},
+        {26, ""},
+        {27, "&b&uTips/Info:"},
+        {28, ""},
+        {29, "XP Button: If is in Vantro dark backg.,"},
+        {30, "then is in button fall a radiant pixels. To remove"},
+        {31, "this pixels, you must set the default"},
+        {32, "transparent color"},
+        {33, "Additional information:"},
+        {34, "Press Mouse Double Click on credits"},
+        {35, "to stop and mouse click to play"},
+        {36, ""},
+        {37, "&b&uContact:"},
+        {38, ""},
+        {40, ""},
+        {41, ""},
+        {42, ""},
+        {44, ""},
         {45, "Thanks to all for using this program!"},
     };
     for (const auto& [number, text] : given)
@@ -137,7 +164,8 @@ TEST(AboutCredits, FortyFiveLinesWithTheGivenTexts)
     EXPECT_EQ(ParseCreditLine(lines[6]).Style, fsBold | fsUnderline) << "line 7 is a heading";
     EXPECT_FALSE(ParseCreditLine(lines[6]).Text.isEmpty());
     // The decoder's release as the library spells it, without packaging suffixes.
-    const QString release = QString::fromStdString(openmpt::string::get("library_version")).section(QLatin1Char('+'), 0, 0);
+    const QString release =
+        QString::fromStdString(openmpt::string::get("library_version")).section(QLatin1Char('+'), 0, 0);
     EXPECT_TRUE(lines[16].contains(QStringLiteral("libopenmpt ") + release)) << lines[16].toStdString();
     EXPECT_TRUE(lines[16].contains(QStringLiteral("Qt Multimedia " QT_VERSION_STR))) << lines[16].toStdString();
     // The lines written here fit between the credits' borders.
@@ -325,7 +353,9 @@ TEST_F(AboutWindowTest, ModalShowingEndsAfterTheFadeOut)
 TEST(AboutWindowLifetime, DestroyReleasesTheAudio)
 {
     TNullAudio audio;
-    { TForm4 form(audio); }
+    {
+        TForm4 form(audio);
+    }
     ASSERT_FALSE(audio.Calls.empty());
     EXPECT_EQ(audio.Calls.back(), QStringLiteral("Free"));
 }

@@ -22,25 +22,45 @@ QString Hex(TColor c) { return QString::number(c, 16); }
 
 QString FontText(const TFont& f)
 {
-    return QStringLiteral("%1/%2/%3/%4/%5").arg(f.Name()).arg(f.Height()).arg(f.Style()).arg(Hex(f.Color())).arg(f.Charset());
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(f.Name())
+        .arg(f.Height())
+        .arg(f.Style())
+        .arg(Hex(f.Color()))
+        .arg(f.Charset());
 }
 
 // Everything the gradient page shows and paints with, read from its controls and its preview.
 QStringList GradientState(TForm1& f)
 {
     const TGradBtn& b = *f.Button10;
-    return {f.Edit2->text(), b.Caption(), FontText(b.Font()),
-            QString::number(f.JvSpinEdit1->Value()), QString::number(f.JvSpinEdit2->Value()),
-            QString::number(b.Height()), QString::number(b.Width()),
-            Hex(f.Panel2->Color()), Hex(f.Panel3->Color()), Hex(b.BeginColor()), Hex(b.EndColor()),
-            QString::number(f.ListBox1->currentRow()), QString::number(int(b.GradientStyle())),
-            QString::number(f.ComboBox4->currentIndex()), QString::number(int(b.TextStyle())),
-            QString::number(f.CheckBox7->isChecked()), QString::number(int(b.TextShadeType())),
-            QString::number(f.RadioButton4->isChecked()), QString::number(f.RadioButton5->isChecked()),
-            QString::number(f.RadioButton6->isChecked()), QString::number(int(b.Justification())),
-            QString::number(f.JvSpinEdit3->Value()), QString::number(b.BtnFrameSize()),
-            QString::number(f.CheckBox1->isChecked()), QString::number(b.SwapColors()),
-            QString::number(f.CheckBox6->isChecked()), QString::number(b.Enabled())};
+    return {f.Edit2->text(),
+            b.Caption(),
+            FontText(b.Font()),
+            QString::number(f.JvSpinEdit1->Value()),
+            QString::number(f.JvSpinEdit2->Value()),
+            QString::number(b.Height()),
+            QString::number(b.Width()),
+            Hex(f.Panel2->Color()),
+            Hex(f.Panel3->Color()),
+            Hex(b.BeginColor()),
+            Hex(b.EndColor()),
+            QString::number(f.ListBox1->currentRow()),
+            QString::number(int(b.GradientStyle())),
+            QString::number(f.ComboBox4->currentIndex()),
+            QString::number(int(b.TextStyle())),
+            QString::number(f.CheckBox7->isChecked()),
+            QString::number(int(b.TextShadeType())),
+            QString::number(f.RadioButton4->isChecked()),
+            QString::number(f.RadioButton5->isChecked()),
+            QString::number(f.RadioButton6->isChecked()),
+            QString::number(int(b.Justification())),
+            QString::number(f.JvSpinEdit3->Value()),
+            QString::number(b.BtnFrameSize()),
+            QString::number(f.CheckBox1->isChecked()),
+            QString::number(b.SwapColors()),
+            QString::number(f.CheckBox6->isChecked()),
+            QString::number(b.Enabled())};
 }
 
 QStringList XPState(TForm1& f)
@@ -50,25 +70,41 @@ QStringList XPState(TForm1& f)
     for (int y = 0; y < b.Glyph().Height(); ++y)
         for (int x = 0; x < b.Glyph().Width(); ++x)
             glyph << Hex(b.Glyph().Pixel(x, y));
-    return QStringList{f.Edit3->text(), b.Caption(), FontText(b.Font()),
-                       QString::number(f.JvSpinEdit4->Value()), QString::number(f.JvSpinEdit5->Value()),
-                       QString::number(b.Height()), QString::number(b.Width()),
+    return QStringList{f.Edit3->text(),
+                       b.Caption(),
+                       FontText(b.Font()),
+                       QString::number(f.JvSpinEdit4->Value()),
+                       QString::number(f.JvSpinEdit5->Value()),
+                       QString::number(b.Height()),
+                       QString::number(b.Width()),
                        QString::number(f.Button18->Enabled()),
-                       QString::number(f.CheckBox2->isChecked()), QString::number(b.WordWrap()),
-                       QString::number(f.CheckBox3->isChecked()), QString::number(b.Enabled())} +
+                       QString::number(f.CheckBox2->isChecked()),
+                       QString::number(b.WordWrap()),
+                       QString::number(f.CheckBox3->isChecked()),
+                       QString::number(b.Enabled())} +
            glyph;
 }
 
 QStringList GlassState(TForm1& f)
 {
     const TXiButton& b = *f.XiButton1;
-    QStringList s{f.Edit4->text(), b.Caption(), FontText(b.Font()),
-                  QString::number(f.JvSpinEdit6->Value()), QString::number(f.JvSpinEdit7->Value()),
-                  QString::number(b.Height()), QString::number(b.Width()), f.ComboBox2->currentText(),
-                  QString::number(f.CheckBox4->isChecked()), QString::number(b.Gradient()),
-                  QString::number(f.CheckBox5->isChecked()), QString::number(b.TransparentGlyph()),
-                  QString::number(f.CheckBox8->isChecked()), QString::number(b.Enabled()),
-                  QString::number(f.dxButton8->Enabled()), Hex(f.Panel4->Color()), Hex(f.Panel5->Color()),
+    QStringList s{f.Edit4->text(),
+                  b.Caption(),
+                  FontText(b.Font()),
+                  QString::number(f.JvSpinEdit6->Value()),
+                  QString::number(f.JvSpinEdit7->Value()),
+                  QString::number(b.Height()),
+                  QString::number(b.Width()),
+                  f.ComboBox2->currentText(),
+                  QString::number(f.CheckBox4->isChecked()),
+                  QString::number(b.Gradient()),
+                  QString::number(f.CheckBox5->isChecked()),
+                  QString::number(b.TransparentGlyph()),
+                  QString::number(f.CheckBox8->isChecked()),
+                  QString::number(b.Enabled()),
+                  QString::number(f.dxButton8->Enabled()),
+                  Hex(f.Panel4->Color()),
+                  Hex(f.Panel5->Color()),
                   Hex(f.Panel6->Color())};
     // Every colour slot the preview paints with, and every label.
     for (int slot = 0; slot < 24; ++slot)
@@ -84,8 +120,7 @@ QStringList GlassState(TForm1& f)
 
 QStringList AllState(TForm1& f)
 {
-    return QStringList{QString::number(f.PageControl1->currentIndex())} + GradientState(f) + XPState(f) +
-           GlassState(f);
+    return QStringList{QString::number(f.PageControl1->currentIndex())} + GradientState(f) + XPState(f) + GlassState(f);
 }
 
 void WriteGlyph(const QString& file, TColor outer, TColor inner)
@@ -115,8 +150,14 @@ protected:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
         MainWindowTest::SetUp();
     }
-    void SaveThroughMenu(const QString& file) { ChooseSaveFile(file, [this] { form->SaveDesign1Click(); }); }
-    void OpenThroughMenu(const QString& file) { ChooseFile(file, [this] { form->OpenDesign1Click(); }); }
+    void SaveThroughMenu(const QString& file)
+    {
+        ChooseSaveFile(file, [this] { form->SaveDesign1Click(); });
+    }
+    void OpenThroughMenu(const QString& file)
+    {
+        ChooseFile(file, [this] { form->OpenDesign1Click(); });
+    }
 
     // Every gradient setting away from its start value.
     void SetGradientPage()
@@ -324,8 +365,8 @@ TEST_F(DesignTest, FileMenuKeepsExitLastAndListsRecentDesignsNewestFirst)
     OpenThroughMenu(a);
     EXPECT_EQ(TForm1::RecentDesigns(), (QStringList{a, b + QStringLiteral(".vbmdesign")}));
     form->UpdateRecentDesignsMenu();
-    EXPECT_EQ(texts(), (QStringList{"Open Design...", "Save Design...", "-", "&1 a.vbmdesign", "&2 b.vbmdesign", "-",
-                                    "&Exit"}));
+    EXPECT_EQ(texts(),
+              (QStringList{"Open Design...", "Save Design...", "-", "&1 a.vbmdesign", "&2 b.vbmdesign", "-", "&Exit"}));
     // A recent entry opens its design.
     form->Edit2->setText(QStringLiteral("changed"));
     form->File1->actions()[3]->trigger();

@@ -26,10 +26,7 @@ protected:
         TColorDialog::ExecuteHook = nullptr;
         TOpenDialog::ExecuteHook = nullptr;
     }
-    void Create()
-    {
-        form = std::make_unique<TForm1>(audio, folder.path() + QLatin1Char('/'));
-    }
+    void Create() { form = std::make_unique<TForm1>(audio, folder.path() + QLatin1Char('/')); }
     void Show()
     {
         form->show();

@@ -43,10 +43,7 @@ public:
         EXPECT_TRUE(guard.isActive()) << "the dialog did not close";
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
     }
-    TBitmap Saved(const QString& file) const
-    {
-        return test::LoadBitmap(out.filePath(file));
-    }
+    TBitmap Saved(const QString& file) const { return test::LoadBitmap(out.filePath(file)); }
     QStringList SavedFiles() const { return QDir(out.path()).entryList(QDir::Files, QDir::Name); }
 
     QTemporaryDir out;

@@ -60,10 +60,7 @@ protected:
             return ok;
         };
     }
-    std::vector<TColor> Panels() const
-    {
-        return {form->Panel4->Color(), form->Panel5->Color(), form->Panel6->Color()};
-    }
+    std::vector<TColor> Panels() const { return {form->Panel4->Color(), form->Panel5->Color(), form->Panel6->Color()}; }
     TColor offered = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include "tests/app/MainWindowFixture.h"
 
-
 namespace vbm {
 namespace {
 
@@ -46,7 +45,7 @@ TEST_F(GradientPage, StyleListMapsExactTexts)
         const char* Text;
         TGradientStyle Style;
     } rows[] = {
-        {0, "Elliptic", gsElliptic},   {1, "Horizontal", gsHorizontal}, {2, "Horizontal Center", gsHorizCenter},
+        {0, "Elliptic", gsElliptic},   {1, "Horizontal", gsHorizontal},      {2, "Horizontal Center", gsHorizCenter},
         {3, "Rectangle", gsRectangle}, {5, "Vertical Center", gsVertCenter}, {4, "Vertical", gsVertical},
     };
     for (const auto& r : rows) {

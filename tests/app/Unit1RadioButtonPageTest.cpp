@@ -10,16 +10,21 @@ class RadioButtonPage : public PageSaveTest {
 protected:
     MarkPage<TJvRadioButton> Page() const
     {
-        return {form->Edit5,      form->Label6,      form->JvXPButton9,    form->JvXPButton8,
-                form->CheckBox12, form->JvXPButton10, form->JvRadioButton1, form->ScrollBox7,
-                form->ScrollBox6, QStringLiteral("RadioButton"), QStringLiteral("RadioButton")};
+        return {form->Edit5,
+                form->Label6,
+                form->JvXPButton9,
+                form->JvXPButton8,
+                form->CheckBox12,
+                form->JvXPButton10,
+                form->JvRadioButton1,
+                form->ScrollBox7,
+                form->ScrollBox6,
+                QStringLiteral("RadioButton"),
+                QStringLiteral("RadioButton")};
     }
 };
 
-TEST_F(RadioButtonPage, StartsSizedByItsCaptionAndClearingShrinksItToTheMark)
-{
-    CheckStartCaptionAndClear(Page());
-}
+TEST_F(RadioButtonPage, StartsSizedByItsCaptionAndClearingShrinksItToTheMark) { CheckStartCaptionAndClear(Page()); }
 
 TEST_F(RadioButtonPage, ALargerFontMakesItLargerInPlace) { CheckFontGrowsThePreview(Page()); }
 

@@ -22,7 +22,6 @@ namespace {
 using test::LoadBitmap;
 using test::SamePixels;
 
-
 template <typename T>
 class CaptureMarkTest : public ::testing::Test {
 protected:

@@ -22,7 +22,6 @@ namespace {
 using test::LoadBitmap;
 using test::SamePixels;
 
-
 class CaptureOfficeTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -72,7 +71,8 @@ TEST_F(CaptureOfficeTest, RestRestPressedForBothButtonsWithoutTheMouse)
     for (TButton* shown : {plain, static_cast<TButton*>(glyph)}) {
         SCOPED_TRACE(shown->metaObject()->className());
         CaptureOffice(*shown, *glyph, *page, true, dir.path(), QStringLiteral("O"));
-        const TBitmap one = LoadBitmap(Out("O1.bmp")), two = LoadBitmap(Out("O2.bmp")), three = LoadBitmap(Out("O3.bmp"));
+        const TBitmap one = LoadBitmap(Out("O1.bmp")), two = LoadBitmap(Out("O2.bmp")),
+                      three = LoadBitmap(Out("O3.bmp"));
         EXPECT_TRUE(SamePixels(one, Office(shown, false)));
         // Neither hot nor focused: the over picture is the rest picture.
         EXPECT_TRUE(SamePixels(two, one));

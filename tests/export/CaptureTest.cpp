@@ -7,9 +7,9 @@
 #include "export/Unit2.h"
 #include "platform/Bitmap.h"
 #include "platform/Buttons.h"
+#include "platform/Errors.h"
 #include "platform/JvCheckBox.h"
 #include "platform/JvRadioButton.h"
-#include "platform/Errors.h"
 #include "render/GradBtn.h"
 #include "render/JvXPButton.h"
 #include "render/XiButton.h"
@@ -66,8 +66,7 @@ Difference Compare(const TBitmap& a, const TBitmap& b, const TRect& r)
             d.Box.Right = std::max(d.Box.Right, x + 1);
             d.Box.Bottom = std::max(d.Box.Bottom, y + 1);
             const bool inside = x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
-            const bool outline =
-                inside && (x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1);
+            const bool outline = inside && (x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1);
             if (!outline || (pa ^ pb) != 0x00FFFFFFu)
                 d.OnlyInvertedOnOutlineOf = false;
         }
@@ -147,7 +146,8 @@ TEST_F(SaveDialogTest, GradientImagesAreNormalFocusRectangleAndPressedWithTheRec
         const int w = 80, h = 40;
         for (int n = 1; n <= 3; ++n)
             ExpectBmp24(Out(QStringLiteral("BTN%1.bmp").arg(n)), w, h);
-        const TBitmap i1 = LoadBitmap(Out("BTN1.bmp")), i2 = LoadBitmap(Out("BTN2.bmp")), i3 = LoadBitmap(Out("BTN3.bmp"));
+        const TBitmap i1 = LoadBitmap(Out("BTN1.bmp")), i2 = LoadBitmap(Out("BTN2.bmp")),
+                      i3 = LoadBitmap(Out("BTN3.bmp"));
         const TRect r{frame + 1, frame + 1, w - frame - 1, h - frame - 1};
 
         EXPECT_TRUE(SamePixels(i1, released));
@@ -339,7 +339,8 @@ TEST_F(SaveDialogTest, WriteFailingAtImage2Or3KeepsTheEarlierFilesAndLeavesThePr
             for (int n = 1; n < failing; ++n) {
                 const QString file = QStringLiteral("BTN%1.bmp").arg(n);
                 expected << file;
-                EXPECT_EQ(test::ReadFile(out.filePath(file)), test::ReadFile(reference.filePath(file))) << file.toStdString();
+                EXPECT_EQ(test::ReadFile(out.filePath(file)), test::ReadFile(reference.filePath(file)))
+                    << file.toStdString();
             }
             expected << QStringLiteral("BTN%1.bmp").arg(failing);
             expected.sort();

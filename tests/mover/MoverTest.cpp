@@ -78,8 +78,8 @@ protected:
 
 TEST_F(MoverTest, EightBlackNodesHiddenWithoutParentAndWithTheirCursors)
 {
-    const TCursor cursors[] = {TCursor::crSizeNWSE, TCursor::crSizeNS,   TCursor::crSizeNESW, TCursor::crSizeWE,
-                               TCursor::crSizeNWSE, TCursor::crSizeNS,   TCursor::crSizeNESW, TCursor::crSizeWE};
+    const TCursor cursors[] = {TCursor::crSizeNWSE, TCursor::crSizeNS, TCursor::crSizeNESW, TCursor::crSizeWE,
+                               TCursor::crSizeNWSE, TCursor::crSizeNS, TCursor::crSizeNESW, TCursor::crSizeWE};
     for (int i = 0; i < TMover::NodeCount; ++i) {
         TCustomControl* node = mover->Node(i);
         EXPECT_EQ(node->objectName(), QStringLiteral("Node%1").arg(i));
@@ -190,8 +190,8 @@ TEST_F(MoverTest, ShiftDragSetsEachDimensionOnItsOwnAndNeverTo20OrLess)
         QPoint To;
         QSize Expected;
     } rows[] = {
-        {{120, 60}, {120, 60}}, {{20, 70}, {120, 70}}, {{90, 20}, {90, 70}}, {{21, 21}, {21, 21}},
-        {{-40, -40}, {21, 21}}, {{300, 250}, {300, 250}},
+        {{120, 60}, {120, 60}}, {{20, 70}, {120, 70}},  {{90, 20}, {90, 70}},
+        {{21, 21}, {21, 21}},   {{-40, -40}, {21, 21}}, {{300, 250}, {300, 250}},
     };
     Activate();
     int released = 0;

@@ -43,10 +43,7 @@ QString SourceDir()
     return {};
 }
 
-QString MusicPath()
-{
-    return SourceDir() + QStringLiteral("/resources/music.xm");
-}
+QString MusicPath() { return SourceDir() + QStringLiteral("/resources/music.xm"); }
 
 TEST(AudioMusicModule, IsAnXmModuleThatSoundsFromTheFirstSecond)
 {
@@ -162,8 +159,8 @@ TEST(AudioNull, RecordsTheCallsAndReportsWhatTheTestSets)
     audio.Stop();
     audio.Free();
 
-    const std::vector<QString> expected = {"GetVersion", "GetVersion", "SetConfig", "Init", "Init", "Start",
-                                           "MusicLoad", "ChannelPlay", "Stop", "Free"};
+    const std::vector<QString> expected = {"GetVersion", "GetVersion", "SetConfig",   "Init", "Init",
+                                           "Start",      "MusicLoad",  "ChannelPlay", "Stop", "Free"};
     EXPECT_EQ(expected, audio.Calls);
 }
 

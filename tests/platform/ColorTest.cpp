@@ -17,8 +17,8 @@ TEST(Color, SystemColoursResolveThroughOneTable)
         TColor Color;
         int R, G, B;
     } rows[] = {
-        {clBtnFace, 240, 240, 240},  {clBtnShadow, 160, 160, 160}, {clBtnHighlight, 255, 255, 255},
-        {clGrayText, 109, 109, 109}, {clHighlight, 51, 153, 255},  {clNavy, 0, 0, 128},
+        {clBtnFace, 240, 240, 240},     {clBtnShadow, 160, 160, 160}, {clBtnHighlight, 255, 255, 255},
+        {clGrayText, 109, 109, 109},    {clHighlight, 51, 153, 255},  {clNavy, 0, 0, 128},
         {0x00FFEEDD, 0xDD, 0xEE, 0xFF},
     };
     for (const Row& r : rows)
@@ -34,10 +34,10 @@ TEST(Color, NamesAndTextsConvertBothWays)
         const char* Text;
         TColor Value;
     } rows[] = {
-        {"clRed", 0x000000FF},      {"CLRED", 0x000000FF},         {"$000000FF", 0x000000FF},
-        {"255", 0x000000FF},        {"clBtnFace", 0xFF00000F},     {"clNone", 0x1FFFFFFF},
-        {"clDefault", 0x20000000},  {"$00FFEEDD", 0x00FFEEDD},     {"-16777201", 0xFF00000F},
-        {"$FF000010", 0xFF000010},  {"clMoneyGreen", 0x00C0DCC0},  {"clWindowText", 0xFF000008},
+        {"clRed", 0x000000FF},     {"CLRED", 0x000000FF},        {"$000000FF", 0x000000FF},
+        {"255", 0x000000FF},       {"clBtnFace", 0xFF00000F},    {"clNone", 0x1FFFFFFF},
+        {"clDefault", 0x20000000}, {"$00FFEEDD", 0x00FFEEDD},    {"-16777201", 0xFF00000F},
+        {"$FF000010", 0xFF000010}, {"clMoneyGreen", 0x00C0DCC0}, {"clWindowText", 0xFF000008},
     };
     for (const Row& r : rows)
         EXPECT_EQ(StringToColor(QString::fromLatin1(r.Text)), r.Value) << r.Text;

@@ -19,8 +19,8 @@ namespace vbm {
 
 void PrintTo(const TFont& f, std::ostream* os)
 {
-    *os << f.Name().toStdString() << ' ' << f.Height() << "px style " << f.Style() << " colour " << std::hex << f.Color()
-        << std::dec << " charset " << f.Charset();
+    *os << f.Name().toStdString() << ' ' << f.Height() << "px style " << f.Style() << " colour " << std::hex
+        << f.Color() << std::dec << " charset " << f.Charset();
 }
 
 namespace {
@@ -130,8 +130,8 @@ TEST(FontDialogForm, ListsTheSixteenBasicColoursByNameAndKeepsAnotherAsCustom)
     QStringList names;
     for (int i = 0; i < basic.ColorBox()->count(); ++i)
         names << basic.ColorBox()->itemText(i);
-    EXPECT_EQ(names, QStringList({"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray", "Silver", "Red",
-                                  "Lime", "Yellow", "Blue", "Fuchsia", "Aqua", "White"}));
+    EXPECT_EQ(names, QStringList({"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray", "Silver",
+                                  "Red", "Lime", "Yellow", "Blue", "Fuchsia", "Aqua", "White"}));
     TFontDialogForm custom(kFonts[4]);
     EXPECT_EQ(custom.ColorBox()->count(), 17);
     EXPECT_EQ(custom.ColorBox()->currentText(), QStringLiteral("Custom"));

@@ -24,9 +24,8 @@ TEST(Font, WindowsFamiliesMapOntoInstalledProportionalFonts)
         const char* Asked;
         const char* Drawn;
     } rows[] = {
-        {"MS Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"}, {"Courier", "Liberation Mono"},
-        {"Tahoma", "DejaVu Sans"}, {"Verdana", "DejaVu Sans"},
+        {"MS Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
+        {"Courier", "Liberation Mono"},       {"Tahoma", "DejaVu Sans"},    {"Verdana", "DejaVu Sans"},
     };
     for (const Row& r : rows) {
         const TFont f(QString::fromLatin1(r.Asked), -11);

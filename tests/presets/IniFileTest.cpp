@@ -24,7 +24,7 @@ struct EditCase {
     const char* Section;
     const char* Key;
     const char* Value;
-    const char* After;   // nullptr: still no file
+    const char* After;  // nullptr: still no file
 };
 
 // One operation on a file: every line the operation does not concern survives
@@ -106,20 +106,21 @@ TEST(IniFile, ReadsKeysValuesAndPairsAsStored)
 {
     // LF, CR LF and lone CR line ends, a byte-order mark, comments, blank-edged
     // entries, text without "=", an entry before any section and a twin section.
-    const QByteArray text = "\xEF\xBB\xBF"
-                            "X=0\n"
-                            "[Other]\r\n"
-                            "A=other\r\n"
-                            "  [ 1PRESETS ]  \r\n"
-                            "B = two words \n"
-                            "; C=comment\r"
-                            "no equals sign\r\n"
-                            "=no key\r\n"
-                            "a=1=x\r\n"
-                            "c=\r\n"
-                            "B=second\r\n"
-                            "[1Presets]\r\n"
-                            "D=twin\r\n";
+    const QByteArray text =
+        "\xEF\xBB\xBF"
+        "X=0\n"
+        "[Other]\r\n"
+        "A=other\r\n"
+        "  [ 1PRESETS ]  \r\n"
+        "B = two words \n"
+        "; C=comment\r"
+        "no equals sign\r\n"
+        "=no key\r\n"
+        "a=1=x\r\n"
+        "c=\r\n"
+        "B=second\r\n"
+        "[1Presets]\r\n"
+        "D=twin\r\n";
     const TIniDocument ini(text);
     const QString s = QStringLiteral("1Presets");
     EXPECT_EQ(ini.ReadSection(s), (QStringList{"B", "a", "c", "B"}));

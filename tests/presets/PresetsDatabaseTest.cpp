@@ -3,8 +3,8 @@
 #include "presets/PresetsDatabase.h"
 #include "render/XiButton.h"
 #include "tests/common/TestSupport.h"
-#include "tests/presets/FileBytes.h"
 #include "tests/presets/FakePresetsPage.h"
+#include "tests/presets/FileBytes.h"
 #include "tests/presets/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +125,8 @@ TEST_F(PresetsDatabase, GradientFieldAndExtraFields)
         const char* Gradient;
         bool Checked;
     };
-    for (const Row& r : {Row{"-1", true}, Row{"0", false}, Row{"1", false}, Row{"True", false}, Row{"-1|extra|x", true}}) {
+    for (const Row& r :
+         {Row{"-1", true}, Row{"0", false}, Row{"1", false}, Row{"True", false}, Row{"-1|extra|x", true}}) {
         page.Gradient = !r.Checked;
         ApplyPresetValue(page, Colours(16) + QLatin1Char('|') + QLatin1String(r.Gradient));
         EXPECT_EQ(page.Gradient, r.Checked) << r.Gradient;
@@ -247,8 +248,8 @@ TEST_F(PresetsDatabase, MergeRefusesFilesWithoutTheHeaderLineAndUnreadableFiles)
     WriteAll(database, "[1Presets]\r\nY=ours\r\n");
     const QByteArray before = ReadAll(database);
     const QString other = dir.filePath(QStringLiteral("other.ini"));
-    for (const char* text : {"", " [1Presets]\r\nX=1\r\n", "[1Presets] \r\nX=1\r\n", "[Presets]\r\nX=1\r\n",
-                             "X=1\r\n[1Presets\r\n"}) {
+    for (const char* text :
+         {"", " [1Presets]\r\nX=1\r\n", "[1Presets] \r\nX=1\r\n", "[Presets]\r\nX=1\r\n", "X=1\r\n[1Presets\r\n"}) {
         WriteAll(other, text);
         EXPECT_EQ(MergePresets(database, other), TMergeResult::IncorrectFile) << text;
     }

@@ -2,8 +2,8 @@
 
 #include "platform/IniFile.h"
 #include "tests/common/TestSupport.h"
-#include "tests/presets/FileBytes.h"
 #include "tests/presets/FakePresetsPage.h"
+#include "tests/presets/FileBytes.h"
 #include "tests/presets/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ protected:
     std::vector<TInputBoxRequest> inputs;
     std::optional<QString> typed;  // nullopt: the input box is cancelled
     QStringList openFilters;
-    QString chosen;                // empty: the open dialog is cancelled
+    QString chosen;  // empty: the open dialog is cancelled
     TForm7 form;
 };
 
@@ -133,7 +133,8 @@ TEST_F(PresetsManager, AddStoresTheLabelsUnderTheTypedNameAndRefreshesTheList)
     page.Labels[0] = clRed;
     Click(form.dxButton1);
     EXPECT_EQ(TIniFile(database).ReadSection(QStringLiteral("1Presets")), (QStringList{"First", "Deep Sea"}));
-    EXPECT_TRUE(TIniFile(database).ReadString(QStringLiteral("1Presets"), QStringLiteral("deep sea"), {})
+    EXPECT_TRUE(TIniFile(database)
+                    .ReadString(QStringLiteral("1Presets"), QStringLiteral("deep sea"), {})
                     .startsWith(QStringLiteral("clRed|clNavy|")));
 }
 

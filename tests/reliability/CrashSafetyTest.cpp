@@ -58,7 +58,8 @@ TEST(CrashSafety, KilledWhileWritingNeverLeavesAPartialPicture)
         ASSERT_TRUE(child.waitForStarted(30000));
         // The first whole set is written before the child says so; the kill
         // then lands somewhere in the sets that follow.
-        ASSERT_TRUE(child.waitForReadyRead(60000)) << "kill " << i << ": " << child.readAllStandardError().toStdString();
+        ASSERT_TRUE(child.waitForReadyRead(60000))
+            << "kill " << i << ": " << child.readAllStandardError().toStdString();
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         if (child.state() == QProcess::Running)
             ++killedWhileRunning;
@@ -103,7 +104,8 @@ TEST(CrashSafety, ManyProcessesExportIntoOneFolder)
     expected.sort();
     EXPECT_EQ(bmps, expected);
     ExpectOnlyWholePictures(dir.path(), expected, "after every process ended");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), expected.size()) << "temporary files stayed";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), expected.size())
+        << "temporary files stayed";
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(GuardedCalls, ControlHandlersHandTheirErrorsToTheApplication)
         const char* Where;
         QEvent* Event;
     };
-    const Case cases[] = {{"MouseDown", &press}, {"MouseUp", &release}, {"MouseMove", &move}, {"KeyDown", &keyDown},
+    const Case cases[] = {{"MouseDown", &press}, {"MouseUp", &release},    {"MouseMove", &move}, {"KeyDown", &keyDown},
                           {"KeyUp", &keyUp},     {"WMSetFocus", &focusIn}, {"Paint", &paint}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Where);
@@ -62,7 +62,8 @@ TEST(GuardedCalls, ControlHandlersHandTheirErrorsToTheApplication)
         QObject& target = c;
         EXPECT_NO_THROW(target.event(k.Event));
         ASSERT_EQ(boxes.Shown.size(), 1u);
-        EXPECT_EQ(boxes.Shown[0].Text, QStringLiteral("Cannot create file \"/x/BTN1.bmp\". %1").arg(QLatin1String(k.Where)));
+        EXPECT_EQ(boxes.Shown[0].Text,
+                  QStringLiteral("Cannot create file \"/x/BTN1.bmp\". %1").arg(QLatin1String(k.Where)));
         EXPECT_EQ(boxes.Shown[0].Icon, TMsgIcon::Error);
     }
 }

@@ -76,9 +76,9 @@ TEST(HostileGlyph, ASizeBeyondTheLimitIsRefusedFromTheHeaderAlone)
 {
     struct Case {
         const char* Name;
-        int At;       // byte to overwrite in a good 16 x 16 file
+        int At;  // byte to overwrite in a good 16 x 16 file
         quint32 Value;
-        int Width;    // 2 or 4 bytes
+        int Width;  // 2 or 4 bytes
         const char* Says;
     };
     const Case cases[] = {

@@ -53,8 +53,8 @@ public:
     // Writes a filler file until the system says the disk is full.
     void Fill() const
     {
-        const int fd = ::open((Path() + QStringLiteral("/filler")).toLocal8Bit().constData(),
-                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fd =
+            ::open((Path() + QStringLiteral("/filler")).toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(fd, 0);
         const std::string block(4096, 'x');
         while (::write(fd, block.data(), block.size()) > 0) {
@@ -137,8 +137,10 @@ TEST(WriteLayer, NamesLeavingNoRoomForTheTemporaryNameAreRefusedBeforeWriting)
             SaveBytesToFile(path, "data");
             ADD_FAILURE() << "written";
         } catch (const EFCreateError& e) {
-            EXPECT_TRUE(e.Message().startsWith(CreateErrorMessage(FullFileName(path), QString()))) << e.Message().toStdString();
-            EXPECT_TRUE(e.Message().contains(QStringLiteral("at most %1 bytes").arg(longest))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().startsWith(CreateErrorMessage(FullFileName(path), QString())))
+                << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("at most %1 bytes").arg(longest)))
+                << e.Message().toStdString();
         }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before)
             << "something was written";
@@ -167,7 +169,8 @@ TEST(WriteLayer, FileNamesFromTheCommandLineAreTakenOnlyWhenTheyNameTheSameFile)
         const char* Bytes;
         bool Taken;
     };
-    const Case cases[] = {{"BTN", true}, {"caf\xC3\xA9 \xE2\x82\xAC", true}, {"caf\xE9", false}, {"\xFF\xFE", false}, {"a\xC3", false}};
+    const Case cases[] = {
+        {"BTN", true}, {"caf\xC3\xA9 \xE2\x82\xAC", true}, {"caf\xE9", false}, {"\xFF\xFE", false}, {"a\xC3", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Bytes);
         QString name;

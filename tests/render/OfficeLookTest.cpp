@@ -86,8 +86,8 @@ TEST(OfficeLookColour, GrayAndDimWorkOnEveryPixel)
     TBitmap b = Filled(2, 1, RGB(30, 60, 90));
     b.Canvas().SetPixel(1, 0, clWhite);
     GrayBitmap(b, 10);
-    EXPECT_EQ(b.Pixel(0, 0), RGB(70, 70, 70));      // 10 + 180 div 3
-    EXPECT_EQ(b.Pixel(1, 0), RGB(240, 240, 240));   // capped at 240
+    EXPECT_EQ(b.Pixel(0, 0), RGB(70, 70, 70));     // 10 + 180 div 3
+    EXPECT_EQ(b.Pixel(1, 0), RGB(240, 240, 240));  // capped at 240
 
     TBitmap d = Filled(2, 2, RGB(160, 0, 51));
     d.Canvas().SetPixel(1, 1, RGB(0, 2, 255));

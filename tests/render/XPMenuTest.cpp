@@ -55,8 +55,8 @@ protected:
     }
     void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton b)
     {
-        QMouseEvent e(type, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), b, type == QEvent::MouseButtonRelease ? Qt::NoButton : b,
-                      Qt::NoModifier);
+        QMouseEvent e(type, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), b,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : b, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
 
@@ -146,7 +146,6 @@ TBitmap Grab(QWidget* w)
     b.SetImage(w->grab().toImage());
     return b;
 }
-
 
 TEST_F(XPMenuTest, TheControlShowsThePaintersPictureOnlyWhileActive)
 {

@@ -1,8 +1,8 @@
 // The exporter's office, check box and radio button looks against the
 // program's own save: the same choices give the same bytes.
 
-#include "tests/app/PageSaveFixture.h"
 #include "platform/DialogAnswers.h"
+#include "tests/app/PageSaveFixture.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -86,8 +86,8 @@ TEST_F(ExporterOfficeMarks, CheckBoxAndRadioButtonWithBackgroundMatchTheirPages)
 
     auto [code, err] = Run({"--look", "CheckBox", "--name", "check", "--caption", "Agree", "--background", "clYellow"});
     EXPECT_EQ(code, 0) << err.toStdString();
-    std::tie(code, err) = Run({"--look", "RadioButton", "--name", "radio", "--font", "Tahoma:16:italic",
-                               "--background", "$00336699", "--disabled"});
+    std::tie(code, err) = Run({"--look", "RadioButton", "--name", "radio", "--font", "Tahoma:16:italic", "--background",
+                               "$00336699", "--disabled"});
     EXPECT_EQ(code, 0) << err.toStdString();
     ExpectSameFiles({"check1.bmp", "check2.bmp", "check3.bmp", "radio1.bmp"});
 }

@@ -7,12 +7,12 @@
 #include "export/Unit2.h"
 #include "platform/Audio.h"
 #include "platform/Bitmap.h"
+#include "platform/DialogAnswers.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "presets/PresetsDatabase.h"
 #include "tests/common/TestSupport.h"
-#include "platform/DialogAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -202,20 +202,42 @@ TEST_F(ExporterTest, WindowsOptionsMatchTheGradientPage)
         ChooseColor(clNavy, [&f] { f.Button14Click(); });
         // A system colour comes back from the dialog as its plain RGB value.
         ChooseColor(clBtnFace, [&f] { f.Button13Click(); });
-        f.ListBox1->setCurrentRow(2);  // "Horizontal Center"
+        f.ListBox1->setCurrentRow(2);     // "Horizontal Center"
         f.ComboBox4->setCurrentIndex(1);  // "Raised"
-        f.CheckBox7->click();  // Heavy
-        f.RadioButton6->click();  // Right
+        f.CheckBox7->click();             // Heavy
+        f.RadioButton6->click();          // Right
         f.JvSpinEdit3->SetValue(4);
         f.CheckBox1->click();  // no swapping
         ASSERT_EQ(f.Button10->GradientStyle(), gsHorizCenter);
         ASSERT_EQ(f.Button10->BtnFrameSize(), 4);
         g.Save(guiDir.path(), QStringLiteral("grad"), false);
     }
-    RunOk({"--look", "Windows", "--name", "grad", "--caption", "&Go on", "--font", "Times New Roman:15:bold:italic",
-           "--height", "48", "--width", "110", "--begin-color", "clNavy", "--end-color", "clBtnFace",
-           "--gradient-style", "Horizontal Center", "--text-style", "Raised", "--heavy", "--justify", "Right",
-           "--frame", "4", "--no-swap"});
+    RunOk({"--look",
+           "Windows",
+           "--name",
+           "grad",
+           "--caption",
+           "&Go on",
+           "--font",
+           "Times New Roman:15:bold:italic",
+           "--height",
+           "48",
+           "--width",
+           "110",
+           "--begin-color",
+           "clNavy",
+           "--end-color",
+           "clBtnFace",
+           "--gradient-style",
+           "Horizontal Center",
+           "--text-style",
+           "Raised",
+           "--heavy",
+           "--justify",
+           "Right",
+           "--frame",
+           "4",
+           "--no-swap"});
     ExpectSameFiles(guiDir.path(), toolDir.path(), {"grad1.bmp", "grad2.bmp", "grad3.bmp"});
     EXPECT_TRUE(boxes.Shown.empty());
 }
@@ -343,7 +365,8 @@ TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
         args.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), toolDir.path());
         const RunResult r = RunExporter(args);
         EXPECT_EQ(r.ExitCode, 2);
-        EXPECT_TRUE(r.Err.contains(QStringLiteral("usage: vantro-export --look LOOK --out DIR"))) << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("usage: vantro-export --look LOOK --out DIR")))
+            << r.Err.toStdString();
         EXPECT_TRUE(Files(toolDir.path()).isEmpty());
     }
 }
@@ -403,10 +426,11 @@ TEST_F(ExporterTest, HelpListsEveryOption)
     const RunResult r = RunExporter({"--help"});
     EXPECT_EQ(r.ExitCode, 0);
     for (const char* option :
-         {"--look", "--out", "--name", "--width", "--height", "--caption", "--disabled", "--font", "--begin-color",
-          "--end-color", "--gradient-style", "--text-style", "--heavy", "--justify", "--frame", "--no-swap",
-          "--glyph", "--no-wordwrap", "--font-color", "--scheme", "--color", "--text-color", "--no-gradient",
-          "--opaque-glyph", "--help", "--design", "--save-design", "--captions", "--overwrite"})
+         {"--look",       "--out",     "--name",        "--width",      "--height",         "--caption",
+          "--disabled",   "--font",    "--begin-color", "--end-color",  "--gradient-style", "--text-style",
+          "--heavy",      "--justify", "--frame",       "--no-swap",    "--glyph",          "--no-wordwrap",
+          "--font-color", "--scheme",  "--color",       "--text-color", "--no-gradient",    "--opaque-glyph",
+          "--help",       "--design",  "--save-design", "--captions",   "--overwrite"})
         EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
 }
 
@@ -420,7 +444,8 @@ TEST_F(ExporterTest, NamesThatAreNotUtf8AreRefusedNotReplaced)
     for (const char* command : cases) {
         SCOPED_TRACE(command);
         QProcess p;
-        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QLatin1String(command), ExporterPath(), toolDir.path()});
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QLatin1String(command), ExporterPath(), toolDir.path()});
         ASSERT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), 2);
         EXPECT_TRUE(p.readAllStandardError().contains("not UTF-8"));
@@ -524,10 +549,36 @@ TEST_F(ExporterTest, GlassOptionsMatchTheGlassPage)
         ASSERT_FALSE(f.XiButton1->Gradient());  // Sky is flat
         SaveGlass(g, guiDir.path(), QStringLiteral("glass"));
     }
-    RunOk({"--look", "Glass", "--name", "glass", "--caption", "&Glass", "--font", "Verdana:14:bold", "--height", "40",
-           "--width", "130", "--scheme", "Sky", "--color", "over.face=clRed", "--color", "up.border=$00112233",
-           "--color", "over.face=clLime", "--color=over.dark=clNavy", "--color", "down.light=clTeal",
-           "--text-color", "over=clMaroon", "--text-color", "normal=clBlue", "--glyph", glyph, "--opaque-glyph"});
+    RunOk({"--look",
+           "Glass",
+           "--name",
+           "glass",
+           "--caption",
+           "&Glass",
+           "--font",
+           "Verdana:14:bold",
+           "--height",
+           "40",
+           "--width",
+           "130",
+           "--scheme",
+           "Sky",
+           "--color",
+           "over.face=clRed",
+           "--color",
+           "up.border=$00112233",
+           "--color",
+           "over.face=clLime",
+           "--color=over.dark=clNavy",
+           "--color",
+           "down.light=clTeal",
+           "--text-color",
+           "over=clMaroon",
+           "--text-color",
+           "normal=clBlue",
+           "--glyph",
+           glyph,
+           "--opaque-glyph"});
     ExpectSameFiles(guiDir.path(), toolDir.path(), {"glass1.bmp", "glass2.bmp", "glass3.bmp"});
     EXPECT_TRUE(boxes.Shown.empty());
 }
@@ -653,7 +704,8 @@ TEST_F(ExporterTest, DesignWritesWhatSaveAsBmpWritesAfterOpeningIt)
         // The start values differ, so the design really was applied.
         QTemporaryDir plain;
         RunExporter({"--look", look.Name, "--out", plain.path()});
-        EXPECT_NE(ReadAll(plain.path() + QStringLiteral("/BTN1.bmp")), ReadAll(tool.path() + QStringLiteral("/BTN1.bmp")));
+        EXPECT_NE(ReadAll(plain.path() + QStringLiteral("/BTN1.bmp")),
+                  ReadAll(tool.path() + QStringLiteral("/BTN1.bmp")));
     }
     EXPECT_TRUE(boxes.Shown.empty());
 }
@@ -662,8 +714,8 @@ TEST_F(ExporterTest, SavedDesignOfTheOptionsWritesWhatTheOptionsWrite)
 {
     QTemporaryDir designDir, fromDesign;
     const QString design = designDir.path() + QStringLiteral("/opts.vbmdesign");
-    const QStringList options{"--look", "Windows", "--caption", "Saved", "--begin-color", "clTeal", "--frame", "2",
-                              "--justify", "Right", "--font", "Arial:14:italic"};
+    const QStringList options{"--look",  "Windows", "--caption", "Saved", "--begin-color", "clTeal",
+                              "--frame", "2",       "--justify", "Right", "--font",        "Arial:14:italic"};
     RunResult r = RunExporter(options + QStringList{"--save-design", design});
     EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
     ASSERT_TRUE(QFile::exists(design));
@@ -700,7 +752,9 @@ TEST_F(ExporterTest, CaptionListWritesEachButtonAsASingleExportWould)
         QTemporaryDir designDir, singles, batch;
         const QString design = SaveTestDesign(designDir.path(), look);
         const QString list = designDir.path() + QStringLiteral("/list.txt");
-        WriteList(list, "Start\r\n\nnext=&Next page\n  Save as\xE2\x80\xA6 \n\xC3\x9C" "ber\n");
+        WriteList(list,
+                  "Start\r\n\nnext=&Next page\n  Save as\xE2\x80\xA6 \n\xC3\x9C"
+                  "ber\n");
         const RunResult r = RunExporter({"--design", design, "--captions", list, "--out", batch.path()});
         EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
         EXPECT_EQ(r.Err, QString()) << "no progress lines when standard error is not a terminal";
@@ -710,7 +764,10 @@ TEST_F(ExporterTest, CaptionListWritesEachButtonAsASingleExportWould)
         } buttons[] = {{"Start", "Start"},
                        {"next", "&Next page"},
                        {"Save-as", "  Save as\xE2\x80\xA6 "},
-                       {"\xC3\x9C" "ber", "\xC3\x9C" "ber"}};
+                       {"\xC3\x9C"
+                        "ber",
+                        "\xC3\x9C"
+                        "ber"}};
         QStringList all;
         for (const auto& b : buttons) {
             const QString name = QString::fromUtf8(b.Name);
@@ -725,7 +782,8 @@ TEST_F(ExporterTest, CaptionListWritesEachButtonAsASingleExportWould)
         // Run again: every file exists, so nothing is written without --overwrite.
         const RunResult again = RunExporter({"--design", design, "--captions", list, "--out", batch.path()});
         EXPECT_EQ(again.ExitCode, 1);
-        EXPECT_TRUE(again.Err.contains(QStringLiteral("Start1.bmp")) && again.Err.contains(QStringLiteral("next3.bmp")));
+        EXPECT_TRUE(again.Err.contains(QStringLiteral("Start1.bmp")) &&
+                    again.Err.contains(QStringLiteral("next3.bmp")));
         const RunResult overwrite =
             RunExporter({"--design", design, "--captions", list, "--out", batch.path(), "--overwrite"});
         EXPECT_EQ(overwrite.ExitCode, 0) << overwrite.Err.toStdString();
@@ -740,9 +798,10 @@ TEST_F(ExporterTest, CaptionListProblemsAreAllListedAndNothingIsWritten)
     WriteList(toolDir.path() + QStringLiteral("/Old2.bmp"), "keep");
     const RunResult r = RunExporter({"--look", "XP", "--captions", list, "--out", toolDir.path()});
     EXPECT_EQ(r.ExitCode, 1);
-    for (const char* problem : {"line 2: the name \"Go\" is already used on line 1", "line 4: the name \"../up\" leaves",
-                                "line 5: the name \"sub/x\" leaves", "line 6: \"!!!\" gives no name",
-                                "line 7: the name before \"=\" is empty", "Old2.bmp\" exists"})
+    for (const char* problem :
+         {"line 2: the name \"Go\" is already used on line 1", "line 4: the name \"../up\" leaves",
+          "line 5: the name \"sub/x\" leaves", "line 6: \"!!!\" gives no name",
+          "line 7: the name before \"=\" is empty", "Old2.bmp\" exists"})
         EXPECT_TRUE(r.Err.contains(QLatin1String(problem))) << problem << "\n" << r.Err.toStdString();
     EXPECT_FALSE(r.Err.contains(QStringLiteral("line 3"))) << "another name for the same caption is no collision";
     EXPECT_EQ(Files(toolDir.path()), QStringList{"Old2.bmp"});

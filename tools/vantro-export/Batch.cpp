@@ -76,7 +76,9 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
             continue;
         }
         if (lineOfName.contains(b.Name)) {
-            problems << where + QStringLiteral(": the name \"%1\" is already used on line %2").arg(b.Name).arg(lineOfName[b.Name]);
+            problems << where + QStringLiteral(": the name \"%1\" is already used on line %2")
+                                    .arg(b.Name)
+                                    .arg(lineOfName[b.Name]);
             continue;
         }
         lineOfName.insert(b.Name, b.Line);

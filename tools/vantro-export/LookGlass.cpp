@@ -16,14 +16,22 @@ const struct {
     const char* Name;
     void (TForm1::*Click)();
 } kColorLabels[] = {
-    {"up.border", &TForm1::GBUpBorderClick},       {"up.dark", &TForm1::GBUpDarkClick},
-    {"up.face", &TForm1::GBUpFaceClick},           {"up.focus", &TForm1::GBUpFocusClick},
-    {"up.gradient", &TForm1::GBUpGradientClick},   {"up.light", &TForm1::GBUpLightClick},
-    {"over.border", &TForm1::GBMoveBorderClick},   {"over.dark", &TForm1::GBMoveDarkClick},
-    {"over.face", &TForm1::GBMoveFaceClick},       {"over.gradient", &TForm1::GBMoveGradientClick},
-    {"over.light", &TForm1::GBMoveLightClick},     {"down.border", &TForm1::GBDownBorderClick},
-    {"down.dark", &TForm1::GBDownDarkClick},       {"down.face", &TForm1::GBDownFaceClick},
-    {"down.gradient", &TForm1::GBDownGradientClick}, {"down.light", &TForm1::GBDownLightClick},
+    {"up.border", &TForm1::GBUpBorderClick},
+    {"up.dark", &TForm1::GBUpDarkClick},
+    {"up.face", &TForm1::GBUpFaceClick},
+    {"up.focus", &TForm1::GBUpFocusClick},
+    {"up.gradient", &TForm1::GBUpGradientClick},
+    {"up.light", &TForm1::GBUpLightClick},
+    {"over.border", &TForm1::GBMoveBorderClick},
+    {"over.dark", &TForm1::GBMoveDarkClick},
+    {"over.face", &TForm1::GBMoveFaceClick},
+    {"over.gradient", &TForm1::GBMoveGradientClick},
+    {"over.light", &TForm1::GBMoveLightClick},
+    {"down.border", &TForm1::GBDownBorderClick},
+    {"down.dark", &TForm1::GBDownDarkClick},
+    {"down.face", &TForm1::GBDownFaceClick},
+    {"down.gradient", &TForm1::GBDownGradientClick},
+    {"down.light", &TForm1::GBDownLightClick},
 };
 
 // The text colour "Set" buttons as --text-color names them.
@@ -58,8 +66,8 @@ std::pair<void (TForm1::*)(), TColor> ParseAssignment(const QString& option, con
     try {
         return {click, StringToColor(colour)};
     } catch (const EPlatformError&) {
-        throw TUsageError{
-            QStringLiteral("%1 %2: \"%3\" is not a colour; give %4").arg(option, what, colour, QLatin1String(kColorForms))};
+        throw TUsageError{QStringLiteral("%1 %2: \"%3\" is not a colour; give %4")
+                              .arg(option, what, colour, QLatin1String(kColorForms))};
     }
 }
 
@@ -125,38 +133,37 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
 
 const TExportLook& GlassLook()
 {
-    static const TExportLook look{
-        "Glass",
-        {{"scheme", true},
-         {"color", true},
-         {"text-color", true},
-         {"no-gradient", false},
-         {"glyph", true},
-         {"opaque-glyph", false},
-         {"database", true},
-         {"preset", true},
-         {"add-preset", true}},
-        "Glass:\n"
-        "  --scheme NAME          a colour scheme as the page lists it: Custom, Desert,\n"
-        "                         Grass, NeoDesert, NeoGrass, NeoRose, NeoSilver, NeoSky\n"
-        "                         (the start), NeoSun, Rose, Silver, Sky or Sun\n"
-        "  --color STATE.PART=C   one colour label, after the scheme, as a click on it\n"
-        "                         would set it; STATE up, over or down, PART border,\n"
-        "                         dark, face, gradient or light, and up.focus for\n"
-        "                         \"Focus Rect.\"; may be repeated, applied in order\n"
-        "  --text-color WHICH=C   the caption colour of the normal, over or down state\n"
-        "                         (WHICH normal, over or down); may be repeated\n"
-        "                         C: a colour name (clNavy), $00BBGGRR or a decimal number\n"
-        "  --no-gradient          \"Gradient\" cleared\n"
-        "  --glyph FILE           a BMP picture beside the caption\n"
-        "  --opaque-glyph         \"Transparent Glyph\" cleared\n"
-        "  --database FILE        the presets database (default: the program's own\n"
-        "                         Database.ini)\n"
-        "  --preset NAME          a stored preset, applied after --scheme and before\n"
-        "                         --color, as a choice in the presets list applies it\n"
-        "  --add-preset NAME      stores the resulting colours under NAME, as \"Add to\n"
-        "                         presets\" does, then exports\n",
-        SetUpGlassPage};
+    static const TExportLook look{"Glass",
+                                  {{"scheme", true},
+                                   {"color", true},
+                                   {"text-color", true},
+                                   {"no-gradient", false},
+                                   {"glyph", true},
+                                   {"opaque-glyph", false},
+                                   {"database", true},
+                                   {"preset", true},
+                                   {"add-preset", true}},
+                                  "Glass:\n"
+                                  "  --scheme NAME          a colour scheme as the page lists it: Custom, Desert,\n"
+                                  "                         Grass, NeoDesert, NeoGrass, NeoRose, NeoSilver, NeoSky\n"
+                                  "                         (the start), NeoSun, Rose, Silver, Sky or Sun\n"
+                                  "  --color STATE.PART=C   one colour label, after the scheme, as a click on it\n"
+                                  "                         would set it; STATE up, over or down, PART border,\n"
+                                  "                         dark, face, gradient or light, and up.focus for\n"
+                                  "                         \"Focus Rect.\"; may be repeated, applied in order\n"
+                                  "  --text-color WHICH=C   the caption colour of the normal, over or down state\n"
+                                  "                         (WHICH normal, over or down); may be repeated\n"
+                                  "                         C: a colour name (clNavy), $00BBGGRR or a decimal number\n"
+                                  "  --no-gradient          \"Gradient\" cleared\n"
+                                  "  --glyph FILE           a BMP picture beside the caption\n"
+                                  "  --opaque-glyph         \"Transparent Glyph\" cleared\n"
+                                  "  --database FILE        the presets database (default: the program's own\n"
+                                  "                         Database.ini)\n"
+                                  "  --preset NAME          a stored preset, applied after --scheme and before\n"
+                                  "                         --color, as a choice in the presets list applies it\n"
+                                  "  --add-preset NAME      stores the resulting colours under NAME, as \"Add to\n"
+                                  "                         presets\" does, then exports\n",
+                                  SetUpGlassPage};
     return look;
 }
 

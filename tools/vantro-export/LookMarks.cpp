@@ -26,9 +26,9 @@ struct TMarkPage {
 void SetUpMarkPage(TForm1& f, const TMarkPage& page, const TCommonOptions& o, const QCommandLineParser& p)
 {
     if (o.Width || o.Height)
-        throw TUsageError{QStringLiteral("%1 does not apply to the look \"%2\": it sizes itself by its caption")
-                              .arg(o.Width ? QStringLiteral("--width") : QStringLiteral("--height"),
-                                   QLatin1String(page.Look))};
+        throw TUsageError{
+            QStringLiteral("%1 does not apply to the look \"%2\": it sizes itself by its caption")
+                .arg(o.Width ? QStringLiteral("--width") : QStringLiteral("--height"), QLatin1String(page.Look))};
     const TCommonControls common{[&page](const QString& t) { page.Edit->setText(t); },
                                  page.PressFontSet,
                                  nullptr,

@@ -66,29 +66,28 @@ void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLinePar
 
 const TExportLook& WindowsLook()
 {
-    static const TExportLook look{
-        "Windows",
-        {{"font-color", true},
-         {"begin-color", true},
-         {"end-color", true},
-         {"gradient-style", true},
-         {"text-style", true},
-         {"heavy", false},
-         {"justify", true},
-         {"frame", true},
-         {"no-swap", false}},
-        "Windows:\n"
-        "  --font-color C         the caption's colour, as --begin-color takes it\n"
-        "  --begin-color C, --end-color C\n"
-        "                         a colour name (clNavy), $00BBGGRR or a decimal number\n"
-        "  --gradient-style TEXT  Elliptic, Horizontal, \"Horizontal Center\", Rectangle,\n"
-        "                         Vertical or \"Vertical Center\"\n"
-        "  --text-style STYLE     Normal, Raised or Inset\n"
-        "  --heavy                heavy text shading\n"
-        "  --justify WHERE        Left, Center or Right\n"
-        "  --frame N              button frame size, 0 to 999\n"
-        "  --no-swap              \"Swap colors on click\" cleared\n",
-        SetUpGradientPage};
+    static const TExportLook look{"Windows",
+                                  {{"font-color", true},
+                                   {"begin-color", true},
+                                   {"end-color", true},
+                                   {"gradient-style", true},
+                                   {"text-style", true},
+                                   {"heavy", false},
+                                   {"justify", true},
+                                   {"frame", true},
+                                   {"no-swap", false}},
+                                  "Windows:\n"
+                                  "  --font-color C         the caption's colour, as --begin-color takes it\n"
+                                  "  --begin-color C, --end-color C\n"
+                                  "                         a colour name (clNavy), $00BBGGRR or a decimal number\n"
+                                  "  --gradient-style TEXT  Elliptic, Horizontal, \"Horizontal Center\", Rectangle,\n"
+                                  "                         Vertical or \"Vertical Center\"\n"
+                                  "  --text-style STYLE     Normal, Raised or Inset\n"
+                                  "  --heavy                heavy text shading\n"
+                                  "  --justify WHERE        Left, Center or Right\n"
+                                  "  --frame N              button frame size, 0 to 999\n"
+                                  "  --no-swap              \"Swap colors on click\" cleared\n",
+                                  SetUpGradientPage};
     return look;
 }
 

@@ -6,8 +6,8 @@ namespace vbm {
 
 const std::vector<TExportLook>& ExportLooks()
 {
-    static const std::vector<TExportLook> looks{WindowsLook(),     XPLook(),         GlassLook(),
-                                                OfficeLook(), CheckBoxLook(), RadioButtonLook()};
+    static const std::vector<TExportLook> looks{WindowsLook(), XPLook(),       GlassLook(),
+                                                OfficeLook(),  CheckBoxLook(), RadioButtonLook()};
     return looks;
 }
 

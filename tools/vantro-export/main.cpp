@@ -25,9 +25,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 #include <exception>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -76,9 +76,8 @@ const char* const kHelpTail =
     "Exit status: 0 when the files are written; 1 on a failure (its message on\n"
     "standard error); 2 for a bad command line.\n";
 
-const TLookOption kGeneralOptions[] = {{"look", true},        {"out", true},      {"name", true},
-                                       {"design", true},      {"save-design", true}, {"captions", true},
-                                       {"overwrite", false}};
+const TLookOption kGeneralOptions[] = {{"look", true},        {"out", true},      {"name", true},      {"design", true},
+                                       {"save-design", true}, {"captions", true}, {"overwrite", false}};
 const TLookOption kCommonOptions[] = {
     {"width", true}, {"height", true}, {"caption", true}, {"font", true}, {"disabled", false},
 };
@@ -154,7 +153,8 @@ void AddOption(QCommandLineParser& p, QSet<QString>& added, const TLookOption& o
 void CheckFileNameBytes(const QString& option, const QString& value, bool lossy)
 {
     if (lossy && value.contains(QChar::ReplacementCharacter))
-        throw TUsageError{QStringLiteral("%1 holds bytes that are not UTF-8, which a file name here cannot keep").arg(option)};
+        throw TUsageError{
+            QStringLiteral("%1 holds bytes that are not UTF-8, which a file name here cannot keep").arg(option)};
 }
 
 // The look of the name, and every option given fits it.

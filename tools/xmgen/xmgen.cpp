@@ -85,8 +85,8 @@ struct Sample {
     std::vector<int> Frames;  // signed, within the range of the bit depth
     bool SixteenBit = false;
     bool Looped = false;
-    int Volume = 64;          // 0..64
-    int Panning = 128;        // 0..255
+    int Volume = 64;    // 0..64
+    int Panning = 128;  // 0..255
     int RelativeNote = 0;
     int FineTune = 0;
 };
@@ -275,11 +275,11 @@ struct Chord {
     int Up1, Up2;
 };
 
-const Chord Am{"A-2", "E-4", 5, 8};   // E A C
-const Chord F{"F-2", "F-4", 4, 7};    // F A C
-const Chord C{"C-3", "E-4", 3, 8};    // E G C
-const Chord G{"G-2", "D-4", 5, 9};    // D G B
-const Chord Em{"E-2", "E-4", 3, 7};   // E G B
+const Chord Am{"A-2", "E-4", 5, 8};  // E A C
+const Chord F{"F-2", "F-4", 4, 7};   // F A C
+const Chord C{"C-3", "E-4", 3, 8};   // E G C
+const Chord G{"G-2", "D-4", 5, 9};   // D G B
+const Chord Em{"E-2", "E-4", 3, 7};  // E G B
 
 void chords(Pattern& p, const std::array<Chord, 4>& bars, bool sparseArp)
 {
@@ -336,7 +336,7 @@ void drums(Pattern& p, int bar, Groove groove)
 }
 
 struct Tone {
-    int Row;         // row within the pattern
+    int Row;           // row within the pattern
     const char* Name;  // "off" releases the note
 };
 
@@ -365,12 +365,12 @@ std::vector<Pattern> patterns()
     chords(list[1], {Am, F, C, G}, false);
     for (int bar = 0; bar < 4; ++bar)
         drums(list[1], bar, Groove::Main);
-    melody(list[1], {
-        {0, "E-5"}, {4, "C-5"}, {6, "D-5"}, {8, "E-5"}, {12, "A-5"}, {14, "G-5"},
-        {16, "F-5"}, {20, "E-5"}, {22, "C-5"}, {24, "A-4"}, {30, "C-5"},
-        {32, "G-5"}, {36, "E-5"}, {38, "G-5"}, {40, "C-6"}, {44, "B-5"}, {46, "G-5"},
-        {48, "D-5"}, {56, "B-4"}, {58, "D-5"}, {60, "G-5"}, {63, "off"},
-    });
+    melody(list[1],
+           {
+               {0, "E-5"},  {4, "C-5"},  {6, "D-5"},  {8, "E-5"},  {12, "A-5"}, {14, "G-5"}, {16, "F-5"}, {20, "E-5"},
+               {22, "C-5"}, {24, "A-4"}, {30, "C-5"}, {32, "G-5"}, {36, "E-5"}, {38, "G-5"}, {40, "C-6"}, {44, "B-5"},
+               {46, "G-5"}, {48, "D-5"}, {56, "B-4"}, {58, "D-5"}, {60, "G-5"}, {63, "off"},
+           });
 
     // 2: the lift: IV V iii vi, climbing higher.
     chords(list[2], {F, G, Em, Am}, false);
@@ -378,22 +378,21 @@ std::vector<Pattern> patterns()
         drums(list[2], bar, Groove::Main);
     drums(list[2], 3, Groove::Fill);
     melody(list[2], {
-        {0, "A-5"}, {4, "G-5"}, {6, "F-5"}, {8, "C-6"}, {12, "A-5"},
-        {16, "B-5"}, {20, "A-5"}, {22, "G-5"}, {24, "D-6"}, {28, "B-5"},
-        {32, "G-5"}, {38, "B-5"}, {40, "E-6"}, {44, "D-6"}, {46, "B-5"},
-        {48, "C-6"}, {52, "B-5"}, {54, "G-5"}, {56, "A-5"}, {62, "off"},
-    });
+                        {0, "A-5"},  {4, "G-5"},  {6, "F-5"},  {8, "C-6"},  {12, "A-5"}, {16, "B-5"}, {20, "A-5"},
+                        {22, "G-5"}, {24, "D-6"}, {28, "B-5"}, {32, "G-5"}, {38, "B-5"}, {40, "E-6"}, {44, "D-6"},
+                        {46, "B-5"}, {48, "C-6"}, {52, "B-5"}, {54, "G-5"}, {56, "A-5"}, {62, "off"},
+                    });
 
     // 3: the verse again, turning on the last bar to lead back to the top.
     chords(list[3], {Am, F, C, G}, false);
     for (int bar = 0; bar < 4; ++bar)
         drums(list[3], bar, Groove::Main);
-    melody(list[3], {
-        {0, "E-5"}, {4, "C-5"}, {6, "D-5"}, {8, "E-5"}, {12, "A-5"}, {14, "G-5"},
-        {16, "F-5"}, {20, "E-5"}, {22, "C-5"}, {24, "A-4"}, {30, "C-5"},
-        {32, "G-5"}, {36, "E-5"}, {38, "G-5"}, {40, "C-6"}, {44, "B-5"}, {46, "G-5"},
-        {48, "G-5"}, {52, "F-5"}, {54, "E-5"}, {56, "D-5"}, {60, "B-4"}, {62, "D-5"},
-    });
+    melody(list[3],
+           {
+               {0, "E-5"},  {4, "C-5"},  {6, "D-5"},  {8, "E-5"},  {12, "A-5"}, {14, "G-5"}, {16, "F-5"}, {20, "E-5"},
+               {22, "C-5"}, {24, "A-4"}, {30, "C-5"}, {32, "G-5"}, {36, "E-5"}, {38, "G-5"}, {40, "C-6"}, {44, "B-5"},
+               {46, "G-5"}, {48, "G-5"}, {52, "F-5"}, {54, "E-5"}, {56, "D-5"}, {60, "B-4"}, {62, "D-5"},
+           });
 
     return list;
 }
@@ -401,9 +400,9 @@ std::vector<Pattern> patterns()
 // ---------------------------------------------------------------------------
 // The XM file
 
-constexpr int XmHeaderSize = 276;           // from the header-size field to the end of the order table
+constexpr int XmHeaderSize = 276;  // from the header-size field to the end of the order table
 constexpr int PatternHeaderSize = 9;
-constexpr int InstrumentHeaderSize = 263;   // with samples: up to and including the reserved bytes
+constexpr int InstrumentHeaderSize = 263;  // with samples: up to and including the reserved bytes
 constexpr int SampleHeaderSize = 40;
 constexpr int EnvelopePoints = 12;
 
@@ -457,16 +456,16 @@ void writeInstrument(Bytes& out, const Instrument& ins)
     }
     out.zeros(EnvelopePoints * 4);  // panning envelope, unused
     out.u8(static_cast<unsigned>(ins.Volume.size()));
-    out.u8(0);           // panning points
-    out.u8(0);           // volume sustain point
-    out.u8(0);           // volume loop start
-    out.u8(0);           // volume loop end
-    out.u8(0);           // panning sustain point
-    out.u8(0);           // panning loop start
-    out.u8(0);           // panning loop end
+    out.u8(0);                           // panning points
+    out.u8(0);                           // volume sustain point
+    out.u8(0);                           // volume loop start
+    out.u8(0);                           // volume loop end
+    out.u8(0);                           // panning sustain point
+    out.u8(0);                           // panning loop start
+    out.u8(0);                           // panning loop end
     out.u8(ins.Volume.empty() ? 0 : 1);  // volume envelope on, no sustain, no loop
-    out.u8(0);           // panning envelope off
-    out.u8(0);           // vibrato type: sine
+    out.u8(0);                           // panning envelope off
+    out.u8(0);                           // vibrato type: sine
     out.u8(ins.VibratoSweep);
     out.u8(ins.VibratoDepth);
     out.u8(ins.VibratoRate);
@@ -478,8 +477,8 @@ void writeInstrument(Bytes& out, const Instrument& ins)
     const std::uint32_t bytesPerFrame = s.SixteenBit ? 2 : 1;
     const std::uint32_t length = static_cast<std::uint32_t>(s.Frames.size()) * bytesPerFrame;
     out.u32(length);
-    out.u32(0);                        // loop start
-    out.u32(s.Looped ? length : 0);    // loop length
+    out.u32(0);                      // loop start
+    out.u32(s.Looped ? length : 0);  // loop length
     out.u8(s.Volume);
     out.u8(static_cast<std::uint8_t>(static_cast<std::int8_t>(s.FineTune)));
     out.u8((s.Looped ? 0x01 : 0x00) | (s.SixteenBit ? 0x10 : 0x00));

@@ -62,8 +62,8 @@ int Soak(const QString& folder, long count)
             atThousand = ResidentKiB();
     }
     const long atEnd = ResidentKiB();
-    std::printf("resident memory: %ld KiB after export 1000, %ld KiB after export %ld (%+.2f %%)\n", atThousand,
-                atEnd, count, atThousand ? 100.0 * double(atEnd - atThousand) / double(atThousand) : 0.0);
+    std::printf("resident memory: %ld KiB after export 1000, %ld KiB after export %ld (%+.2f %%)\n", atThousand, atEnd,
+                count, atThousand ? 100.0 * double(atEnd - atThousand) / double(atThousand) : 0.0);
     if (count < 1000 || atEnd * 100 > atThousand * 105) {
         std::printf("FAILED: more than 5 %% growth\n");
         return 1;
