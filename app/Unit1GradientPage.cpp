@@ -30,11 +30,12 @@ void TForm1::SetUpGradientPage()
     JvSpinEdit3->SetRange(0, 999);
     JvSpinEdit3->SetCheckWhileTyping(true);
     JvSpinEdit3->SetValue(1);
-    ListBox1->addItems({QStringLiteral("Elliptic"), QStringLiteral("Horizontal"), QStringLiteral("Horizontal Center"),
-                        QStringLiteral("Rectangle"), QStringLiteral("Vertical"), QStringLiteral("Vertical Center")});
+    for (const TGradientStyleItem& item : GradientStyleItems())
+        ListBox1->addItem(QLatin1String(item.Text));
     for (int i = 0; i < ListBox1->count(); ++i)
         ListBox1->item(i)->setSizeHint(QSize(0, 13));
-    ComboBox4->addItems({QStringLiteral("Normal"), QStringLiteral("Raised"), QStringLiteral("Inset")});
+    for (const TTextStyleItem& item : TextStyleItems())
+        ComboBox4->addItem(QLatin1String(item.Text));
     ComboBox4->setCurrentIndex(0);
     SetItemHeight(ComboBox4, 16);
     // This style sets the group's title above its frame: bring the closed box
@@ -129,17 +130,10 @@ void TForm1::dxButton9Click()
 
 void TForm1::ListBox1Click()
 {
-    static const struct {
-        const char* Text;
-        TGradientStyle Style;
-    } kStyles[] = {
-        {"Elliptic", gsElliptic},   {"Horizontal", gsHorizontal}, {"Horizontal Center", gsHorizCenter},
-        {"Rectangle", gsRectangle}, {"Vertical", gsVertical},     {"Vertical Center", gsVertCenter},
-    };
     const QListWidgetItem* item = ListBox1->currentItem();
     if (!item)
         return;
-    for (const auto& s : kStyles)
+    for (const TGradientStyleItem& s : GradientStyleItems())
         if (item->text() == QLatin1String(s.Text))
             Button10->SetGradientStyle(s.Style);
 }
@@ -156,12 +150,9 @@ void TForm1::CheckBox6Click() { Button10->SetEnabled(CheckBox6->isChecked()); }
 
 void TForm1::ComboBox4Change()
 {
-    switch (ComboBox4->currentIndex()) {
-    case 0: Button10->SetTextStyle(tsNormal); break;
-    case 1: Button10->SetTextStyle(tsRaised); break;
-    case 2: Button10->SetTextStyle(tsInset); break;
-    default: break;
-    }
+    const int index = ComboBox4->currentIndex();
+    if (index >= 0 && index < int(TextStyleItems().size()))
+        Button10->SetTextStyle(TextStyleItems()[index].Style);
 }
 
 void TForm1::CheckBox7Click() { Button10->SetTextShadeType(CheckBox7->isChecked() ? stHeavy : stLight); }

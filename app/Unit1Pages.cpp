@@ -78,4 +78,19 @@ void SetUpPreview(TCustomControl* preview)
     preview->CheckSize();
 }
 
+std::span<const TGradientStyleItem> GradientStyleItems()
+{
+    static constexpr TGradientStyleItem kItems[] = {
+        {"Elliptic", gsElliptic},   {"Horizontal", gsHorizontal}, {"Horizontal Center", gsHorizCenter},
+        {"Rectangle", gsRectangle}, {"Vertical", gsVertical},     {"Vertical Center", gsVertCenter},
+    };
+    return kItems;
+}
+
+std::span<const TTextStyleItem> TextStyleItems()
+{
+    static constexpr TTextStyleItem kItems[] = {{"Normal", tsNormal}, {"Raised", tsRaised}, {"Inset", tsInset}};
+    return kItems;
+}
+
 }  // namespace vbm

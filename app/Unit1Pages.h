@@ -3,6 +3,9 @@
 // scroll box, and the controls every page sets up alike.
 
 #include "platform/Font.h"
+#include "render/GradBtn.h"
+
+#include <span>
 
 class QScrollArea;
 class QWidget;
@@ -27,5 +30,18 @@ void SetUpSaveButton(TJvXPButton* b);
 void SetUpSizeEdit(TJvSpinEdit* e, int value);
 // A preview's start values: caption "Button", hand cursor, the window font.
 void SetUpPreview(TCustomControl* preview);
+
+// The gradient page's style lists, in the order shown: the text a user picks
+// and what it gives the preview.
+struct TGradientStyleItem {
+    const char* Text;
+    TGradientStyle Style;
+};
+std::span<const TGradientStyleItem> GradientStyleItems();
+struct TTextStyleItem {
+    const char* Text;
+    TTextStyle Style;
+};
+std::span<const TTextStyleItem> TextStyleItems();
 
 }  // namespace vbm

@@ -165,6 +165,7 @@ protected:
         TForm1& f = *form;
         f.Edit2->setText(QStringLiteral("&Go on"));
         ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
+        ChooseFontColor(clMaroon, [&f] { f.Button11Click(); });
         f.JvSpinEdit1->SetValue(48);
         f.JvSpinEdit2->SetValue(110);
         ChooseColor(clNavy, [&f] { f.Button14Click(); });
@@ -183,6 +184,7 @@ protected:
         f.PageControl1->setCurrentWidget(f.TabSheet3);
         f.Edit3->setText(QStringLiteral("A caption too long for one line"));
         ChooseFont(QStringLiteral("Arial"), 13, fsUnderline | fsStrikeOut, [&f] { f.Button5Click(); });
+        ChooseFontColor(clTeal, [&f] { f.Button5Click(); });
         f.JvSpinEdit4->SetValue(44);
         f.JvSpinEdit5->SetValue(120);
         ChooseFile(glyph, [&f] { f.Button15Click(); });

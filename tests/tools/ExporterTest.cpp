@@ -242,6 +242,44 @@ TEST_F(ExporterTest, WindowsOptionsMatchTheGradientPage)
     EXPECT_TRUE(boxes.Shown.empty());
 }
 
+TEST_F(ExporterTest, GradientPresetSetsThePagesControlsAndLaterOptionsOverrideIt)
+{
+    for (TPreset preset :
+         {TPreset::GoldCoast, TPreset::LimeBox, TPreset::Aluminum, TPreset::SunRise, TPreset::BrassedOff}) {
+        const TGradBtnPreset& r = GradBtnPreset(preset);
+        SCOPED_TRACE(r.Name);
+        // Through a saved design: what lands on the page's controls is what a later session gets.
+        QTemporaryDir dir;
+        const QString design = dir.path() + QStringLiteral("/preset.vbmdesign");
+        const RunResult run = RunExporter({"--look", "Windows", "--gradient-preset", r.Name, "--save-design", design});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        Gui g;
+        OpenDesign(*g.Form1, design);
+        const TGradBtn& b = *g.Form1->Button10;
+        EXPECT_EQ(b.BeginColor(), r.BeginColor);
+        EXPECT_EQ(b.EndColor(), r.EndColor);
+        EXPECT_EQ(b.GradientStyle(), r.GradientStyle);
+        EXPECT_EQ(b.TextStyle(), r.TextStyle);
+        EXPECT_EQ(b.TextShadeType(), r.TextShadeType);
+        EXPECT_EQ(b.SwapColors(), r.KeepsSwapColors);
+        EXPECT_EQ(b.Font().Name(), QLatin1String(r.FontName));
+        EXPECT_EQ(b.Font().Size(), r.FontSize);
+        EXPECT_EQ(b.Font().Color(), r.FontColor);
+        EXPECT_EQ(b.Font().Style(), r.FontStyle);
+    }
+    // Every other option is applied after the preset.
+    QTemporaryDir dir;
+    const QString design = dir.path() + QStringLiteral("/override.vbmdesign");
+    const RunResult run = RunExporter({"--look", "Windows", "--begin-color", "clRed", "--gradient-preset", "GoldCoast",
+                                       "--text-style", "Inset", "--save-design", design});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    Gui g;
+    OpenDesign(*g.Form1, design);
+    EXPECT_EQ(g.Form1->Button10->BeginColor(), clRed);
+    EXPECT_EQ(g.Form1->Button10->EndColor(), GradBtnPreset(TPreset::GoldCoast).EndColor);
+    EXPECT_EQ(g.Form1->Button10->TextStyle(), tsInset);
+}
+
 TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
 {
     QTemporaryDir glyphDir;
@@ -347,6 +385,9 @@ TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
         {"--look", "Windows", "--out", "OUT", "--gradient-style", "horizontal center"},
         {"--look", "Windows", "--out", "OUT", "--text-style", "Bold"},
         {"--look", "Windows", "--out", "OUT", "--justify", "Middle"},
+        {"--look", "Windows", "--out", "OUT", "--gradient-preset", "goldcoast"},
+        {"--look", "Windows", "--out", "OUT", "--gradient-preset", "None"},
+        {"--look", "XP", "--out", "OUT", "--gradient-preset", "GoldCoast"},
         {"--look", "XP", "--out", "OUT", "--font", "Arial"},
         {"--look", "XP", "--out", "OUT", "--font", "Arial:12:wavy"},
         {"--look", "XP", "--out", "OUT", "--caption"},

@@ -4,10 +4,60 @@
 #include "tools/vantro-export/Exporter.h"
 
 #include "app/Unit1.h"
+#include "app/Unit1Pages.h"
+#include "render/GradBtn.h"
 
 namespace vbm {
 
 namespace {
+
+// Picks a list's item by its text, as a user clicking it would.
+void SelectGradientStyle(TForm1& f, const QString& style)
+{
+    const auto items = f.ListBox1->findItems(style, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (items.isEmpty())
+        throw TUsageError{QStringLiteral("--gradient-style: no style \"%1\"").arg(style)};
+    f.ListBox1->setCurrentItem(items.first());
+}
+
+void SelectTextStyle(TForm1& f, const QString& style)
+{
+    const int index = f.ComboBox4->findText(style, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        throw TUsageError{QStringLiteral("--text-style: no style \"%1\"").arg(style)};
+    f.ComboBox4->setCurrentIndex(index);
+}
+
+// A named set of the button's values, set on the page's own controls: what the
+// page has no control for (the frame's and the shading's colours) stays as the
+// page has it, so a saved design or a later session gives the same button.
+void ApplyGradientPreset(TForm1& f, const QString& name)
+{
+    const TGradBtnPreset* preset = nullptr;
+    for (TPreset p : {TPreset::GoldCoast, TPreset::LimeBox, TPreset::Aluminum, TPreset::SunRise, TPreset::BrassedOff})
+        if (name == QLatin1String(GradBtnPreset(p).Name))
+            preset = &GradBtnPreset(p);
+    if (!preset)
+        throw TUsageError{QStringLiteral("--gradient-preset: no preset \"%1\" (GoldCoast, LimeBox, Aluminum, "
+                                         "SunRise or BrassedOff)")
+                              .arg(name)};
+    TFont font(QLatin1String(preset->FontName), 0, preset->FontStyle);
+    font.SetSize(preset->FontSize);
+    font.SetColor(preset->FontColor);
+    ChooseFont(
+        font, [&f] { f.Button11Click(); }, true);
+    ChooseColor(preset->BeginColor, [&f] { f.Button14Click(); });
+    ChooseColor(preset->EndColor, [&f] { f.Button13Click(); });
+    for (const TGradientStyleItem& item : GradientStyleItems())
+        if (item.Style == preset->GradientStyle)
+            SelectGradientStyle(f, QLatin1String(item.Text));
+    for (const TTextStyleItem& item : TextStyleItems())
+        if (item.Style == preset->TextStyle)
+            SelectTextStyle(f, QLatin1String(item.Text));
+    SetCheck(f.CheckBox7, preset->TextShadeType == stHeavy);
+    if (!preset->KeepsSwapColors)
+        SetCheck(f.CheckBox1, false);
+}
 
 void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p)
 {
@@ -19,6 +69,9 @@ void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLinePar
                                  [&f] { return f.Button10->Width(); },
                                  f.CheckBox6};
     f.PageControl1->setCurrentWidget(f.TabSheet2);
+    // A preset first, so that every other option overrides its values.
+    if (p.isSet(QStringLiteral("gradient-preset")))
+        ApplyGradientPreset(f, p.value(QStringLiteral("gradient-preset")));
     // Sizes before the frame: the button accepts only a frame that fits.
     ApplyCaptionFontAndSize(common, o);
     ApplyFontColor(common, p);
@@ -28,20 +81,10 @@ void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLinePar
     if (p.isSet(QStringLiteral("end-color")))
         ChooseColor(ParseColor(QStringLiteral("--end-color"), p.value(QStringLiteral("end-color"))),
                     [&f] { f.Button13Click(); });
-    if (p.isSet(QStringLiteral("gradient-style"))) {
-        const QString style = p.value(QStringLiteral("gradient-style"));
-        const auto items = f.ListBox1->findItems(style, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (items.isEmpty())
-            throw TUsageError{QStringLiteral("--gradient-style: no style \"%1\"").arg(style)};
-        f.ListBox1->setCurrentItem(items.first());
-    }
-    if (p.isSet(QStringLiteral("text-style"))) {
-        const QString style = p.value(QStringLiteral("text-style"));
-        const int index = f.ComboBox4->findText(style, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index < 0)
-            throw TUsageError{QStringLiteral("--text-style: no style \"%1\"").arg(style)};
-        f.ComboBox4->setCurrentIndex(index);
-    }
+    if (p.isSet(QStringLiteral("gradient-style")))
+        SelectGradientStyle(f, p.value(QStringLiteral("gradient-style")));
+    if (p.isSet(QStringLiteral("text-style")))
+        SelectTextStyle(f, p.value(QStringLiteral("text-style")));
     if (p.isSet(QStringLiteral("heavy")))
         SetCheck(f.CheckBox7, true);
     if (p.isSet(QStringLiteral("justify"))) {
@@ -66,28 +109,33 @@ void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLinePar
 
 const TExportLook& WindowsLook()
 {
-    static const TExportLook look{"Windows",
-                                  {{"font-color", true},
-                                   {"begin-color", true},
-                                   {"end-color", true},
-                                   {"gradient-style", true},
-                                   {"text-style", true},
-                                   {"heavy", false},
-                                   {"justify", true},
-                                   {"frame", true},
-                                   {"no-swap", false}},
-                                  "Windows:\n"
-                                  "  --font-color C         the caption's colour, as --begin-color takes it\n"
-                                  "  --begin-color C, --end-color C\n"
-                                  "                         a colour name (clNavy), $00BBGGRR or a decimal number\n"
-                                  "  --gradient-style TEXT  Elliptic, Horizontal, \"Horizontal Center\", Rectangle,\n"
-                                  "                         Vertical or \"Vertical Center\"\n"
-                                  "  --text-style STYLE     Normal, Raised or Inset\n"
-                                  "  --heavy                heavy text shading\n"
-                                  "  --justify WHERE        Left, Center or Right\n"
-                                  "  --frame N              button frame size, 0 to 999\n"
-                                  "  --no-swap              \"Swap colors on click\" cleared\n",
-                                  SetUpGradientPage};
+    static const TExportLook look{
+        "Windows",
+        {{"gradient-preset", true},
+         {"font-color", true},
+         {"begin-color", true},
+         {"end-color", true},
+         {"gradient-style", true},
+         {"text-style", true},
+         {"heavy", false},
+         {"justify", true},
+         {"frame", true},
+         {"no-swap", false}},
+        "Windows:\n"
+        "  --gradient-preset NAME GoldCoast, LimeBox, Aluminum, SunRise or BrassedOff: their\n"
+        "                         colours, font, gradient, text style and shading, set\n"
+        "                         before the other options\n"
+        "  --font-color C         the caption's colour, as --begin-color takes it\n"
+        "  --begin-color C, --end-color C\n"
+        "                         a colour name (clNavy), $00BBGGRR or a decimal number\n"
+        "  --gradient-style TEXT  Elliptic, Horizontal, \"Horizontal Center\", Rectangle,\n"
+        "                         Vertical or \"Vertical Center\"\n"
+        "  --text-style STYLE     Normal, Raised or Inset\n"
+        "  --heavy                heavy text shading\n"
+        "  --justify WHERE        Left, Center or Right\n"
+        "  --frame N              button frame size, 0 to 999\n"
+        "  --no-swap              \"Swap colors on click\" cleared\n",
+        SetUpGradientPage};
     return look;
 }
 
