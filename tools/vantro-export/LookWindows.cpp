@@ -111,8 +111,7 @@ const TExportLook& WindowsLook()
 {
     static const TExportLook look{
         "Windows",
-        {{"gradient-preset", true},
-         {"font-color", true},
+        {{"font-color", true},
          {"begin-color", true},
          {"end-color", true},
          {"gradient-style", true},
@@ -120,11 +119,9 @@ const TExportLook& WindowsLook()
          {"heavy", false},
          {"justify", true},
          {"frame", true},
-         {"no-swap", false}},
+         {"no-swap", false},
+         {"gradient-preset", true}},
         "Windows:\n"
-        "  --gradient-preset NAME GoldCoast, LimeBox, Aluminum, SunRise or BrassedOff: their\n"
-        "                         colours, font, gradient, text style and shading, set\n"
-        "                         before the other options\n"
         "  --font-color C         the caption's colour, as --begin-color takes it\n"
         "  --begin-color C, --end-color C\n"
         "                         a colour name (clNavy), $00BBGGRR or a decimal number\n"
@@ -134,7 +131,10 @@ const TExportLook& WindowsLook()
         "  --heavy                heavy text shading\n"
         "  --justify WHERE        Left, Center or Right\n"
         "  --frame N              button frame size, 0 to 999\n"
-        "  --no-swap              \"Swap colors on click\" cleared\n",
+        "  --no-swap              \"Swap colors on click\" cleared\n"
+        "  --gradient-preset NAME GoldCoast, LimeBox, Aluminum, SunRise or BrassedOff: their\n"
+        "                         colours, font, gradient, text style and shading, set\n"
+        "                         before the other options\n",
         SetUpGradientPage};
     return look;
 }
