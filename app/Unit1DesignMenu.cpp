@@ -80,7 +80,7 @@ void TForm1::UpdateRecentDesignsMenu()
     QAction* before = File1->actions().at(File1->actions().indexOf(Exit1) - 1);
     FRecentDesignActions << File1->insertSeparator(before);
     for (int i = 0; i < list.size(); ++i) {
-        const QString file = list[i];
+        const QString& file = list[i];
         auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()), File1);
         a->setToolTip(file);
         connect(a, &QAction::triggered, this, [this, file] { OpenDesignFile(file); });

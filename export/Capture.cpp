@@ -83,7 +83,7 @@ void CaptureMark(TMark& mark, bool enabledBoxChecked, const QString& folder, con
 
 QString CaptureFileName(const QString& folder, const QString& name, int n)
 {
-    const QString path = folder + QLatin1Char('/') + name + QString::number(n) + QStringLiteral(".bmp");
+    QString path = folder + QLatin1Char('/') + name + QString::number(n) + QStringLiteral(".bmp");
     if (name.contains(QLatin1Char('/')))
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
                                 .arg(FullFileName(path), QStringLiteral("A file name cannot contain \"/\".")));

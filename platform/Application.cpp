@@ -28,7 +28,7 @@ TApplication* gApplication = nullptr;
 
 TApplication* Application() { return gApplication; }
 
-void HandleExceptionNow(std::exception_ptr error) noexcept
+void HandleExceptionNow(const std::exception_ptr& error) noexcept
 {
     QString message;
     try {

@@ -75,7 +75,7 @@ TApplication* Application();
 
 // Hands an error to the application's handler (to standard error when there
 // is no application object yet). Never throws.
-void HandleExceptionNow(std::exception_ptr error) noexcept;
+void HandleExceptionNow(const std::exception_ptr& error) noexcept;
 
 // Runs fn where Qt calls into the program (an event handler, a slot, a
 // dialog callback): an exception it throws is handed to the application's

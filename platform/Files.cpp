@@ -25,7 +25,7 @@ QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(er
 // Qt's message for a failed file call, or the system's own when Qt has none to give.
 QString ReasonOf(const QFileDevice& file, int error)
 {
-    const QString reason = file.errorString();
+    QString reason = file.errorString();
     if (error != 0 && (reason.isEmpty() || reason == QLatin1String("Unknown error")))
         return SystemReason(error);
     return reason;
@@ -110,14 +110,12 @@ void OpenFileForReading(QFile& file, const QString& fileName)
         throw fail(SystemReason(errno));
     struct stat st {};
     QString refusal;
-    if (::fstat(fd, &st) != 0)
+    if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0))
         refusal = SystemReason(errno);
     else if (S_ISDIR(st.st_mode))
         refusal = SystemReason(EISDIR);
     else if (!S_ISREG(st.st_mode))
         refusal = QStringLiteral("It is not a regular file.");
-    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        refusal = SystemReason(errno);
     if (!refusal.isEmpty()) {
         ::close(fd);
         throw fail(refusal);

@@ -24,7 +24,7 @@ QString TrimBlanks(const QString& s)
 // double or single quotes, and backslash escapes inside double quotes.
 QString Unquote(const QString& raw)
 {
-    const QString v = raw.trimmed();
+    QString v = raw.trimmed();
     if (v.size() >= 2 && v.front() == QLatin1Char('\'') && v.back() == QLatin1Char('\''))
         return v.mid(1, v.size() - 2);
     if (v.size() >= 2 && v.front() == QLatin1Char('"') && v.back() == QLatin1Char('"')) {

@@ -14,7 +14,7 @@ namespace {
 using FontButtons = MainWindowTest;
 
 // Answers the next modal font dialog once it is up.
-void WhenFontDialogShown(std::function<void(TFontDialogForm&)> answer)
+void WhenFontDialogShown(const std::function<void(TFontDialogForm&)>& answer)
 {
     QTimer::singleShot(0, [answer] {
         auto* d = dynamic_cast<TFontDialogForm*>(QApplication::activeModalWidget());

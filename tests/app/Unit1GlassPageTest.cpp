@@ -150,11 +150,13 @@ TEST_F(GlassPage, CustomChangesNoColourButBlackensThePanels)
     form->dxButton4Click();
     form->CheckBox4->setChecked(false);
     std::vector<TColor> before;
+    before.reserve(TXiButton::ColorCount);
     for (int i = 0; i < TXiButton::ColorCount; ++i)
         before.push_back(form->XiButton1->IndexedColor(i));
 
     PickScheme(QStringLiteral("Custom"));
     std::vector<TColor> after;
+    after.reserve(TXiButton::ColorCount);
     for (int i = 0; i < TXiButton::ColorCount; ++i)
         after.push_back(form->XiButton1->IndexedColor(i));
     EXPECT_EQ(after, before);

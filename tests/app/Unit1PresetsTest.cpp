@@ -17,7 +17,7 @@ protected:
     // starts, "B" with one colour and the gradient changed.
     QString MakeDatabase()
     {
-        const QString database = folder.filePath(QStringLiteral("Database.ini"));
+        QString database = folder.filePath(QStringLiteral("Database.ini"));
         WritePreset(*form, database, QStringLiteral("A"));
         const TColor up = form->GlassLabelColor(0);
         const bool gradient = form->GlassGradientChecked();

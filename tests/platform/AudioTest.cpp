@@ -24,7 +24,7 @@ namespace {
 // build folder's CMakeCache.txt names the source tree it was configured from.
 QString SourceDir()
 {
-    const QString fromEnv = qEnvironmentVariable("VBM_SOURCE_DIR");
+    QString fromEnv = qEnvironmentVariable("VBM_SOURCE_DIR");
     if (!fromEnv.isEmpty())
         return fromEnv;
     QDir dir(QCoreApplication::applicationDirPath());
