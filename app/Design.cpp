@@ -112,8 +112,6 @@ TFont TDesignReader::Font(const char* key)
             o.Fail("style", QStringLiteral("must be a list of bold, italic, underline, strikeout"));
     }
     font.SetStyle(style);
-    if (o.Has("color"))
-        font.SetColor(o.Color("color"));
     o.CheckAllRead();
     return font;
 }
@@ -152,8 +150,7 @@ QJsonValue FontValue(const TFont& font)
     for (const auto& k : kFontStyles)
         if (font.Style() & k.Style)
             styles.append(QLatin1String(k.Name));
-    return QJsonObject{
-        {"family", font.Name()}, {"height", font.Height()}, {"style", styles}, {"color", ColorValue(font.Color())}};
+    return QJsonObject{{"family", font.Name()}, {"height", font.Height()}, {"style", styles}};
 }
 
 QJsonValue FileNameValue(const QDir& folder, const QString& fileName)
@@ -173,11 +170,8 @@ void ReadBasics(TDesignReader& in, TDesignSteps& steps, const TPageBasics& b)
 {
     if (in.Has("caption"))
         steps.push_back([b, t = in.Text("caption")] { b.Caption->setText(t); });
-    if (in.Has("font")) {
-        // Designs written before the colour was kept leave the page's colour as it is.
-        const bool withColor = in.Object("font").Has("color");
-        steps.push_back([b, font = in.Font("font"), withColor] { ChooseFont(font, b.PressFontSet, withColor); });
-    }
+    if (in.Has("font"))
+        steps.push_back([b, font = in.Font("font")] { ChooseFont(font, b.PressFontSet); });
     if (in.Has("height"))
         steps.push_back([b, v = in.Int("height", b.Height->MinValue(), b.Height->MaxValue())] {
             TypeSpinValue(b.Height, v, [&b] { return b.Preview->Height(); });

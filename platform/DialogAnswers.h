@@ -30,19 +30,16 @@ void WithDialogAnswer(Answer answer, Press press)
     press();
 }
 
-// The font dialog answered with a family, a height and a style, and the
-// caption colour too when withColor; what else the dialog was preset to
-// (colour, script) stays.
+// The font dialog answered with a family, a height and a style; what the
+// dialog was preset to (colour, script) stays.
 template <class Press>
-void ChooseFont(const TFont& font, Press press, bool withColor = false)
+void ChooseFont(const TFont& font, Press press)
 {
     WithDialogAnswer<TFontDialog>(
         [&](TFontDialog& d) {
             d.Font.SetName(font.Name());
             d.Font.SetHeight(font.Height());
             d.Font.SetStyle(font.Style());
-            if (withColor)
-                d.Font.SetColor(font.Color());
         },
         press);
 }

@@ -43,9 +43,8 @@ void ApplyGradientPreset(TForm1& f, const QString& name)
                               .arg(name)};
     TFont font(QLatin1String(preset->FontName), 0, preset->FontStyle);
     font.SetSize(preset->FontSize);
-    font.SetColor(preset->FontColor);
-    ChooseFont(
-        font, [&f] { f.Button11Click(); }, true);
+    ChooseFont(font, [&f] { f.Button11Click(); });
+    ChooseFontColor(preset->FontColor, [&f] { f.Button11Click(); });
     ChooseColor(preset->BeginColor, [&f] { f.Button14Click(); });
     ChooseColor(preset->EndColor, [&f] { f.Button13Click(); });
     for (const TGradientStyleItem& item : GradientStyleItems())
