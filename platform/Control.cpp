@@ -47,6 +47,8 @@ bool IsAccel(QChar ch, const QString& caption)
     return !a.isNull() && a.toUpper() == ch.toUpper();
 }
 
+TMouseEventSlots* MouseEventSlots(QObject* control) { return dynamic_cast<TMouseEventSlots*>(control); }
+
 TCustomControl::TCustomControl(QWidget* owner) : QWidget(owner)
 {
     // The controls paint every pixel themselves: nothing is erased beneath them.
