@@ -12,7 +12,9 @@
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace vbm {
 
@@ -187,7 +189,9 @@ private:
     bool FClicked = false;
     bool FMouseInside = false;
     QSize FLastSize{-1, -1};
-    QImage FFrame;
+    std::unique_ptr<std::uint32_t[]> FFrameStore;
+    std::size_t FFrameStoreSize = 0;
+    QImage FFrame;  // a view on FFrameStore
     TCanvas FCanvas;
 };
 
