@@ -273,11 +273,11 @@ public:
     // releases the preview itself rather than just calling its handlers.
     struct TResizingPage {
         QWidget* Page;
-        std::vector<TCustomControl*> Previews;
+        std::vector<QWidget*> Previews;
         TJvSpinEdit* HeightEdit;
         TJvSpinEdit* WidthEdit;
         bool OwnPress = false;
-        TCustomControl* Shown() const;
+        QWidget* Shown() const;
     };
     std::vector<TResizingPage> ResizingPages() const;
     // The mover of the mode, while it is on.
@@ -286,7 +286,7 @@ public:
     void PageControl1Change();
     // While the mode is on, hands resizing from one preview of a page to the
     // other shown in its place; nothing while it is off.
-    void ExchangeResizingPreview(TCustomControl* hidden, TCustomControl* shown);
+    void ExchangeResizingPreview(QWidget* hidden, QWidget* shown);
 
 private:
     std::optional<TResizingPage> ShownResizingPage() const;

@@ -12,12 +12,15 @@ namespace {
 
 // A left press and release at (0, 0) with no keys held, through the handlers
 // the control has now: while the mode is on those are the mover's.
-void PressAndReleaseHandlers(TCustomControl* c)
+void PressAndReleaseHandlers(QWidget* c)
 {
-    if (c->OnMouseDown)
-        c->OnMouseDown(c, TMouseButton::mbLeft, 0, 0, 0);
-    if (c->OnMouseUp)
-        c->OnMouseUp(c, TMouseButton::mbLeft, 0, 0, 0);
+    TMouseEventSlots* events = MouseEventSlots(c);
+    if (!events)
+        return;
+    if (events->OnMouseDown)
+        events->OnMouseDown(c, TMouseButton::mbLeft, 0, 0, 0);
+    if (events->OnMouseUp)
+        events->OnMouseUp(c, TMouseButton::mbLeft, 0, 0, 0);
 }
 
 // The spin edit takes a size the preview reached by a drag, kept within the
@@ -40,12 +43,13 @@ std::vector<TForm1::TResizingPage> TForm1::ResizingPages() const
         {TabSheet2, {Button10}, JvSpinEdit1, JvSpinEdit2, true},
         {TabSheet3, {dxButton1}, JvSpinEdit4, JvSpinEdit5},
         {TabSheet4, {XiButton1}, JvSpinEdit6, JvSpinEdit7},
+        {TabSheet1, {OfficeButton, OfficeButtonGlyph}, JvSpinEdit8, JvSpinEdit9},
     };
 }
 
-TCustomControl* TForm1::TResizingPage::Shown() const
+QWidget* TForm1::TResizingPage::Shown() const
 {
-    const auto it = std::find_if(Previews.begin(), Previews.end(), [](TCustomControl* p) { return !p->isHidden(); });
+    const auto it = std::find_if(Previews.begin(), Previews.end(), [](QWidget* p) { return !p->isHidden(); });
     return it != Previews.end() ? *it : Previews.back();
 }
 
@@ -63,9 +67,14 @@ void TForm1::EnableVisualResizing1Click()
         EnableVisualResizing1->setText(QStringLiteral("Disable Visual Resizing"));
         Mover = new TMover(this);
         for (const TResizingPage& page : ResizingPages())
-            for (TCustomControl* preview : page.Previews)
+            for (QWidget* preview : page.Previews)
                 Mover->Add(preview);
         Mover->OnNodeRelease = [this] { ResizingNodeRelease(); };
+        // A glyph set or removed on the office page while the mode is on shows
+        // the other preview of the pair: resizing follows it.
+        OfficePreviewExchange = [this](QWidget* leaving, QWidget* entering) {
+            ExchangeResizingPreview(leaving, entering);
+        };
         Mover->SetActive(true);
         ShowNodesOnShownPage();
         EnableVisualResizing1->setChecked(true);
@@ -76,15 +85,14 @@ void TForm1::EnableVisualResizing1Click()
         // One last press and release through the mover ends any drag: no
         // capture is left and the cursor is the default again.
         const auto page = ShownResizingPage();
-        TCustomControl* last = page                          ? page->Shown()
-                               : Mover->Controls().isEmpty() ? nullptr
-                                                             : Mover->Controls().last().data();
+        QWidget* last = page ? page->Shown() : Mover->Controls().isEmpty() ? nullptr : Mover->Controls().last().data();
         if (last)
             PressAndReleaseHandlers(last);
         Mover->SetActive(false);
         Mover->Controls().clear();
         delete Mover.data();
     }
+    OfficePreviewExchange = nullptr;
     EnableVisualResizing1->setChecked(false);
 }
 
@@ -101,17 +109,18 @@ void TForm1::ShowNodesOnShownPage()
     // The check box and radio button pages: the nodes stay, hidden with their page.
     if (!page)
         return;
-    TCustomControl* preview = page->Shown();
-    if (!page->OwnPress) {
+    QWidget* preview = page->Shown();
+    auto* own = page->OwnPress ? qobject_cast<TCustomControl*>(preview) : nullptr;
+    if (!own) {
         PressAndReleaseHandlers(preview);
         return;
     }
     // The preview's own press and release, each of which calls the mover's handler.
-    preview->MouseDown(TMouseButton::mbLeft, 0, 0, 0);
-    preview->MouseUp(TMouseButton::mbLeft, 0, 0, 0);
+    own->MouseDown(TMouseButton::mbLeft, 0, 0, 0);
+    own->MouseUp(TMouseButton::mbLeft, 0, 0, 0);
 }
 
-void TForm1::ExchangeResizingPreview(TCustomControl* hidden, TCustomControl* shown)
+void TForm1::ExchangeResizingPreview(QWidget* hidden, QWidget* shown)
 {
     if (!EnableVisualResizing1->isChecked() || !Mover)
         return;
@@ -125,9 +134,9 @@ void TForm1::ResizingNodeRelease()
     const auto page = ShownResizingPage();
     if (!page)
         return;
-    TCustomControl* preview = page->Shown();
-    TakeSize(page->HeightEdit, preview->Height());
-    TakeSize(page->WidthEdit, preview->Width());
+    QWidget* preview = page->Shown();
+    TakeSize(page->HeightEdit, preview->height());
+    TakeSize(page->WidthEdit, preview->width());
     // A size brought back into range moved the outline away from the nodes.
     if (Mover)
         Mover->PlaceNodes(preview);

@@ -25,14 +25,18 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton but
 // A page's index, its preview and its height and width spin edits.
 struct Page {
     int Index;
-    TCustomControl* (*Preview)(TForm1&);
+    QWidget* (*Preview)(TForm1&);
     TJvSpinEdit* (*HeightEdit)(TForm1&);
     TJvSpinEdit* (*WidthEdit)(TForm1&);
 };
-const Page kGradient{0, [](TForm1& f) -> TCustomControl* { return f.Button10; },
-                     [](TForm1& f) { return f.JvSpinEdit1; }, [](TForm1& f) { return f.JvSpinEdit2; }};
-const Page kXP{1, [](TForm1& f) -> TCustomControl* { return f.dxButton1; }, [](TForm1& f) { return f.JvSpinEdit4; },
+const Page kGradient{0, [](TForm1& f) -> QWidget* { return f.Button10; }, [](TForm1& f) { return f.JvSpinEdit1; },
+                     [](TForm1& f) { return f.JvSpinEdit2; }};
+const Page kXP{1, [](TForm1& f) -> QWidget* { return f.dxButton1; }, [](TForm1& f) { return f.JvSpinEdit4; },
                [](TForm1& f) { return f.JvSpinEdit5; }};
+const Page kGlass{2, [](TForm1& f) -> QWidget* { return f.XiButton1; }, [](TForm1& f) { return f.JvSpinEdit6; },
+                  [](TForm1& f) { return f.JvSpinEdit7; }};
+const Page kOffice{3, [](TForm1& f) -> QWidget* { return f.OfficeButton; }, [](TForm1& f) { return f.JvSpinEdit8; },
+                   [](TForm1& f) { return f.JvSpinEdit9; }};
 
 void BM_NodeDrag(benchmark::State& state, const Page& page)
 {
@@ -46,7 +50,7 @@ void BM_NodeDrag(benchmark::State& state, const Page& page)
     form.show();
     QApplication::processEvents();
     form.EnableVisualResizing1Click();
-    TCustomControl* target = page.Preview(form);
+    QWidget* target = page.Preview(form);
     TCustomControl* node = form.Mover->Node(4);
     QWidget* box = target->parentWidget();
     // The pointer positions that make the preview w x h and one pixel smaller each way.
@@ -77,5 +81,7 @@ void Sizes(benchmark::internal::Benchmark* b)
 
 BENCHMARK_CAPTURE(BM_NodeDrag, Gradient, kGradient)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_NodeDrag, XP, kXP)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_NodeDrag, Glass, kGlass)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_NodeDrag, Office, kOffice)->Apply(Sizes);
 
 }  // namespace

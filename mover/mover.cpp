@@ -71,7 +71,7 @@ void TMover::CreateNodes()
     }
 }
 
-void TMover::Add(TCustomControl* control) { FControls.append(control); }
+void TMover::Add(QWidget* control) { FControls.append(control); }
 
 void TMover::SetActive(bool value)
 {
@@ -85,31 +85,34 @@ void TMover::SetActive(bool value)
         FSavedOnMouseUp.assign(n, nullptr);
         FTakenOver.clear();
         for (size_t i = 0; i < n; ++i) {
-            TCustomControl* c = FControls[qsizetype(i)];
+            QWidget* c = FControls[qsizetype(i)];
+            TMouseEventSlots* events = MouseEventSlots(c);
             // Taken twice, the second save would be the mover's own handler.
-            if (!c || FTakenOver.contains(c)) {
+            if (!events || FTakenOver.contains(c)) {
                 FTakenOver.append(nullptr);
                 continue;
             }
             FTakenOver.append(c);
-            FSavedOnClick[i] = std::exchange(c->OnClick, nullptr);
+            FSavedOnClick[i] = std::exchange(events->OnClick, nullptr);
             FSavedOnMouseDown[i] = std::exchange(
-                c->OnMouseDown,
+                events->OnMouseDown,
                 [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ControlMouseDown(s, b, sh, x, y); });
-            FSavedOnMouseMove[i] = std::exchange(
-                c->OnMouseMove, [this](TObject* s, TShiftState sh, int x, int y) { ControlMouseMove(s, sh, x, y); });
-            FSavedOnMouseUp[i] = std::exchange(c->OnMouseUp, [this](TObject* s, TMouseButton b, TShiftState sh, int x,
-                                                                    int y) { ControlMouseUp(s, b, sh, x, y); });
+            FSavedOnMouseMove[i] = std::exchange(events->OnMouseMove, [this](TObject* s, TShiftState sh, int x, int y) {
+                ControlMouseMove(s, sh, x, y);
+            });
+            FSavedOnMouseUp[i] = std::exchange(
+                events->OnMouseUp,
+                [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ControlMouseUp(s, b, sh, x, y); });
         }
     } else {
         for (qsizetype i = 0; i < FTakenOver.size(); ++i) {
-            TCustomControl* c = FTakenOver[i];
-            if (!c)
+            TMouseEventSlots* events = MouseEventSlots(FTakenOver[i]);
+            if (!events)
                 continue;
-            c->OnClick = FSavedOnClick[size_t(i)];
-            c->OnMouseDown = FSavedOnMouseDown[size_t(i)];
-            c->OnMouseMove = FSavedOnMouseMove[size_t(i)];
-            c->OnMouseUp = FSavedOnMouseUp[size_t(i)];
+            events->OnClick = FSavedOnClick[size_t(i)];
+            events->OnMouseDown = FSavedOnMouseDown[size_t(i)];
+            events->OnMouseMove = FSavedOnMouseMove[size_t(i)];
+            events->OnMouseUp = FSavedOnMouseUp[size_t(i)];
         }
         FTakenOver.clear();
     }
@@ -171,17 +174,19 @@ void TMover::ControlMouseDown(TObject* Sender, TMouseButton, TShiftState, int X,
 
 void TMover::ControlMouseMove(TObject* Sender, TShiftState Shift, int X, int Y)
 {
-    auto* c = qobject_cast<TCustomControl*>(Sender);
+    auto* c = qobject_cast<QWidget*>(Sender);
     if (!c)
         return;
     if (FDragging) {
         if (Shift & ssShift) {
             SetScreenCursor(TCursor::crSizeNWSE);
             // Each dimension on its own: a pointer left of x = 21 still sizes the height.
+            QSize size = c->size();
             if (X > kShiftDragMinimum)
-                c->SetWidth(X);
+                size.setWidth(X);
             if (Y > kShiftDragMinimum)
-                c->SetHeight(Y);
+                size.setHeight(Y);
+            c->resize(size);
         }
         PlaceNodes(c);
     }
@@ -229,10 +234,7 @@ void TMover::NodeMouseMove(TObject* Sender, TShiftState, int X, int Y)
     default: break;
     }
     // No lower limit: past the opposite edge the target is shown without area.
-    if (auto* c = qobject_cast<TCustomControl*>(target))
-        c->SetBounds(left, top, right - left, bottom - top);
-    else
-        target->setGeometry(left, top, std::max(right - left, 0), std::max(bottom - top, 0));
+    target->setGeometry(left, top, std::max(right - left, 0), std::max(bottom - top, 0));
     node->move(node->pos() + (p - FLastPos));
     FLastPos = p;
     PlaceNodes(target);

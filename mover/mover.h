@@ -2,7 +2,8 @@
 // Visual resizing: takes over the mouse of a set of preview controls, lets the
 // user drag the right and bottom edges by small black nodes (or the whole
 // bottom-right corner with Shift held), and gives every control its own
-// handlers back when deactivated. Knows no window of the program: what the
+// handlers back when deactivated. Works on any control with replaceable mouse
+// event slots (custom-drawn or not). Knows no window of the program: what the
 // program does when a node is released is a callback.
 
 #include "platform/Control.h"
@@ -20,7 +21,7 @@ namespace vbm {
 template <typename TEvent>
 using TMethodArray = std::vector<TEvent>;
 
-using TControlList = QList<QPointer<TCustomControl>>;
+using TControlList = QList<QPointer<QWidget>>;
 
 class TMover : public QObject {
     Q_OBJECT
@@ -32,9 +33,10 @@ public:
     ~TMover() override;
 
     // The attached controls, in the order they were added. Callers may remove
-    // from it; adding or removing takes over or gives back nothing.
+    // from it; adding or removing takes over or gives back nothing. A control
+    // without mouse event slots (see MouseEventSlots) is left alone.
     TControlList& Controls() { return FControls; }
-    void Add(TCustomControl* control);
+    void Add(QWidget* control);
 
     bool Active() const { return FActive; }
     void SetActive(bool value);

@@ -1,5 +1,7 @@
 #include "platform/Buttons.h"
 
+#include "platform/Application.h"
+
 #include <QBitmap>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -19,7 +21,15 @@ TMouseButton ButtonFromQt(Qt::MouseButton b)
 
 }  // namespace
 
-TButton::TButton(QWidget* parent) : QPushButton(parent) { SetFont(FFont); }
+TButton::TButton(QWidget* parent) : QPushButton(parent)
+{
+    setMouseTracking(true);
+    SetFont(FFont);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (OnClick)
+            CallGuarded([&] { OnClick(this); });
+    });
+}
 
 void TButton::SetFont(const TFont& v)
 {
@@ -41,24 +51,32 @@ void TButton::mousePressEvent(QMouseEvent* e)
 {
     QPushButton::mousePressEvent(e);
     if (OnMouseDown)
-        OnMouseDown(this, ButtonFromQt(e->button()), TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()),
-                    e->position().toPoint().x(), e->position().toPoint().y());
+        CallGuarded([&] {
+            const QPoint p = e->position().toPoint();
+            OnMouseDown(this, ButtonFromQt(e->button()), TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()),
+                        p.x(), p.y());
+        });
 }
 
 void TButton::mouseReleaseEvent(QMouseEvent* e)
 {
     QPushButton::mouseReleaseEvent(e);
     if (OnMouseUp)
-        OnMouseUp(this, ButtonFromQt(e->button()), TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()),
-                  e->position().toPoint().x(), e->position().toPoint().y());
+        CallGuarded([&] {
+            const QPoint p = e->position().toPoint();
+            OnMouseUp(this, ButtonFromQt(e->button()), TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()), p.x(),
+                      p.y());
+        });
 }
 
 void TButton::mouseMoveEvent(QMouseEvent* e)
 {
     QPushButton::mouseMoveEvent(e);
     if (OnMouseMove)
-        OnMouseMove(this, TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()), e->position().toPoint().x(),
-                    e->position().toPoint().y());
+        CallGuarded([&] {
+            const QPoint p = e->position().toPoint();
+            OnMouseMove(this, TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
+        });
 }
 
 TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}

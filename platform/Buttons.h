@@ -1,6 +1,7 @@
 #pragma once
 // The platform's push button and the push button with a glyph picture left of
 // its caption, with the properties and event slots the window's handlers use.
+// Their click and mouse slots can be taken over like a custom control's.
 
 #include "platform/Bitmap.h"
 #include "platform/Control.h"
@@ -11,7 +12,7 @@
 
 namespace vbm {
 
-class TButton : public QPushButton {
+class TButton : public QPushButton, public TMouseEventSlots {
     Q_OBJECT
 public:
     explicit TButton(QWidget* parent = nullptr);
@@ -37,10 +38,9 @@ public:
     void Invalidate() { update(); }
     void Repaint() { repaint(); }
 
-    // Fired after the button's own handling of each event.
-    TMouseEvent OnMouseDown;
-    TMouseEvent OnMouseUp;
-    TMouseMoveEvent OnMouseMove;
+    // The slots fire after the button's own handling of each event; a click
+    // (by mouse or key) comes before the release's OnMouseUp. Moves arrive
+    // with no mouse button held too.
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

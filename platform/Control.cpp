@@ -47,6 +47,8 @@ bool IsAccel(QChar ch, const QString& caption)
     return !a.isNull() && a.toUpper() == ch.toUpper();
 }
 
+TMouseEventSlots* MouseEventSlots(QObject* control) { return dynamic_cast<TMouseEventSlots*>(control); }
+
 TCustomControl::TCustomControl(QWidget* owner) : QWidget(owner)
 {
     // The controls paint every pixel themselves: nothing is erased beneath them.
@@ -367,7 +369,17 @@ void TCustomControl::paintEvent(QPaintEvent*)
 {
     CallGuarded([&] {
         if (FFrame.size() != size()) {
-            FFrame = QImage(size(), QImage::Format_RGB32);
+            // A drag resizes at every step: the frame's pixels live in a store
+            // that is kept while it is large enough and not far too large.
+            const std::size_t need = std::size_t(std::max(width(), 0)) * std::size_t(std::max(height(), 0));
+            if (need > FFrameStoreSize || need < FFrameStoreSize / 4) {
+                FFrame = QImage();
+                FFrameStore.reset(need ? new std::uint32_t[need] : nullptr);
+                FFrameStoreSize = need;
+            }
+            FFrame = need ? QImage(reinterpret_cast<uchar*>(FFrameStore.get()), width(), height(),
+                                   qsizetype(width()) * 4, QImage::Format_RGB32)
+                          : QImage();
             // Pixels a look leaves alone show white, as on a new bitmap.
             FFrame.fill(0xFFFFFFFFu);
         }

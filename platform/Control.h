@@ -12,7 +12,9 @@
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace vbm {
 
@@ -31,7 +33,24 @@ QChar AcceleratorChar(const QString& caption);
 // Whether ch is the caption's accelerator, compared without regard to case.
 bool IsAccel(QChar ch, const QString& caption);
 
-class TCustomControl : public QWidget {
+// The click and mouse event slots that a program may take over at run time and
+// give back later (visual resizing does), shared by every kind of control that
+// has them, whatever its widget base.
+class TMouseEventSlots {
+public:
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+protected:
+    ~TMouseEventSlots() = default;
+};
+
+// The slots of a control that has them; null for anything else.
+TMouseEventSlots* MouseEventSlots(QObject* control);
+
+class TCustomControl : public QWidget, public TMouseEventSlots {
     Q_OBJECT
 public:
     explicit TCustomControl(QWidget* owner = nullptr);
@@ -88,15 +107,12 @@ public:
     // Paints the control onto another canvas at (0, 0), as on screen.
     void PaintTo(TCanvas& target);
 
-    // Event slots, fired by the base step of each handler.
-    TNotifyEvent OnClick;
+    // Event slots, fired by the base step of each handler (the click and
+    // mouse slots come from TMouseEventSlots).
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
-    TMouseEvent OnMouseDown;
-    TMouseEvent OnMouseUp;
-    TMouseMoveEvent OnMouseMove;
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;
@@ -173,7 +189,9 @@ private:
     bool FClicked = false;
     bool FMouseInside = false;
     QSize FLastSize{-1, -1};
-    QImage FFrame;
+    std::unique_ptr<std::uint32_t[]> FFrameStore;
+    std::size_t FFrameStoreSize = 0;
+    QImage FFrame;  // a view on FFrameStore
     TCanvas FCanvas;
 };
 

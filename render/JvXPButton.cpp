@@ -260,13 +260,38 @@ TBitmap TJvXPButton::GrayGlyph(const TBitmap& glyph)
 
 // ---- Size and paint ------------------------------------------------------
 
+namespace {
+
+// Each gradient of the look: where it is kept, its colours, and the size it
+// takes for a control of W x H (the face is smaller when the size is set
+// while a ring shows).
+struct GradientKind {
+    TBitmap TJvXPGradients::*Member;
+    TColor Top;
+    TColor Bottom;
+    bool IsFace;
+};
+constexpr GradientKind kGradientKinds[] = {
+    {&TJvXPGradients::Background, kFaceTop, kFaceBottom, true},
+    {&TJvXPGradients::Pressed, kPressedTop, kPressedBottom, false},
+    {&TJvXPGradients::FocusRing, kFocusTop, kFocusBottom, false},
+    {&TJvXPGradients::HotRing, kHotTop, kHotBottom, false},
+};
+
+QSize GradientSize(const GradientKind& kind, int W, int H, bool ringShown)
+{
+    const int off = (kind.IsFace && ringShown) ? 6 : 2;
+    return {W - off, H - off};
+}
+
+}  // namespace
+
 void BuildJvXPGradients(TJvXPGradients& g, int W, int H, bool ringShown)
 {
-    const int off = ringShown ? 6 : 2;
-    TJvXPButton::BuildGradientBitmap(g.Background, W - off, H - off, kFaceTop, kFaceBottom);
-    TJvXPButton::BuildGradientBitmap(g.Pressed, W - 2, H - 2, kPressedTop, kPressedBottom);
-    TJvXPButton::BuildGradientBitmap(g.FocusRing, W - 2, H - 2, kFocusTop, kFocusBottom);
-    TJvXPButton::BuildGradientBitmap(g.HotRing, W - 2, H - 2, kHotTop, kHotBottom);
+    for (const GradientKind& kind : kGradientKinds) {
+        const QSize size = GradientSize(kind, W, H, ringShown);
+        TJvXPButton::BuildGradientBitmap(g.*kind.Member, size.width(), size.height(), kind.Top, kind.Bottom);
+    }
 }
 
 void PaintJvXPButton(const TJvXPButtonLook& look, TCanvas& c)
@@ -396,13 +421,41 @@ TJvXPButtonLook TJvXPButton::Look() const
     l.Caption = Caption();
     l.Enabled = Enabled();
     l.DefaultEligible = FDefault && CanFocus() && !FActiveIsXP;
+    // Only what this look paints is brought up to date.
+    const bool hot = l.DrawMarks.Contains(TJvXPDrawMark::Hot);
+    const bool hotPressed = hot && l.DrawMarks.Contains(TJvXPDrawMark::Pressed);
+    Gradient(hotPressed ? &TJvXPGradients::Pressed : &TJvXPGradients::Background);
+    if (JvXPSpecialState(l, false))
+        Gradient(hot ? &TJvXPGradients::HotRing : &TJvXPGradients::FocusRing);
     l.Gradients = &FGradients;
     return l;
 }
 
+const TBitmap& TJvXPButton::Gradient(TBitmap TJvXPGradients::*which) const
+{
+    for (size_t i = 0; i < std::size(kGradientKinds); ++i) {
+        const GradientKind& kind = kGradientKinds[i];
+        if (kind.Member != which)
+            continue;
+        TBitmap& bitmap = FGradients.*which;
+        const QSize size = FGradientSizes[i];
+        // Built at this size already: the same picture, as the colours never change.
+        if (bitmap.Width() != size.width() || bitmap.Height() != size.height())
+            BuildGradientBitmap(bitmap, size.width(), size.height(), kind.Top, kind.Bottom);
+        break;
+    }
+    return FGradients.*which;
+}
+
 void TJvXPButton::WMSize()
 {
-    BuildJvXPGradients(FGradients, Width(), Height(), JvXPSpecialState(FLook, true));
+    // A size too small for a gradient keeps the one it had.
+    const bool ringShown = JvXPSpecialState(FLook, true);
+    for (size_t i = 0; i < std::size(kGradientKinds); ++i) {
+        const QSize size = GradientSize(kGradientKinds[i], Width(), Height(), ringShown);
+        if (size.width() >= 1 && size.height() >= 1)
+            FGradientSizes[i] = size;
+    }
     Invalidate();
 }
 

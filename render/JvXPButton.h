@@ -10,7 +10,9 @@
 #include "platform/Control.h"
 #include "platform/Font.h"
 
+#include <QSize>
 #include <QString>
+#include <array>
 
 #include <cstdint>
 
@@ -114,10 +116,10 @@ public:
     TJvXPDrawMarks DrawMarks() const { return FLook.DrawMarks; }
     bool MouseDownSeen() const { return FMouseDownSeen; }
     bool ActiveIsXP() const { return FActiveIsXP; }
-    const TBitmap& BackgroundGradient() const { return FGradients.Background; }
-    const TBitmap& PressedGradient() const { return FGradients.Pressed; }
-    const TBitmap& FocusRingGradient() const { return FGradients.FocusRing; }
-    const TBitmap& HotRingGradient() const { return FGradients.HotRing; }
+    const TBitmap& BackgroundGradient() const { return Gradient(&TJvXPGradients::Background); }
+    const TBitmap& PressedGradient() const { return Gradient(&TJvXPGradients::Pressed); }
+    const TBitmap& FocusRingGradient() const { return Gradient(&TJvXPGradients::FocusRing); }
+    const TBitmap& HotRingGradient() const { return Gradient(&TJvXPGradients::HotRing); }
 
     // The properties and state the next paint would draw.
     TJvXPButtonLook Look() const;
@@ -153,12 +155,18 @@ public:
 private:
     void PressStep();
     void ReleaseStep();
+    // One of the gradients, built for the last size that could hold it.
+    const TBitmap& Gradient(TBitmap TJvXPGradients::*which) const;
 
     // The properties, draw marks and gradients the paint reads; what the base
     // control keeps (size, colour, font, caption, enabled) and the default
     // button's eligibility are added by Look().
     TJvXPButtonLook FLook;
-    TJvXPGradients FGradients;
+    // Built when first read after a size change: a drag passes through many
+    // sizes, and each paint shows one face and at most one ring.
+    mutable TJvXPGradients FGradients;
+    // The size each gradient is wanted at, in the order of TJvXPGradients.
+    std::array<QSize, 4> FGradientSizes;
     bool FCancel = false;
     bool FDefault = false;
     int FModalResult = mrNone;

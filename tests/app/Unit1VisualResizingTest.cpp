@@ -68,17 +68,20 @@ protected:
 struct PageCase {
     const char* Name;
     int Page;
-    TCustomControl* (*Preview)(TForm1&);
+    QWidget* (*Preview)(TForm1&);
     TJvSpinEdit* (*HeightEdit)(TForm1&);
     TJvSpinEdit* (*WidthEdit)(TForm1&);
 };
 const PageCase kPages[] = {
-    {"Gradient", 0, [](TForm1& f) -> TCustomControl* { return f.Button10; }, [](TForm1& f) { return f.JvSpinEdit1; },
+    {"Gradient", 0, [](TForm1& f) -> QWidget* { return f.Button10; }, [](TForm1& f) { return f.JvSpinEdit1; },
      [](TForm1& f) { return f.JvSpinEdit2; }},
-    {"XP", 1, [](TForm1& f) -> TCustomControl* { return f.dxButton1; }, [](TForm1& f) { return f.JvSpinEdit4; },
+    {"XP", 1, [](TForm1& f) -> QWidget* { return f.dxButton1; }, [](TForm1& f) { return f.JvSpinEdit4; },
      [](TForm1& f) { return f.JvSpinEdit5; }},
-    {"Glass", 2, [](TForm1& f) -> TCustomControl* { return f.XiButton1; }, [](TForm1& f) { return f.JvSpinEdit6; },
+    {"Glass", 2, [](TForm1& f) -> QWidget* { return f.XiButton1; }, [](TForm1& f) { return f.JvSpinEdit6; },
      [](TForm1& f) { return f.JvSpinEdit7; }},
+    // The plain office button, shown while no glyph is set.
+    {"Office", 3, [](TForm1& f) -> QWidget* { return f.OfficeButton; }, [](TForm1& f) { return f.JvSpinEdit8; },
+     [](TForm1& f) { return f.JvSpinEdit9; }},
 };
 
 TEST_F(VisualResizing, MenuItemCaptionCheckAndAFreshMoverEachTime)
@@ -132,7 +135,7 @@ TEST_F(VisualResizing, NodeDragsResizeThePreviewAndFillItsSpinEditsOnRelease)
     for (const PageCase& page : kPages) {
         form->PageControl1->setCurrentIndex(page.Page);
         Toggle();
-        TCustomControl* preview = page.Preview(*form);
+        QWidget* preview = page.Preview(*form);
         ExpectNodesAround(preview);
         for (const auto& d : drags) {
             DragNode(d.Node, preview, d.To);
@@ -162,7 +165,7 @@ TEST_F(VisualResizing, NodeDraggedPastAnEdgeOrTheLimitEndsWithPreviewAndEditsInR
     };
     for (const PageCase& page : kPages) {
         form->PageControl1->setCurrentIndex(page.Page);
-        TCustomControl* preview = page.Preview(*form);
+        QWidget* preview = page.Preview(*form);
         for (const auto& r : rows) {
             page.HeightEdit(*form)->SetValue(r.Start);
             page.WidthEdit(*form)->SetValue(r.Start);
@@ -189,7 +192,7 @@ TEST_F(VisualResizing, ShiftDragOfThePreviewResizesItButLeavesTheSpinEditsAlone)
     for (const PageCase& page : kPages) {
         form->PageControl1->setCurrentIndex(page.Page);
         Toggle();
-        TCustomControl* preview = page.Preview(*form);
+        QWidget* preview = page.Preview(*form);
         const int height = page.HeightEdit(*form)->Value(), width = page.WidthEdit(*form)->Value();
         Press(preview, {10, 10});
         Move(preview, {130, 15}, Qt::ShiftModifier);
@@ -306,6 +309,123 @@ TEST_F(VisualResizing, ExchangedPreviewsEachGetTheirOwnHandlersBack)
     form->CheckBox1->setChecked(false);
     Click(form->Button10, {5, 5}, Qt::RightButton);
     EXPECT_EQ(form->Button10->BeginColor(), form->Panel3->Color());
+}
+
+// The office page's glyph "Set" and "Remove" pressed with the mouse, the open
+// dialog answering with a small picture.
+class OfficeResizing : public VisualResizing {
+protected:
+    void SetUp() override
+    {
+        VisualResizing::SetUp();
+        glyph = folder.filePath(QStringLiteral("glyph.bmp"));
+        TBitmap g(8, 6);
+        g.SaveToFile(glyph);
+        TOpenDialog::ExecuteHook = [this](TOpenDialog& d) {
+            d.FileName = glyph;
+            return true;
+        };
+        form->PageControl1->setCurrentIndex(3);
+    }
+    void PressSet() { Click(form->JvXPButton1, {10, 10}); }
+    void PressRemove() { Click(form->JvXPButton4, {10, 10}); }
+    int EditsHeight() const { return form->JvSpinEdit8->Value(); }
+    int EditsWidth() const { return form->JvSpinEdit9->Value(); }
+    QString glyph;
+};
+
+TEST_F(OfficeResizing, SetAndRemoveHandResizingToTheShownButtonOfThePair)
+{
+    Toggle();
+    ExpectNodesAround(form->OfficeButton);
+    PressSet();
+    ASSERT_TRUE(form->OfficeButtonGlyph->isVisible());
+    ExpectNodesAround(form->OfficeButtonGlyph);
+    EXPECT_FALSE(form->Mover->Controls().contains(form->OfficeButton));
+    EXPECT_TRUE(form->Mover->Controls().contains(form->OfficeButtonGlyph));
+
+    // A node drag sizes the bit button; on release both of the pair follow the edits.
+    DragNode(4, form->OfficeButtonGlyph, {100, 60});
+    EXPECT_EQ(form->OfficeButtonGlyph->geometry(), QRect(5, 5, 95, 55));
+    EXPECT_EQ(EditsHeight(), 55);
+    EXPECT_EQ(EditsWidth(), 95);
+    EXPECT_EQ(form->OfficeButton->size(), QSize(95, 55));
+
+    // A second picture keeps the bit button shown and resized.
+    PressSet();
+    ExpectNodesAround(form->OfficeButtonGlyph);
+    DragNode(5, form->OfficeButtonGlyph, {0, 45});
+    EXPECT_EQ(form->OfficeButtonGlyph->size(), QSize(95, 40));
+
+    PressRemove();
+    ASSERT_TRUE(form->OfficeButton->isVisible());
+    ExpectNodesAround(form->OfficeButton);
+    EXPECT_TRUE(form->Mover->Controls().contains(form->OfficeButton));
+    DragNode(3, form->OfficeButton, {60, 20});
+    EXPECT_EQ(form->OfficeButton->geometry(), QRect(5, 5, 55, 40));
+    EXPECT_EQ(EditsWidth(), 55);
+    EXPECT_EQ(form->OfficeButtonGlyph->size(), QSize(55, 40));
+    Toggle();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST_F(OfficeResizing, ShiftDragOfABitButtonRunsNoneOfItsOwnHandlersUntilTheModeEnds)
+{
+    // Its own mouse-up would put its size into the spin edits.
+    Toggle();
+    PressSet();
+    Press(form->OfficeButtonGlyph, {10, 10});
+    Move(form->OfficeButtonGlyph, {130, 90}, Qt::ShiftModifier);
+    Release(form->OfficeButtonGlyph, {130, 90});
+    EXPECT_EQ(form->OfficeButtonGlyph->size(), QSize(130, 90));
+    EXPECT_EQ(EditsHeight(), 33);
+    EXPECT_EQ(EditsWidth(), 73);
+    Click(form->OfficeButtonGlyph, {10, 10});
+    EXPECT_EQ(EditsWidth(), 73);
+
+    // Handed back to the plain button and then switched off: the bit button,
+    // taken out of the set meanwhile, still gets its own handler back.
+    PressRemove();
+    Toggle();
+    PressSet();
+    ASSERT_EQ(form->OfficeButtonGlyph->size(), QSize(130, 90));
+    Click(form->OfficeButtonGlyph, {10, 10});
+    EXPECT_EQ(EditsHeight(), 90);
+    EXPECT_EQ(EditsWidth(), 130);
+    EXPECT_EQ(form->OfficeButton->size(), QSize(130, 90));
+    // Nothing of the freed mover is left on the plain button.
+    PressRemove();
+    EXPECT_FALSE(form->OfficeButton->OnMouseDown);
+    EXPECT_FALSE(form->OfficeButton->OnMouseMove);
+    EXPECT_FALSE(form->OfficeButton->OnClick);
+    Click(form->OfficeButton, {10, 10});
+    EXPECT_EQ(form->OfficeButton->size(), QSize(130, 90));
+}
+
+TEST_F(OfficeResizing, PageChangesFindTheShownButtonOfThePair)
+{
+    form->PageControl1->setCurrentIndex(0);
+    Toggle();
+    form->PageControl1->setCurrentIndex(3);
+    ExpectNodesAround(form->OfficeButton);
+    PressSet();
+    form->PageControl1->setCurrentIndex(4);
+    EXPECT_FALSE(Node(4)->isVisible());
+    form->PageControl1->setCurrentIndex(3);
+    ExpectNodesAround(form->OfficeButtonGlyph);
+    form->PageControl1->setCurrentIndex(2);
+    ExpectNodesAround(form->XiButton1);
+    // A drag on the glass page leaves the office edits alone.
+    DragNode(3, form->XiButton1, {120, 10});
+    EXPECT_EQ(EditsWidth(), 73);
+    form->PageControl1->setCurrentIndex(3);
+    ExpectNodesAround(form->OfficeButtonGlyph);
+    // Switched off on the office page, with the bit button shown.
+    Toggle();
+    EXPECT_FALSE(form->Mover);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(form->OfficeButtonGlyph->OnMouseUp);
 }
 
 }  // namespace

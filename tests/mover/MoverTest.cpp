@@ -2,6 +2,7 @@
 // events routed through the window, so that capture and hit testing are Qt's.
 
 #include "mover/mover.h"
+#include "platform/Buttons.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ namespace {
 struct HandlerCounts {
     int Click = 0, Down = 0, Move = 0, Up = 0;
     int Total() const { return Click + Down + Move + Up; }
-    void Install(TCustomControl* c)
+    void Install(TMouseEventSlots* c)
     {
         c->OnClick = [this](TObject*) { ++Click; };
         c->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { ++Down; };
@@ -168,6 +169,48 @@ TEST_F(MoverTest, ControlsRemovedOrAddedMeanwhileStillGetTheirOwnHandlersBack)
         Release(controls[i], {3, 3});
         EXPECT_EQ(own[i].Down, before + 1) << i;
     }
+}
+
+TEST_F(MoverTest, APushButtonIsTakenOverAndResizedLikeACustomControl)
+{
+    auto* button = new TButton(&host);
+    button->SetBounds(5, 100, 73, 33);
+    button->show();
+    HandlerCounts pushOwn;
+    pushOwn.Install(button);
+    // A widget without the event slots is attached but left alone.
+    auto* plain = new QWidget(&host);
+    plain->setGeometry(200, 200, 20, 20);
+    mover->Add(plain);
+    mover->Add(button);
+    int released = 0;
+    mover->OnNodeRelease = [&released] { ++released; };
+    mover->SetActive(true);
+
+    Press(button, {10, 10});
+    EXPECT_TRUE(mover->Dragging());
+    EXPECT_EQ(mover->Target(), button);
+    Move(button, {130, 90}, Qt::ShiftModifier);
+    Release(button, {130, 90});
+    EXPECT_FALSE(mover->Dragging());
+    EXPECT_EQ(button->geometry(), QRect(5, 100, 130, 90));
+
+    Press(mover->Node(4), {2, 2});
+    Move(&host, {60, 120});
+    Release(&host, {60, 120});
+    EXPECT_EQ(button->geometry(), QRect(5, 100, 55, 20));
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(pushOwn.Total(), 0);
+
+    mover->SetActive(false);
+    Move(button, {5, 5});  // no button held: still reported
+    Press(button, {10, 10});
+    Release(button, {10, 10});
+    EXPECT_EQ(pushOwn.Click, 1);
+    EXPECT_EQ(pushOwn.Down, 1);
+    EXPECT_GE(pushOwn.Move, 1);
+    EXPECT_EQ(pushOwn.Up, 1);
+    EXPECT_EQ(button->size(), QSize(55, 20));
 }
 
 TEST_F(MoverTest, DraggingAPreviewWithoutShiftOnlyPlacesTheNodes)
