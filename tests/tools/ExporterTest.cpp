@@ -638,6 +638,9 @@ const TDesignLook kDesignLooks[] = {
     {"Windows", &Ui::TForm1::TabSheet2, &TForm1::Button12Click},
     {"XP", &Ui::TForm1::TabSheet3, &TForm1::Button16Click},
     {"Glass", &Ui::TForm1::TabSheet4, &TForm1::dxButton6Click},
+    {"Office", &Ui::TForm1::TabSheet1, &TForm1::JvXPButton2Click},
+    {"CheckBox", &Ui::TForm1::TabSheet5, &TForm1::JvXPButton6Click},
+    {"RadioButton", &Ui::TForm1::TabSheet6, &TForm1::JvXPButton10Click},
 };
 
 // A design saved from the window with settings of every page away from its
@@ -669,6 +672,16 @@ QString SaveTestDesign(const QString& folder, const TDesignLook& shown)
     ChooseColor(RGB(10, 20, 30), [&f] { f.GBUpFaceClick(); });
     ChooseColor(RGB(0, 90, 0), [&f] { f.dxButton3Click(); });
     ChooseFile(glyph, [&f] { f.dxButton7Click(); });
+    f.OfficeEdit->setText(QStringLiteral("&Office"));
+    ChooseFont(QStringLiteral("Arial"), 13, fsItalic, [&f] { f.JvXPButton3Click(); });
+    ChooseFontColor(clMaroon, [&f] { f.JvXPButton3Click(); });
+    f.JvSpinEdit8->SetValue(40);
+    f.JvSpinEdit9->SetValue(120);
+    ChooseFile(glyph, [&f] { f.JvXPButton1Click(); });
+    f.Edit1->setText(QStringLiteral("I agree"));
+    ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
+    ChooseFont(QStringLiteral("Tahoma"), 16, fsBold, [&f] { f.JvXPButton9Click(); });
+    ChooseColor(0x00336699, [&f] { f.JvXPButton8Click(); });
     f.PageControl1->setCurrentWidget(f.*shown.Sheet);
     const QString file = folder + QStringLiteral("/test.vbmdesign");
     SaveDesign(f, file);
