@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "platform/Bitmap.h"
+#include "platform/Control.h"
 #include "platform/DialogAnswers.h"
 #include "platform/Errors.h"
 #include "platform/SpinEdit.h"
@@ -204,11 +205,16 @@ void ReadDialogColor(TDesignReader& in, const char* key, TDesignSteps& steps, st
 }
 
 void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<void()> pressSet,
-               std::function<void()> removeGlyph)
+               const TCustomControl* removeButton, std::function<void()> pressRemove)
 {
+    if (!in.Has(key))
+        return;
     const QString file = in.FileName(key);
     if (file.isEmpty()) {
-        steps.push_back(std::move(removeGlyph));
+        steps.push_back([removeButton, pressRemove = std::move(pressRemove)] {
+            if (removeButton->Enabled())
+                pressRemove();
+        });
         return;
     }
     try {
@@ -248,6 +254,8 @@ QByteArray DesignToJson(TForm1& f, const QString& designFile)
     QJsonObject pages;
     for (const TDesignPage& p : DesignPages())
         pages.insert(QLatin1String(p.Key), p.Write(f, folder));
+    // A setting of the save dialog that a design keeps (an output format, say)
+    // belongs at this level beside "page", read in OpenDesign beside it.
     const QJsonObject root{{"format", QLatin1String(kDesignFormat)},
                            {"version", kDesignVersion},
                            {"page", ShownPageKey(f)},

@@ -24,6 +24,7 @@ class QWidget;
 
 namespace vbm {
 
+class TCustomControl;
 class TForm1;
 class TJvSpinEdit;
 
@@ -89,11 +90,11 @@ QJsonValue FontValue(const TFont& font);
 // A file name relative to the design's folder.
 QJsonValue FileNameValue(const QDir& folder, const QString& fileName);
 
-// A glyph field: the file is loaded now, so that one that cannot be read
-// refuses the design; the steps press the page's "Set" (answered with the
-// file) or, for no file, its "Remove" when a glyph is there.
+// A glyph field, when present: the file is loaded now, so that one that cannot
+// be read refuses the design; the steps press the page's "Set" (answered with
+// the file) or, for no file, its "Remove" when that is enabled (a glyph is there).
 void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<void()> pressSet,
-               std::function<void()> removeGlyph);
+               const TCustomControl* removeButton, std::function<void()> pressRemove);
 
 // What every page has: caption field, font "Set" and the font it presets the
 // dialog to, size fields and what the preview took of them.

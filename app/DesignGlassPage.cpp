@@ -99,13 +99,8 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
         text.CheckAllRead();
     }
     ReadCheck(in, "gradient", steps, f.CheckBox4);
-    if (in.Has("glyph"))
-        ReadGlyph(
-            in, "glyph", steps, [&f] { f.dxButton7Click(); },
-            [&f] {
-                if (f.dxButton8->Enabled())
-                    f.dxButton8Click();
-            });
+    ReadGlyph(
+        in, "glyph", steps, [&f] { f.dxButton7Click(); }, f.dxButton8, [&f] { f.dxButton8Click(); });
     ReadCheck(in, "transparentGlyph", steps, f.CheckBox5);
     ReadCheck(in, "enabled", steps, f.CheckBox8);
 }

@@ -34,13 +34,8 @@ QJsonObject Write(TForm1& f, const QDir& folder)
 void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
     ReadBasics(in, steps, Basics(f));
-    if (in.Has("glyph"))
-        ReadGlyph(
-            in, "glyph", steps, [&f] { f.JvXPButton1Click(); },
-            [&f] {
-                if (f.JvXPButton4->Enabled())
-                    f.JvXPButton4Click();
-            });
+    ReadGlyph(
+        in, "glyph", steps, [&f] { f.JvXPButton1Click(); }, f.JvXPButton4, [&f] { f.JvXPButton4Click(); });
     ReadCheck(in, "enabled", steps, f.CheckBox9);
 }
 

@@ -34,13 +34,8 @@ QJsonObject Write(TForm1& f, const QDir& folder)
 void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
     ReadBasics(in, steps, Basics(f));
-    if (in.Has("glyph"))
-        ReadGlyph(
-            in, "glyph", steps, [&f] { f.Button15Click(); },
-            [&f] {
-                if (f.Button18->Enabled())
-                    f.Button18Click();
-            });
+    ReadGlyph(
+        in, "glyph", steps, [&f] { f.Button15Click(); }, f.Button18, [&f] { f.Button18Click(); });
     ReadCheck(in, "wordWrap", steps, f.CheckBox2);
     ReadCheck(in, "enabled", steps, f.CheckBox3);
 }

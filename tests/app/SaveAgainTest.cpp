@@ -19,23 +19,11 @@ QByteArray Bytes(const QString& path)
 
 TEST_F(SaveAgain, EveryPageWritesTheSameFilesTwice)
 {
-    const struct {
-        const char* Look;
-        QWidget* Ui::TForm1::*Sheet;
-        void (TForm1::*SaveAsBmp)();
-    } pages[] = {
-        {"Windows", &Ui::TForm1::TabSheet2, &TForm1::Button12Click},
-        {"XP", &Ui::TForm1::TabSheet3, &TForm1::Button16Click},
-        {"Glass", &Ui::TForm1::TabSheet4, &TForm1::dxButton6Click},
-        {"Office", &Ui::TForm1::TabSheet1, &TForm1::JvXPButton2Click},
-        {"CheckBox", &Ui::TForm1::TabSheet5, &TForm1::JvXPButton6Click},
-        {"RadioButton", &Ui::TForm1::TabSheet6, &TForm1::JvXPButton10Click},
-    };
-    for (const auto& p : pages) {
-        SCOPED_TRACE(p.Look);
+    for (const TSaveLook& p : kSaveLooks) {
+        SCOPED_TRACE(p.Name);
         form->PageControl1->setCurrentWidget((*form).*p.Sheet);
-        const QString first = QLatin1String(p.Look) + QLatin1Char('a'),
-                      second = QLatin1String(p.Look) + QLatin1Char('b');
+        const QString first = QLatin1String(p.Name) + QLatin1Char('a'),
+                      second = QLatin1String(p.Name) + QLatin1Char('b');
         Save([this, &p] { ((*form).*p.SaveAsBmp)(); }, first);
         Save([this, &p] { ((*form).*p.SaveAsBmp)(); }, second);
         for (int n = 1; n <= 3; ++n) {

@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "presets/PresetsDatabase.h"
+#include "tests/app/PageSaveFixture.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -628,24 +629,9 @@ TEST_F(ExporterTest, BadGlassValuesNameTheOptionAndWhatItTakes)
     EXPECT_EQ(RunExporter({"--look", "XP", "--out", toolDir.path(), "--opaque-glyph"}).ExitCode, 2);
 }
 
-// The looks a design can name, with the page's "Save as BMP".
-struct TDesignLook {
-    const char* Name;
-    QWidget* Ui::TForm1::*Sheet;
-    void (TForm1::*SaveAsBmp)();
-};
-const TDesignLook kDesignLooks[] = {
-    {"Windows", &Ui::TForm1::TabSheet2, &TForm1::Button12Click},
-    {"XP", &Ui::TForm1::TabSheet3, &TForm1::Button16Click},
-    {"Glass", &Ui::TForm1::TabSheet4, &TForm1::dxButton6Click},
-    {"Office", &Ui::TForm1::TabSheet1, &TForm1::JvXPButton2Click},
-    {"CheckBox", &Ui::TForm1::TabSheet5, &TForm1::JvXPButton6Click},
-    {"RadioButton", &Ui::TForm1::TabSheet6, &TForm1::JvXPButton10Click},
-};
-
 // A design saved from the window with settings of every page away from its
 // start value; the page it shows is the look.
-QString SaveTestDesign(const QString& folder, const TDesignLook& shown)
+QString SaveTestDesign(const QString& folder, const TSaveLook& shown)
 {
     const QString glyph = folder + QStringLiteral("/glyph.bmp");
     TBitmap b(12, 10);
@@ -690,7 +676,7 @@ QString SaveTestDesign(const QString& folder, const TDesignLook& shown)
 
 TEST_F(ExporterTest, DesignWritesWhatSaveAsBmpWritesAfterOpeningIt)
 {
-    for (const TDesignLook& look : kDesignLooks) {
+    for (const TSaveLook& look : kSaveLooks) {
         SCOPED_TRACE(look.Name);
         QTemporaryDir designDir, gui, tool, guiOverride, toolOverride;
         const QString design = SaveTestDesign(designDir.path(), look);
@@ -760,7 +746,7 @@ void WriteList(const QString& file, const QByteArray& text)
 
 TEST_F(ExporterTest, CaptionListWritesEachButtonAsASingleExportWould)
 {
-    for (const TDesignLook& look : kDesignLooks) {
+    for (const TSaveLook& look : kSaveLooks) {
         SCOPED_TRACE(look.Name);
         QTemporaryDir designDir, singles, batch;
         const QString design = SaveTestDesign(designDir.path(), look);
