@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -349,6 +350,9 @@ int Run(int argc, char** argv)
     };
 
     int code = kExitOk;
+    // The pictures are put in place together once all are taken: one flush to
+    // the disk for all of them, and a failed run replaces no file.
+    TWriteGroup writes;
     try {
         if (!createWindows())
             return kExitFailed;
@@ -378,6 +382,8 @@ int Run(int argc, char** argv)
             if (!save(command.Name))
                 code = kExitFailed;
         }
+        if (code == kExitOk)
+            writes.Commit();
     } catch (const TUsageError& e) {
         code = UsageFailure(e.Message);
     } catch (const EPlatformError& e) {
