@@ -122,9 +122,16 @@ void TWriteGroup::Commit()
     if (gWriteGroup == this)
         gWriteGroup = nullptr;
     // Every file on the disk first: the first flush carries the others with it.
-    for (const auto& p : FPending)
-        if (::fdatasync(int(p->File.handle())) != 0)
-            throw EFCreateError(CreateErrorMessage(p->Target, SystemReason(errno)));
+    for (const auto& p : FPending) {
+        const int fd = ::open(QFile::encodeName(p->File.fileName()).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fdatasync(fd) != 0) {
+            const int error = errno;
+            if (fd >= 0)
+                ::close(fd);
+            throw EFCreateError(CreateErrorMessage(p->Target, SystemReason(error)));
+        }
+        ::close(fd);
+    }
     for (const auto& p : FPending) {
         if (::rename(QFile::encodeName(p->File.fileName()).constData(), QFile::encodeName(p->Target).constData()) != 0)
             throw EFCreateError(CreateErrorMessage(p->Target, SystemReason(errno)));
@@ -150,6 +157,8 @@ void SaveBytesToFile(const QString& fileName, const QByteArray& data)
         errno = 0;
         if (!file.setPermissions(TargetPermissions(path)))
             throw fail(errno);
+        // Closed until the commit: a long list must not hold a descriptor per file.
+        file.close();
         group->FPending.push_back(std::move(pending));
         return;
     }
