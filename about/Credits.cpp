@@ -1,7 +1,6 @@
 #include "about/Credits.h"
 
 #include "about/MusicTitle.h"
-#include "platform/AudioVersion.h"
 
 namespace vbm {
 
@@ -12,7 +11,7 @@ QString Plain(QString text) { return text.replace(QLatin1Char('&'), QLatin1Strin
 
 }  // namespace
 
-QStringList CreditLines()
+QStringList CreditLines(const QString& audioLibraries)
 {
     return {
         QStringLiteral("&b&uVantro Button Maker"),
@@ -31,7 +30,7 @@ QStringList CreditLines()
         QStringLiteral("&bOther:"),
         QStringLiteral("TScrollingCredits"),
         QStringLiteral("JCL, JVCL"),
-        Plain(AudioLibrariesText()),
+        Plain(audioLibraries),
         QString(),
         QStringLiteral("Music: \"") + Plain(QStringLiteral(VBM_MUSIC_TITLE)) + QLatin1Char('"'),
         QString(),

@@ -5,7 +5,7 @@
 
 namespace vbm {
 
-// The 45 lines, in order.
-QStringList CreditLines();
+// The 45 lines, in order; audioLibraries names what the music plays through.
+QStringList CreditLines(const QString& audioLibraries);
 
 }  // namespace vbm

@@ -42,7 +42,7 @@ TForm4::TForm4(TAudio& audio, QWidget* parent) : QDialog(parent), FAudio(audio)
     ScrollingCredits1->SetShowBorder(true);
     ScrollingCredits1->SetAnimate(false);
     ScrollingCredits1->SetInterval(kCreditsInterval);
-    ScrollingCredits1->SetCredits(CreditLines());
+    ScrollingCredits1->SetCredits(CreditLines(FAudio.LibrariesText()));
     ScrollingCredits1->OnClick = [this](TObject*) { ScrollingCredits1Click(); };
     ScrollingCredits1->OnDblClick = [this](TObject*) { ScrollingCredits1DblClick(); };
 

@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "platform/Bitmap.h"
+#include "platform/Control.h"
 #include "platform/DialogAnswers.h"
 #include "platform/Errors.h"
 #include "platform/SpinEdit.h"
@@ -21,15 +22,6 @@ const struct {
     const char* Name;
     TFontStyles Style;
 } kFontStyles[] = {{"bold", fsBold}, {"italic", fsItalic}, {"underline", fsUnderline}, {"strikeout", fsStrikeOut}};
-
-// Every page of the window by its key, whether or not a design holds its settings yet.
-const struct {
-    const char* Key;
-    QWidget* Ui::TForm1::*Sheet;
-} kSheets[] = {
-    {"Windows", &Ui::TForm1::TabSheet2}, {"XP", &Ui::TForm1::TabSheet3},       {"Glass", &Ui::TForm1::TabSheet4},
-    {"Office", &Ui::TForm1::TabSheet1},  {"CheckBox", &Ui::TForm1::TabSheet5}, {"RadioButton", &Ui::TForm1::TabSheet6},
-};
 
 QString TypeName(QJsonValue::Type type)
 {
@@ -88,7 +80,7 @@ TColor TDesignReader::Color(const char* key)
     }
 }
 
-TFont TDesignReader::Font(const char* key)
+TFont TDesignReader::Font(const char* key, bool& hasColor)
 {
     TDesignReader o = Object(key);
     TFont font;
@@ -112,6 +104,9 @@ TFont TDesignReader::Font(const char* key)
             o.Fail("style", QStringLiteral("must be a list of bold, italic, underline, strikeout"));
     }
     font.SetStyle(style);
+    hasColor = o.Has("color");
+    if (hasColor)
+        font.SetColor(o.Color("color"));
     o.CheckAllRead();
     return font;
 }
@@ -150,7 +145,8 @@ QJsonValue FontValue(const TFont& font)
     for (const auto& k : kFontStyles)
         if (font.Style() & k.Style)
             styles.append(QLatin1String(k.Name));
-    return QJsonObject{{"family", font.Name()}, {"height", font.Height()}, {"style", styles}};
+    return QJsonObject{
+        {"family", font.Name()}, {"height", font.Height()}, {"style", styles}, {"color", ColorValue(font.Color())}};
 }
 
 QJsonValue FileNameValue(const QDir& folder, const QString& fileName)
@@ -161,33 +157,64 @@ QJsonValue FileNameValue(const QDir& folder, const QString& fileName)
 void WriteBasics(QJsonObject& page, const TPageBasics& b)
 {
     page.insert(QStringLiteral("caption"), b.Caption->text());
-    page.insert(QStringLiteral("font"), FontValue(b.Preview->Font()));
-    page.insert(QStringLiteral("height"), b.Height->Value());
-    page.insert(QStringLiteral("width"), b.Width->Value());
+    page.insert(QStringLiteral("font"), FontValue(b.PreviewFont()));
+    if (b.Height)
+        page.insert(QStringLiteral("height"), b.Height->Value());
+    if (b.Width)
+        page.insert(QStringLiteral("width"), b.Width->Value());
 }
 
 void ReadBasics(TDesignReader& in, TDesignSteps& steps, const TPageBasics& b)
 {
     if (in.Has("caption"))
         steps.push_back([b, t = in.Text("caption")] { b.Caption->setText(t); });
-    if (in.Has("font"))
-        steps.push_back([b, font = in.Font("font")] { ChooseFont(font, b.PressFontSet); });
-    if (in.Has("height"))
-        steps.push_back([b, v = in.Int("height", b.Height->MinValue(), b.Height->MaxValue())] {
-            TypeSpinValue(b.Height, v, [&b] { return b.Preview->Height(); });
+    if (in.Has("font")) {
+        bool hasColor = false;
+        const TFont font = in.Font("font", hasColor);
+        steps.push_back([b, font, hasColor] {
+            ChooseFont(font, b.PressFontSet);
+            if (hasColor && b.PreviewFont().Color() != font.Color())
+                ChooseFontColor(font.Color(), b.PressFontSet);
         });
-    if (in.Has("width"))
+    }
+    // A page without size fields has no such field: CheckAllRead refuses one.
+    if (b.Height && in.Has("height"))
+        steps.push_back([b, v = in.Int("height", b.Height->MinValue(), b.Height->MaxValue())] {
+            TypeSpinValue(b.Height, v, b.PreviewHeight);
+        });
+    if (b.Width && in.Has("width"))
         steps.push_back([b, v = in.Int("width", b.Width->MinValue(), b.Width->MaxValue())] {
-            TypeSpinValue(b.Width, v, [&b] { return b.Preview->Width(); });
+            TypeSpinValue(b.Width, v, b.PreviewWidth);
+        });
+}
+
+void ReadCheck(TDesignReader& in, const char* key, TDesignSteps& steps, QAbstractButton* box)
+{
+    if (in.Has(key))
+        steps.push_back([box, on = in.Bool(key)] { SetCheck(box, on); });
+}
+
+void ReadDialogColor(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<TColor()> current,
+                     std::function<void()> press)
+{
+    if (in.Has(key))
+        steps.push_back([c = in.Color(key), current = std::move(current), press = std::move(press)] {
+            if (current() != c)
+                ChooseColor(c, press);
         });
 }
 
 void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<void()> pressSet,
-               std::function<void()> removeGlyph)
+               const TCustomControl* removeButton, std::function<void()> pressRemove)
 {
+    if (!in.Has(key))
+        return;
     const QString file = in.FileName(key);
     if (file.isEmpty()) {
-        steps.push_back(std::move(removeGlyph));
+        steps.push_back([removeButton, pressRemove = std::move(pressRemove)] {
+            if (removeButton->Enabled())
+                pressRemove();
+        });
         return;
     }
     try {
@@ -200,23 +227,24 @@ void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::fun
 
 const std::vector<TDesignPage>& DesignPages()
 {
-    static const std::vector<TDesignPage> pages{DesignGradientPage(), DesignXPPage(), DesignGlassPage()};
+    static const std::vector<TDesignPage> pages{DesignGradientPage(), DesignXPPage(),       DesignGlassPage(),
+                                                DesignOfficePage(),   DesignCheckBoxPage(), DesignRadioButtonPage()};
     return pages;
 }
 
 QString ShownPageKey(TForm1& f)
 {
-    for (const auto& s : kSheets)
-        if (f.PageControl1->currentWidget() == f.*s.Sheet)
-            return QLatin1String(s.Key);
+    for (const TDesignPage& p : DesignPages())
+        if (f.PageControl1->currentWidget() == p.Sheet(f))
+            return QLatin1String(p.Key);
     return QString();
 }
 
 QWidget* PageOfKey(TForm1& f, const QString& key)
 {
-    for (const auto& s : kSheets)
-        if (key == QLatin1String(s.Key))
-            return f.*s.Sheet;
+    for (const TDesignPage& p : DesignPages())
+        if (key == QLatin1String(p.Key))
+            return p.Sheet(f);
     return nullptr;
 }
 
@@ -226,6 +254,8 @@ QByteArray DesignToJson(TForm1& f, const QString& designFile)
     QJsonObject pages;
     for (const TDesignPage& p : DesignPages())
         pages.insert(QLatin1String(p.Key), p.Write(f, folder));
+    // A setting of the save dialog that a design keeps (an output format, say)
+    // belongs at this level beside "page", read in OpenDesign beside it.
     const QJsonObject root{{"format", QLatin1String(kDesignFormat)},
                            {"version", kDesignVersion},
                            {"page", ShownPageKey(f)},
@@ -274,8 +304,8 @@ void OpenDesign(TForm1& f, const QString& designFile)
         QWidget* shown = nullptr;
         if (root.Has("page")) {
             QStringList keys;
-            for (const auto& s : kSheets)
-                keys << QLatin1String(s.Key);
+            for (const TDesignPage& p : DesignPages())
+                keys << QLatin1String(p.Key);
             shown = PageOfKey(f, root.Choice("page", keys));
         }
         if (root.Has("pages")) {

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <vector>
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -60,7 +61,9 @@ public:
     bool Bool(const char* key);
     int Int(const char* key, int min, int max);
     TColor Color(const char* key);
-    TFont Font(const char* key);
+    // Family, height and style; the colour too when the object holds one
+    // (hasColor tells), else the font's colour is left as it is.
+    TFont Font(const char* key, bool& hasColor);
     // One of the given texts, exactly.
     QString Choice(const char* key, const QStringList& allowed);
     // A file name stored relative to the design's folder, made absolute; an
@@ -87,23 +90,35 @@ QJsonValue FontValue(const TFont& font);
 // A file name relative to the design's folder.
 QJsonValue FileNameValue(const QDir& folder, const QString& fileName);
 
-// A glyph field: the file is loaded now, so that one that cannot be read
-// refuses the design; the steps press the page's "Set" (answered with the
-// file) or, for no file, its "Remove" when a glyph is there.
+// A glyph field, when present: the file is loaded now, so that one that cannot
+// be read refuses the design; the steps press the page's "Set" (answered with
+// the file) or, for no file, its "Remove" when that is enabled (a glyph is there).
 void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<void()> pressSet,
-               std::function<void()> removeGlyph);
+               const TCustomControl* removeButton, std::function<void()> pressRemove);
 
-// What every page has: caption field, font "Set", size fields and the preview they set.
+// What every page has: caption field, font "Set" and the font it presets the
+// dialog to, size fields and what the preview took of them.
 struct TPageBasics {
     QLineEdit* Caption;
     std::function<void()> PressFontSet;
+    std::function<TFont()> PreviewFont;
+    // Null for a preview that sizes itself by its caption.
     TJvSpinEdit* Height;
+    std::function<int()> PreviewHeight;
     TJvSpinEdit* Width;
-    TCustomControl* Preview;
+    std::function<int()> PreviewWidth;
 };
 void WriteBasics(QJsonObject& page, const TPageBasics& b);
-// Caption, font, then sizes: sizes come before anything that must fit them.
+// Caption, font (the colour picked in the dialog where it differs), then
+// sizes: sizes come before anything that must fit them.
 void ReadBasics(TDesignReader& in, TDesignSteps& steps, const TPageBasics& b);
+
+// A switch: the box is clicked where it differs, so its handler runs.
+void ReadCheck(TDesignReader& in, const char* key, TDesignSteps& steps, QAbstractButton* box);
+// A colour set through the colour dialog, pressed only where it differs: the
+// dialog gives plain RGB, so a system colour the page holds stays as it is.
+void ReadDialogColor(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<TColor()> current,
+                     std::function<void()> press);
 
 struct TDesignPage {
     // The page's key in the file, as the save dialog's StyleTag names the look.
@@ -114,13 +129,18 @@ struct TDesignPage {
     std::function<void(TDesignReader&, TForm1&, TDesignSteps&)> Read;
     // The caption field, which the batch export fills line by line.
     std::function<QLineEdit*(TForm1&)> CaptionEdit;
+    // The page itself in the window's page control.
+    std::function<QWidget*(TForm1&)> Sheet;
 };
 
-// The pages a design holds, in page order.
+// The pages a design holds, every page of the window, in page order.
 const std::vector<TDesignPage>& DesignPages();
 const TDesignPage& DesignGradientPage();
 const TDesignPage& DesignXPPage();
 const TDesignPage& DesignGlassPage();
+const TDesignPage& DesignOfficePage();
+const TDesignPage& DesignCheckBoxPage();
+const TDesignPage& DesignRadioButtonPage();
 
 // The key of the page shown ("Windows", "XP", "Glass", ...), and the page of a key (null if none).
 QString ShownPageKey(TForm1& f);

@@ -34,7 +34,13 @@ const TTextColor kTextColors[] = {
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.Edit4, [&f] { f.dxButton2Click(); }, f.JvSpinEdit6, f.JvSpinEdit7, f.XiButton1};
+    return {f.Edit4,
+            [&f] { f.dxButton2Click(); },
+            [&f] { return f.XiButton1->Font(); },
+            f.JvSpinEdit6,
+            [&f] { return f.XiButton1->Height(); },
+            f.JvSpinEdit7,
+            [&f] { return f.XiButton1->Width(); }};
 }
 
 QJsonObject Write(TForm1& f, const QDir& folder)
@@ -92,26 +98,19 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
                 });
         text.CheckAllRead();
     }
-    if (in.Has("gradient"))
-        steps.push_back([&f, on = in.Bool("gradient")] { SetCheck(f.CheckBox4, on); });
-    if (in.Has("glyph"))
-        ReadGlyph(
-            in, "glyph", steps, [&f] { f.dxButton7Click(); },
-            [&f] {
-                if (f.dxButton8->Enabled())
-                    f.dxButton8Click();
-            });
-    if (in.Has("transparentGlyph"))
-        steps.push_back([&f, on = in.Bool("transparentGlyph")] { SetCheck(f.CheckBox5, on); });
-    if (in.Has("enabled"))
-        steps.push_back([&f, on = in.Bool("enabled")] { SetCheck(f.CheckBox8, on); });
+    ReadCheck(in, "gradient", steps, f.CheckBox4);
+    ReadGlyph(
+        in, "glyph", steps, [&f] { f.dxButton7Click(); }, f.dxButton8, [&f] { f.dxButton8Click(); });
+    ReadCheck(in, "transparentGlyph", steps, f.CheckBox5);
+    ReadCheck(in, "enabled", steps, f.CheckBox8);
 }
 
 }  // namespace
 
 const TDesignPage& DesignGlassPage()
 {
-    static const TDesignPage page{"Glass", Write, Read, [](TForm1& f) { return f.Edit4; }};
+    static const TDesignPage page{"Glass", Write, Read, [](TForm1& f) { return f.Edit4; },
+                                  [](TForm1& f) { return f.TabSheet4; }};
     return page;
 }
 

@@ -29,7 +29,13 @@ QList<QRadioButton*> Justifications(TForm1& f) { return {f.RadioButton4, f.Radio
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.Edit2, [&f] { f.Button11Click(); }, f.JvSpinEdit1, f.JvSpinEdit2, f.Button10};
+    return {f.Edit2,
+            [&f] { f.Button11Click(); },
+            [&f] { return f.Button10->Font(); },
+            f.JvSpinEdit1,
+            [&f] { return f.Button10->Height(); },
+            f.JvSpinEdit2,
+            [&f] { return f.Button10->Width(); }};
 }
 
 QJsonObject Write(TForm1& f, const QDir&)
@@ -70,8 +76,7 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
         steps.push_back([&f, i = int(Texts(f.ComboBox4).indexOf(in.Choice("textStyle", Texts(f.ComboBox4))))] {
             f.ComboBox4->setCurrentIndex(i);
         });
-    if (in.Has("heavy"))
-        steps.push_back([&f, on = in.Bool("heavy")] { SetCheck(f.CheckBox7, on); });
+    ReadCheck(in, "heavy", steps, f.CheckBox7);
     if (in.Has("justify")) {
         QStringList names;
         for (QRadioButton* r : Justifications(f))
@@ -83,17 +88,16 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
         steps.push_back([&f, v = in.Int("frame", f.JvSpinEdit3->MinValue(), f.JvSpinEdit3->MaxValue())] {
             f.JvSpinEdit3->SetValue(v);
         });
-    if (in.Has("swapColors"))
-        steps.push_back([&f, on = in.Bool("swapColors")] { SetCheck(f.CheckBox1, on); });
-    if (in.Has("enabled"))
-        steps.push_back([&f, on = in.Bool("enabled")] { SetCheck(f.CheckBox6, on); });
+    ReadCheck(in, "swapColors", steps, f.CheckBox1);
+    ReadCheck(in, "enabled", steps, f.CheckBox6);
 }
 
 }  // namespace
 
 const TDesignPage& DesignGradientPage()
 {
-    static const TDesignPage page{"Windows", Write, Read, [](TForm1& f) { return f.Edit2; }};
+    static const TDesignPage page{"Windows", Write, Read, [](TForm1& f) { return f.Edit2; },
+                                  [](TForm1& f) { return f.TabSheet2; }};
     return page;
 }
 

@@ -11,7 +11,13 @@ namespace {
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.Edit3, [&f] { f.Button5Click(); }, f.JvSpinEdit4, f.JvSpinEdit5, f.dxButton1};
+    return {f.Edit3,
+            [&f] { f.Button5Click(); },
+            [&f] { return f.dxButton1->Font(); },
+            f.JvSpinEdit4,
+            [&f] { return f.dxButton1->Height(); },
+            f.JvSpinEdit5,
+            [&f] { return f.dxButton1->Width(); }};
 }
 
 QJsonObject Write(TForm1& f, const QDir& folder)
@@ -28,24 +34,18 @@ QJsonObject Write(TForm1& f, const QDir& folder)
 void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
     ReadBasics(in, steps, Basics(f));
-    if (in.Has("glyph"))
-        ReadGlyph(
-            in, "glyph", steps, [&f] { f.Button15Click(); },
-            [&f] {
-                if (f.Button18->Enabled())
-                    f.Button18Click();
-            });
-    if (in.Has("wordWrap"))
-        steps.push_back([&f, on = in.Bool("wordWrap")] { SetCheck(f.CheckBox2, on); });
-    if (in.Has("enabled"))
-        steps.push_back([&f, on = in.Bool("enabled")] { SetCheck(f.CheckBox3, on); });
+    ReadGlyph(
+        in, "glyph", steps, [&f] { f.Button15Click(); }, f.Button18, [&f] { f.Button18Click(); });
+    ReadCheck(in, "wordWrap", steps, f.CheckBox2);
+    ReadCheck(in, "enabled", steps, f.CheckBox3);
 }
 
 }  // namespace
 
 const TDesignPage& DesignXPPage()
 {
-    static const TDesignPage page{"XP", Write, Read, [](TForm1& f) { return f.Edit3; }};
+    static const TDesignPage page{"XP", Write, Read, [](TForm1& f) { return f.Edit3; },
+                                  [](TForm1& f) { return f.TabSheet3; }};
     return page;
 }
 

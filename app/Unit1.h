@@ -188,6 +188,8 @@ public:
     void JvXPButton1Click();
     void JvXPButton4Click();
     void JvXPButton2Click();
+    // The file the glyph was loaded from (empty without a glyph): a design keeps the file.
+    QString OfficeGlyphFileName;
     void OfficeButtonGlyphMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void TabSheet1Show(TObject* Sender);
     void TabSheet1Hide(TObject* Sender);

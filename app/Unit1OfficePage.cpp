@@ -6,6 +6,8 @@
 #include "app/Unit1Pages.h"
 #include "platform/Bitmap.h"
 
+#include <QFileInfo>
+
 namespace vbm {
 
 void TForm1::SetUpOfficePage()
@@ -114,6 +116,7 @@ void TForm1::JvXPButton1Click()
     OfficeButton->SetVisible(false);
     OfficeButtonGlyph->SetVisible(true);
     OfficeButtonGlyph->SetGlyph(glyph);
+    OfficeGlyphFileName = QFileInfo(OpenDialog1.FileName).absoluteFilePath();
     OfficeButtonGlyph->Repaint();
     JvXPButton4->SetEnabled(true);
     Fit(ScrollBox1, OfficeButtonGlyph);
@@ -126,6 +129,7 @@ void TForm1::JvXPButton4Click()
     OfficeButton->SetVisible(true);
     OfficeButtonGlyph->SetVisible(false);
     OfficeButtonGlyph->SetGlyph(TBitmap());
+    OfficeGlyphFileName.clear();
     OfficeButtonGlyph->Repaint();
     JvXPButton4->SetEnabled(false);
     Fit(ScrollBox1, OfficeButton);

@@ -6,7 +6,7 @@
 #include "app/Unit1.h"
 #include "export/Unit2.h"
 #include "platform/Application.h"
-#include "platform/Audio.h"
+#include "platform/AudioModule.h"
 #include "platform/DataFolders.h"
 #include "platform/Errors.h"
 #include "presets/Unit7.h"

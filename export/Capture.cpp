@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScopeGuard>
 
 namespace vbm {
 
@@ -112,8 +113,23 @@ void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, co
 void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const QString& folder, const QString& name)
 {
     TBitmap bitmap(button.Width(), button.Height());
-    SelfPaint(button, bitmap);
-    Write(bitmap, folder, name, 1);
+    {
+        // Image 1 is the button at rest. One that still holds its window's
+        // focus (an earlier save leaves it so) would show its focus ring there,
+        // and a second save would differ from the first: the focus is set aside
+        // for the picture and given back.
+        const bool focused = button.IsActiveControl();
+        if (focused) {
+            button.clearFocus();
+            TCustomControl::BroadcastFocusChanged(button.window());
+        }
+        const auto giveBack = qScopeGuard([&button, focused] {
+            if (focused)
+                button.SetFocus();
+        });
+        SelfPaint(button, bitmap);
+        Write(bitmap, folder, name, 1);
+    }
     // The window behind the modal dialog needs no re-enabling here: Qt blocks
     // its input without disabling it, and the preview takes the keys below all the same.
     if (!enabledBoxChecked)

@@ -2,14 +2,16 @@
 // The audio library the program calls: a version query, a configuration call,
 // opening the default output, and starting, loading, playing, stopping and
 // releasing a music module read from a file. The calls keep the library's
-// shape; the real implementation decodes with libopenmpt and plays through Qt
-// Multimedia, the null one records the calls for in-process tests.
+// shape. The null implementation here records the calls and plays nothing; the
+// real one (AudioModule.h, a library of its own, vbm_audio) decodes with
+// libopenmpt and plays through Qt Multimedia. Only the program links it: the
+// exporter and the tests that need no sound carry neither library.
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <vector>
 
 namespace vbm {
@@ -40,26 +42,8 @@ public:
     virtual bool Stop() = 0;
     // Releases the output and every loaded module; safe to call twice.
     virtual bool Free() = 0;
-};
-
-// Plays through the system's default audio output.
-class TModuleAudio : public TAudio {
-public:
-    TModuleAudio();
-    ~TModuleAudio() override;
-
-    std::uint32_t GetVersion() override;
-    void SetConfig(int option, int value) override;
-    bool Init(int device, int frequency, int flags) override;
-    bool Start() override;
-    std::uint32_t MusicLoad(const QString& fileName) override;
-    bool ChannelPlay(std::uint32_t handle, bool restart) override;
-    bool Stop() override;
-    bool Free() override;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    // The libraries it plays through, with their versions, for the credits.
+    virtual QString LibrariesText() = 0;
 };
 
 // Plays nothing. Tests set what it reports and read the calls made.
@@ -75,11 +59,18 @@ public:
     bool ChannelPlay(std::uint32_t handle, bool restart) override;
     bool Stop() override;
     bool Free() override;
+    QString LibrariesText() override;
 
     // What GetVersion() reports; starts as the required version (patch 0).
     std::uint32_t Version;
     // What Init() returns.
     bool InitResult = true;
+    // What LibrariesText() reports.
+    QString Libraries = QStringLiteral("no audio output");
+    // Whether data read from a file is a module it takes. Unset, every file
+    // that can be read and is not empty is taken; the real audio's check
+    // (IsPlayableModule) makes it load as that one does.
+    std::function<bool(const QByteArray&)> Playable;
 
     // The names of the calls made, in order ("GetVersion", "SetConfig", "Init",
     // "Start", "MusicLoad", "ChannelPlay", "Stop", "Free").
@@ -102,9 +93,5 @@ private:
     std::vector<std::uint32_t> FHandles;
     std::uint32_t FNextHandle = 1;
 };
-
-// Renders the start of a module as 16-bit stereo frames, interleaved, at
-// 44100 Hz, looping as the player does. Empty when the data is not a module.
-std::vector<std::int16_t> RenderModulePcm(const QByteArray& module, int frames);
 
 }  // namespace vbm

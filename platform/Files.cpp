@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
@@ -70,10 +71,97 @@ void CheckWritableName(const QString& fileName)
                       .arg(longest)));
 }
 
+namespace {
+
+TWriteGroup* gWriteGroup = nullptr;
+
+// The permissions a new file gets here, or those of the file it replaces.
+QFileDevice::Permissions TargetPermissions(const QString& path)
+{
+    const QFileInfo target(path);
+    if (target.exists())
+        return target.permissions();
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions p;
+    const struct {
+        mode_t Bit;
+        QFileDevice::Permissions Permission;
+    } bits[] = {{S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
+                {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+                {S_IRGRP, QFileDevice::ReadGroup},
+                {S_IWGRP, QFileDevice::WriteGroup},
+                {S_IROTH, QFileDevice::ReadOther},
+                {S_IWOTH, QFileDevice::WriteOther}};
+    for (const auto& b : bits)
+        if (mode & b.Bit)
+            p |= b.Permission;
+    return p;
+}
+
+}  // namespace
+
+struct TWriteGroup::TPending {
+    QString Target;
+    QTemporaryFile File;
+    explicit TPending(const QString& target) : Target(target), File(target + QStringLiteral(".XXXXXX")) {}
+};
+
+TWriteGroup::TWriteGroup() { gWriteGroup = this; }
+
+TWriteGroup::~TWriteGroup()
+{
+    if (gWriteGroup == this)
+        gWriteGroup = nullptr;
+    // What was not put in place is removed with its QTemporaryFile.
+}
+
+void TWriteGroup::Commit()
+{
+    if (gWriteGroup == this)
+        gWriteGroup = nullptr;
+    // Every file on the disk first: the first flush carries the others with it.
+    for (const auto& p : FPending) {
+        const int fd = ::open(QFile::encodeName(p->File.fileName()).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fdatasync(fd) != 0) {
+            const int error = errno;
+            if (fd >= 0)
+                ::close(fd);
+            throw EFCreateError(CreateErrorMessage(p->Target, SystemReason(error)));
+        }
+        ::close(fd);
+    }
+    for (const auto& p : FPending) {
+        if (::rename(QFile::encodeName(p->File.fileName()).constData(), QFile::encodeName(p->Target).constData()) != 0)
+            throw EFCreateError(CreateErrorMessage(p->Target, SystemReason(errno)));
+        p->File.setAutoRemove(false);
+    }
+    FPending.clear();
+}
+
 void SaveBytesToFile(const QString& fileName, const QByteArray& data)
 {
     const QString path = FullFileName(fileName);
     CheckWritableName(path);
+    if (TWriteGroup* group = gWriteGroup) {
+        auto pending = std::make_unique<TWriteGroup::TPending>(path);
+        QTemporaryFile& file = pending->File;
+        const auto fail = [&](int error) { return EFCreateError(CreateErrorMessage(path, ReasonOf(file, error))); };
+        errno = 0;
+        if (!file.open())
+            throw fail(errno);
+        errno = 0;
+        if (file.write(data) != data.size() || !file.flush())
+            throw fail(errno);
+        errno = 0;
+        if (!file.setPermissions(TargetPermissions(path)))
+            throw fail(errno);
+        // Closed until the commit: a long list must not hold a descriptor per file.
+        file.close();
+        group->FPending.push_back(std::move(pending));
+        return;
+    }
     QSaveFile file(path);
     auto fail = [&](int error) {
         const QString reason = ReasonOf(file, error);

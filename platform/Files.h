@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class QFile;
 
 namespace vbm {
@@ -33,6 +36,27 @@ void CheckWritableName(const QString& fileName);
 // place. Failure raises EFCreateError "Cannot create file "<full path>". <reason>"
 // with the system's reason, and leaves the target as it was.
 void SaveBytesToFile(const QString& fileName, const QByteArray& data);
+
+// While one is alive, SaveBytesToFile writes each file beside its target and
+// leaves it there; Commit() then flushes them all to the disk and only then
+// renames each into place. One flush serves many files, where each file alone
+// waits for a flush of its own. A group ended without Commit() removes what it
+// wrote: no target changes. Groups do not nest.
+class TWriteGroup {
+public:
+    TWriteGroup();
+    ~TWriteGroup();
+    TWriteGroup(const TWriteGroup&) = delete;
+    TWriteGroup& operator=(const TWriteGroup&) = delete;
+    // Failure raises EFCreateError naming the file; files renamed before it stay.
+    void Commit();
+
+    struct TPending;
+
+private:
+    std::vector<std::unique_ptr<TPending>> FPending;
+    friend void SaveBytesToFile(const QString& fileName, const QByteArray& data);
+};
 
 // Opens a regular file for reading without blocking: a folder, a FIFO, a
 // socket or a device is refused. Failure raises EFOpenError

@@ -2,6 +2,7 @@
 
 #include "about/AboutImage.h"
 #include "about/Credits.h"
+#include "platform/AudioVersion.h"
 #include "platform/OsVersion.h"
 #include "tests/common/TestSupport.h"
 
@@ -87,7 +88,7 @@ TEST_F(AboutWindowTest, WindowAndControlsAsLaidOut)
     EXPECT_TRUE(c->ShowBorder());
     EXPECT_FALSE(c->Animate()) << "not until shown";
     EXPECT_EQ(c->Interval(), 50);
-    EXPECT_EQ(c->Credits(), CreditLines());
+    EXPECT_EQ(c->Credits(), CreditLines(audio.LibrariesText())) << "the audio names its libraries";
 
     EXPECT_EQ(form->Label1->geometry(), QRect(288, 114, 97, 38));
     EXPECT_TRUE(form->Label1->wordWrap());
@@ -114,7 +115,7 @@ TEST_F(AboutWindowTest, CreationStartsAnUnseenFadeIn)
 
 TEST(AboutCredits, FortyFiveLinesWithTheGivenTexts)
 {
-    const QStringList lines = CreditLines();
+    const QStringList lines = CreditLines(AudioLibrariesText());
     ASSERT_EQ(lines.size(), 45);
     const std::pair<int, const char*> given[] = {
         {1, "&b&uVantro Button Maker"},

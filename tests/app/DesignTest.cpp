@@ -118,9 +118,51 @@ QStringList GlassState(TForm1& f)
     return s;
 }
 
+QStringList Pixels(const TBitmap& b)
+{
+    QStringList s{QString::number(b.Width()), QString::number(b.Height())};
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            s << Hex(b.Pixel(x, y));
+    return s;
+}
+
+QStringList OfficeState(TForm1& f)
+{
+    QStringList s{f.OfficeEdit->text(),
+                  QString::number(f.JvSpinEdit8->Value()),
+                  QString::number(f.JvSpinEdit9->Value()),
+                  QString::number(f.CheckBox9->isChecked()),
+                  QString::number(f.JvXPButton4->Enabled()),
+                  f.OfficeGlyphFileName};
+    // Both previews: the page keeps them alike, and shows exactly one.
+    for (TButton* b : {f.OfficeButton, static_cast<TButton*>(f.OfficeButtonGlyph)})
+        s << b->Caption() << FontText(b->Font()) << QString::number(b->Height()) << QString::number(b->Width())
+          << QString::number(b->Enabled()) << QString::number(b->Visible());
+    return s + Pixels(f.OfficeButtonGlyph->Glyph());
+}
+
+template <class TMark>
+QStringList MarkState(QLineEdit* edit, const TMark& mark, const TScrollBox& background, const QCheckBox& enabled)
+{
+    return {edit->text(),
+            mark.Caption(),
+            FontText(mark.Font()),
+            QString::number(mark.width()),
+            QString::number(mark.height()),
+            Hex(background.Color()),
+            QString::number(enabled.isChecked()),
+            QString::number(mark.isEnabled())};
+}
+
+QStringList CheckBoxState(TForm1& f) { return MarkState(f.Edit1, *f.CheckBox10, *f.ScrollBox6, *f.CheckBox11); }
+
+QStringList RadioButtonState(TForm1& f) { return MarkState(f.Edit5, *f.JvRadioButton1, *f.ScrollBox7, *f.CheckBox12); }
+
 QStringList AllState(TForm1& f)
 {
-    return QStringList{QString::number(f.PageControl1->currentIndex())} + GradientState(f) + XPState(f) + GlassState(f);
+    return QStringList{QString::number(f.PageControl1->currentIndex())} + GradientState(f) + XPState(f) +
+           GlassState(f) + OfficeState(f) + CheckBoxState(f) + RadioButtonState(f);
 }
 
 void WriteGlyph(const QString& file, TColor outer, TColor inner)
@@ -211,6 +253,38 @@ protected:
         f.CheckBox8->click();
     }
 
+    void SetOfficePage(const QString& glyph)
+    {
+        TForm1& f = *form;
+        f.PageControl1->setCurrentWidget(f.TabSheet1);
+        f.OfficeEdit->setText(QStringLiteral("&Office"));
+        ChooseFont(QStringLiteral("Arial"), 13, fsBold, [&f] { f.JvXPButton3Click(); });
+        ChooseFontColor(clMaroon, [&f] { f.JvXPButton3Click(); });
+        f.JvSpinEdit8->SetValue(40);
+        f.JvSpinEdit9->SetValue(110);
+        ChooseFile(glyph, [&f] { f.JvXPButton1Click(); });
+        f.CheckBox9->click();
+    }
+    void SetCheckBoxPage()
+    {
+        TForm1& f = *form;
+        f.PageControl1->setCurrentWidget(f.TabSheet5);
+        f.Edit1->setText(QStringLiteral("I &agree"));
+        ChooseFont(QStringLiteral("Tahoma"), 16, fsItalic, [&f] { f.JvXPButton5Click(); });
+        ChooseFontColor(clNavy, [&f] { f.JvXPButton5Click(); });
+        ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
+        f.CheckBox11->click();
+    }
+    void SetRadioButtonPage()
+    {
+        TForm1& f = *form;
+        f.PageControl1->setCurrentWidget(f.TabSheet6);
+        f.Edit5->clear();
+        ChooseFont(QStringLiteral("Courier New"), 14, fsUnderline, [&f] { f.JvXPButton9Click(); });
+        ChooseColor(0x00336699, [&f] { f.JvXPButton8Click(); });
+        f.CheckBox12->click();
+    }
+
     QTemporaryDir settings, files;
 };
 
@@ -227,6 +301,9 @@ TEST_F(DesignTest, EveryPageComesBackExactlyInAFreshWindow)
         {"Windows", [this] { SetGradientPage(); }, GradientState},
         {"XP", [&] { SetXPPage(glyph); }, XPState},
         {"Glass", [&] { SetGlassPage(glyph); }, GlassState},
+        {"Office", [&] { SetOfficePage(glyph); }, OfficeState},
+        {"CheckBox", [this] { SetCheckBoxPage(); }, CheckBoxState},
+        {"RadioButton", [this] { SetRadioButtonPage(); }, RadioButtonState},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.Page);
@@ -317,6 +394,18 @@ TEST_F(DesignTest, RefusedDesignsNameFileAndFieldAndChangeNothing)
              Set(o, "XP", "font", font);
          }},
         {"unknown field", "pages.XP.colour", [](QJsonObject& o, QByteArray&) { Set(o, "XP", "colour", 1); }},
+        {"size of a self-sizing look", "pages.CheckBox.width",
+         [](QJsonObject& o, QByteArray&) { Set(o, "CheckBox", "width", 80); }},
+        {"bad background", "pages.RadioButton.background",
+         [](QJsonObject& o, QByteArray&) { Set(o, "RadioButton", "background", "yellowish"); }},
+        {"font colour", "pages.Office.font.color",
+         [](QJsonObject& o, QByteArray&) {
+             QJsonObject font = o["pages"].toObject()["Office"].toObject()["font"].toObject();
+             font["color"] = 12;
+             Set(o, "Office", "font", font);
+         }},
+        {"missing office glyph", "pages.Office.glyph",
+         [](QJsonObject& o, QByteArray&) { Set(o, "Office", "glyph", "gone.bmp"); }},
         {"missing glyph", "pages.XP.glyph", [](QJsonObject& o, QByteArray&) { Set(o, "XP", "glyph", "gone.bmp"); }},
         {"glyph not a picture", "pages.XP.glyph",
          [](QJsonObject& o, QByteArray&) { Set(o, "XP", "glyph", "good.vbmdesign"); }},

@@ -12,6 +12,21 @@
 
 namespace vbm {
 
+// Every look with its page and the page's "Save as BMP".
+struct TSaveLook {
+    const char* Name;  // the StyleTag it saves as
+    QWidget* Ui::TForm1::*Sheet;
+    void (TForm1::*SaveAsBmp)();
+};
+inline const TSaveLook kSaveLooks[] = {
+    {"Windows", &Ui::TForm1::TabSheet2, &TForm1::Button12Click},
+    {"XP", &Ui::TForm1::TabSheet3, &TForm1::Button16Click},
+    {"Glass", &Ui::TForm1::TabSheet4, &TForm1::dxButton6Click},
+    {"Office", &Ui::TForm1::TabSheet1, &TForm1::JvXPButton2Click},
+    {"CheckBox", &Ui::TForm1::TabSheet5, &TForm1::JvXPButton6Click},
+    {"RadioButton", &Ui::TForm1::TabSheet6, &TForm1::JvXPButton10Click},
+};
+
 class PageSaveTest : public MainWindowTest {
 protected:
     void SetUp() override

@@ -1,4 +1,5 @@
-#include "platform/Audio.h"
+#include "platform/AudioModule.h"
+#include "platform/AudioVersion.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,12 @@ TEST_P(AudioLoad, RefusesFilesThatAreNotPlayableModules)
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, AudioLoad,
-                         testing::Values(AudioKind{"Null", [] { return std::unique_ptr<TAudio>(new TNullAudio); }},
+                         testing::Values(AudioKind{"Null",
+                                                   [] {
+                                                       auto audio = std::make_unique<TNullAudio>();
+                                                       audio->Playable = IsPlayableModule;
+                                                       return std::unique_ptr<TAudio>(std::move(audio));
+                                                   }},
                                          AudioKind{"Module", [] { return std::unique_ptr<TAudio>(new TModuleAudio); }}),
                          [](const testing::TestParamInfo<AudioKind>& info) { return std::string(info.param.Name); });
 
@@ -162,6 +168,32 @@ TEST(AudioNull, RecordsTheCallsAndReportsWhatTheTestSets)
     const std::vector<QString> expected = {"GetVersion", "GetVersion", "SetConfig",   "Init", "Init",
                                            "Start",      "MusicLoad",  "ChannelPlay", "Stop", "Free"};
     EXPECT_EQ(expected, audio.Calls);
+    EXPECT_EQ(audio.LibrariesText(), audio.Libraries);
+}
+
+TEST(AudioNull, WithoutAModuleCheckTakesEveryFileThatHoldsSomething)
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("text.xm")), empty = dir.filePath(QStringLiteral("empty.xm"));
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("not music") > 0);
+    f.close();
+    QFile e(empty);
+    ASSERT_TRUE(e.open(QIODevice::WriteOnly));
+    e.close();
+    TNullAudio audio;
+    EXPECT_NE(0u, audio.MusicLoad(text));
+    EXPECT_EQ(0u, audio.MusicLoad(empty));
+    EXPECT_EQ(0u, audio.MusicLoad(dir.filePath(QStringLiteral("missing.xm"))));
+    audio.Playable = IsPlayableModule;
+    EXPECT_EQ(0u, audio.MusicLoad(text));
+}
+
+TEST(AudioModule, NamesTheDecoderAndTheOutputInTheCredits)
+{
+    TModuleAudio audio;
+    EXPECT_EQ(audio.LibrariesText(), AudioLibrariesText());
+    EXPECT_TRUE(audio.LibrariesText().startsWith(QStringLiteral("libopenmpt ")));
 }
 
 TEST(AudioVersion, BuiltAgainstTheRuntimeLibrary)

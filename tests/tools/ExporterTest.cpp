@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "presets/PresetsDatabase.h"
+#include "tests/app/PageSaveFixture.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -669,21 +670,9 @@ TEST_F(ExporterTest, BadGlassValuesNameTheOptionAndWhatItTakes)
     EXPECT_EQ(RunExporter({"--look", "XP", "--out", toolDir.path(), "--opaque-glyph"}).ExitCode, 2);
 }
 
-// The looks a design can name, with the page's "Save as BMP".
-struct TDesignLook {
-    const char* Name;
-    QWidget* Ui::TForm1::*Sheet;
-    void (TForm1::*SaveAsBmp)();
-};
-const TDesignLook kDesignLooks[] = {
-    {"Windows", &Ui::TForm1::TabSheet2, &TForm1::Button12Click},
-    {"XP", &Ui::TForm1::TabSheet3, &TForm1::Button16Click},
-    {"Glass", &Ui::TForm1::TabSheet4, &TForm1::dxButton6Click},
-};
-
 // A design saved from the window with settings of every page away from its
 // start value; the page it shows is the look.
-QString SaveTestDesign(const QString& folder, const TDesignLook& shown)
+QString SaveTestDesign(const QString& folder, const TSaveLook& shown)
 {
     const QString glyph = folder + QStringLiteral("/glyph.bmp");
     TBitmap b(12, 10);
@@ -710,6 +699,16 @@ QString SaveTestDesign(const QString& folder, const TDesignLook& shown)
     ChooseColor(RGB(10, 20, 30), [&f] { f.GBUpFaceClick(); });
     ChooseColor(RGB(0, 90, 0), [&f] { f.dxButton3Click(); });
     ChooseFile(glyph, [&f] { f.dxButton7Click(); });
+    f.OfficeEdit->setText(QStringLiteral("&Office"));
+    ChooseFont(QStringLiteral("Arial"), 13, fsItalic, [&f] { f.JvXPButton3Click(); });
+    ChooseFontColor(clMaroon, [&f] { f.JvXPButton3Click(); });
+    f.JvSpinEdit8->SetValue(40);
+    f.JvSpinEdit9->SetValue(120);
+    ChooseFile(glyph, [&f] { f.JvXPButton1Click(); });
+    f.Edit1->setText(QStringLiteral("I agree"));
+    ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
+    ChooseFont(QStringLiteral("Tahoma"), 16, fsBold, [&f] { f.JvXPButton9Click(); });
+    ChooseColor(0x00336699, [&f] { f.JvXPButton8Click(); });
     f.PageControl1->setCurrentWidget(f.*shown.Sheet);
     const QString file = folder + QStringLiteral("/test.vbmdesign");
     SaveDesign(f, file);
@@ -718,7 +717,7 @@ QString SaveTestDesign(const QString& folder, const TDesignLook& shown)
 
 TEST_F(ExporterTest, DesignWritesWhatSaveAsBmpWritesAfterOpeningIt)
 {
-    for (const TDesignLook& look : kDesignLooks) {
+    for (const TSaveLook& look : kSaveLooks) {
         SCOPED_TRACE(look.Name);
         QTemporaryDir designDir, gui, tool, guiOverride, toolOverride;
         const QString design = SaveTestDesign(designDir.path(), look);
@@ -788,7 +787,7 @@ void WriteList(const QString& file, const QByteArray& text)
 
 TEST_F(ExporterTest, CaptionListWritesEachButtonAsASingleExportWould)
 {
-    for (const TDesignLook& look : kDesignLooks) {
+    for (const TSaveLook& look : kSaveLooks) {
         SCOPED_TRACE(look.Name);
         QTemporaryDir designDir, singles, batch;
         const QString design = SaveTestDesign(designDir.path(), look);

@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -349,6 +350,9 @@ int Run(int argc, char** argv)
     };
 
     int code = kExitOk;
+    // The pictures are put in place together once all are taken: one flush to
+    // the disk for all of them, and a failed run replaces no file.
+    TWriteGroup writes;
     try {
         if (!createWindows())
             return kExitFailed;
@@ -365,14 +369,9 @@ int Run(int argc, char** argv)
                                       .arg(QLatin1String(command.Look->Name))};
             const std::vector<TBatchButton> buttons = ReadCaptionList(command.Captions, command.Out, command.Overwrite);
             const bool progress = isatty(STDERR_FILENO);
+            // One window for the whole list: a save leaves the page as it found
+            // it, so each button comes out as a single export of it would.
             for (std::size_t i = 0; i < buttons.size() && code == kExitOk; ++i) {
-                // Each button from a window of its own, as a single export makes
-                // it: a save leaves the preview in the state its last key put it in.
-                if (i > 0) {
-                    if (!createWindows())
-                        return kExitFailed;
-                    setUpPage();
-                }
                 designPage->CaptionEdit(*form1)->setText(buttons[i].Caption);
                 if (progress)
                     PrintLine(stderr, QStringLiteral("[%1/%2] %3").arg(i + 1).arg(buttons.size()).arg(buttons[i].Name));
@@ -383,6 +382,8 @@ int Run(int argc, char** argv)
             if (!save(command.Name))
                 code = kExitFailed;
         }
+        if (code == kExitOk)
+            writes.Commit();
     } catch (const TUsageError& e) {
         code = UsageFailure(e.Message);
     } catch (const EPlatformError& e) {
