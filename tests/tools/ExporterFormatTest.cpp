@@ -21,12 +21,12 @@
 namespace vbm {
 namespace {
 
-struct Run {
+struct RunResult {
     int ExitCode = -1;
     QString Out, Err;
 };
 
-Run Export(const QStringList& args)
+RunResult Export(const QStringList& args)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -34,7 +34,7 @@ Run Export(const QStringList& args)
         env.remove(QLatin1String(name));
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vantro-export"), args);
-    Run r;
+    RunResult r;
     if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) {
         p.kill();
         return r;
@@ -112,7 +112,7 @@ TEST(ExporterFormatTest, FormatAndStripWriteWhatTheDialogsFormatChoiceWrites)
             p.Form2->SetExportFormat(c.Output);
             p.SaveGradient(gui.path());
         }
-        const Run r = Export(QStringList{"--look", "Windows", "--caption", "Go", "--out", tool.path()} + c.Args);
+        const RunResult r = Export(QStringList{"--look", "Windows", "--caption", "Go", "--out", tool.path()} + c.Args);
         EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
         ExpectSameFiles(gui.path(), tool.path(), c.Files);
     }
@@ -125,7 +125,7 @@ TEST(ExporterFormatTest, BadFormatExitsWith2AndWritesNothing)
                                     QStringList{"--format"}, QStringList{"--strip=yes"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         QTemporaryDir out;
-        const Run r = Export(QStringList{"--look", "Windows", "--out", out.path()} + args);
+        const RunResult r = Export(QStringList{"--look", "Windows", "--out", out.path()} + args);
         EXPECT_EQ(r.ExitCode, 2) << r.Err.toStdString();
         EXPECT_TRUE(r.Err.contains(QStringLiteral("usage:")));
         EXPECT_TRUE(Files(out.path()).isEmpty());
@@ -134,7 +134,7 @@ TEST(ExporterFormatTest, BadFormatExitsWith2AndWritesNothing)
 
 TEST(ExporterFormatTest, HelpNamesTheNewOptions)
 {
-    const Run r = Export({"--help"});
+    const RunResult r = Export({"--help"});
     EXPECT_EQ(r.ExitCode, 0);
     EXPECT_TRUE(r.Out.contains(QStringLiteral("  --format bmp|png ")));
     EXPECT_TRUE(r.Out.contains(QStringLiteral("  --strip ")));
@@ -156,7 +156,7 @@ TEST(ExporterFormatTest, DesignKeepsTheFormatChoiceAndTheExporterFollowsIt)
         OpenDesign(*p.Form1, design);
         EXPECT_EQ(p.Form2->ExportFormatKey(), QStringLiteral("png strip"));
     }
-    Run r = Export({"--design", design, "--out", out.path()});
+    RunResult r = Export({"--design", design, "--out", out.path()});
     EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
     EXPECT_EQ(Files(out.path()), (QStringList{"BTN.css", "BTN.png"}));
     // A value the dialog does not offer refuses the design.
