@@ -1,6 +1,7 @@
 #include "app/Design.h"
 
 #include "app/Unit1.h"
+#include "export/Unit2.h"
 #include "platform/Bitmap.h"
 #include "platform/Control.h"
 #include "platform/DialogAnswers.h"
@@ -254,12 +255,13 @@ QByteArray DesignToJson(TForm1& f, const QString& designFile)
     QJsonObject pages;
     for (const TDesignPage& p : DesignPages())
         pages.insert(QLatin1String(p.Key), p.Write(f, folder));
-    // A setting of the save dialog that a design keeps (an output format, say)
-    // belongs at this level beside "page", read in OpenDesign beside it.
-    const QJsonObject root{{"format", QLatin1String(kDesignFormat)},
-                           {"version", kDesignVersion},
-                           {"page", ShownPageKey(f)},
-                           {"pages", pages}};
+    QJsonObject root{{"format", QLatin1String(kDesignFormat)},
+                     {"version", kDesignVersion},
+                     {"page", ShownPageKey(f)},
+                     {"pages", pages}};
+    // The save dialog's "Format" choice.
+    if (f.Form2)
+        root.insert(QStringLiteral("exportFormat"), f.Form2->ExportFormatKey());
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -308,6 +310,11 @@ void OpenDesign(TForm1& f, const QString& designFile)
                 keys << QLatin1String(p.Key);
             shown = PageOfKey(f, root.Choice("page", keys));
         }
+        if (root.Has("exportFormat"))
+            steps.push_back([&f, key = root.Choice("exportFormat", TForm2::ExportFormatKeys())] {
+                if (f.Form2)
+                    f.Form2->SetExportFormatKey(key);
+            });
         if (root.Has("pages")) {
             TDesignReader pages = root.Object("pages");
             for (const TDesignPage& p : DesignPages()) {

@@ -34,6 +34,7 @@ TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
     SetUpCheckBoxPage();
     SetUpRadioButtonPage();
     SetUpDesignMenu();
+    SetUpViewMenu();
     FormCreate();
 }
 

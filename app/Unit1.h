@@ -22,6 +22,7 @@
 namespace vbm {
 
 class TForm2;
+class TThreeStatesWindow;
 class TForm4;
 class TForm7;
 
@@ -75,6 +76,13 @@ public:
     // The recent designs, newest first, as the "File" menu lists them.
     static QStringList RecentDesigns();
     void UpdateRecentDesignsMenu();
+
+    // "View", after the other menus: "Three States" shows or hides the tool
+    // window with the three pictures of the page shown.
+    QMenu* View1 = nullptr;
+    QAction* ThreeStates1 = nullptr;
+    TThreeStatesWindow* ThreeStatesWindow = nullptr;
+    void ThreeStates1Click();
 
     // Shared by the six "Clear" links.
     void Label12MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
@@ -202,6 +210,7 @@ public:
     TBitBtn& OfficeGlyphPreview() override { return *OfficeButtonGlyph; }
     bool OfficeEnabledChecked() const override { return CheckBox9->isChecked(); }
     QWidget& OfficePage() override { return *TabSheet1; }
+    const TXPMenu* OfficeLookMenu() const override { return XPMenu1; }
 
     // CheckBox page.
     void Edit1Change();
@@ -256,6 +265,7 @@ private:
     // The colour dialog on a scroll box's colour; confirmed, it becomes the box's colour.
     void ChooseBoxColor(TScrollBox* box);
     void SetUpDesignMenu();
+    void SetUpViewMenu();
     void RememberDesign(const QString& fileName);
     void ShowSaveDialog(const QString& styleTag);
 

@@ -22,9 +22,10 @@ namespace {
 // The picture the control paints of itself, at once, whatever the screen shows.
 void SelfPaint(TCustomControl& control, TBitmap& bitmap) { control.PaintTo(bitmap.Canvas()); }
 
-void Write(const TBitmap& bitmap, const QString& folder, const QString& name, int n)
+// The single BMP files the folder-and-name forms write.
+TPictureSink BmpFiles(const QString& folder, const QString& name)
 {
-    bitmap.SaveToFile(CaptureFileName(folder, name, n));
+    return [folder, name](int n, const TBitmap& picture) { picture.SaveToFile(CaptureFileName(folder, name, n)); };
 }
 
 // A synchronous key message to the preview, handled before the next step:
@@ -58,13 +59,13 @@ private:
 };
 
 template <typename TMark>
-void CaptureMark(TMark& mark, bool enabledBoxChecked, const QString& folder, const QString& name)
+void CaptureMark(TMark& mark, bool enabledBoxChecked, const TPictureSink& Write)
 {
     const CheckedRestorer<TMark> restore(mark);
     mark.SetChecked(false);
     TBitmap bitmap(mark.Width(), mark.Height());
     mark.PaintTo(bitmap.Canvas());
-    Write(bitmap, folder, name, 1);
+    Write(1, bitmap);
     if (!enabledBoxChecked)
         return;
     // The pointer at (0, 0) with no button held: the themed control's hover state.
@@ -72,19 +73,24 @@ void CaptureMark(TMark& mark, bool enabledBoxChecked, const QString& folder, con
                      Qt::NoModifier);
     QApplication::sendEvent(&mark, &move);
     mark.PaintTo(bitmap.Canvas());
-    Write(bitmap, folder, name, 2);
+    Write(2, bitmap);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&mark, &leave);
     mark.SetChecked(true);
     mark.PaintTo(bitmap.Canvas());
-    Write(bitmap, folder, name, 3);
+    Write(3, bitmap);
 }
 
 }  // namespace
 
 QString CaptureFileName(const QString& folder, const QString& name, int n)
 {
-    QString path = folder + QLatin1Char('/') + name + QString::number(n) + QStringLiteral(".bmp");
+    return CaptureFileName(folder, name, QString::number(n) + QStringLiteral(".bmp"));
+}
+
+QString CaptureFileName(const QString& folder, const QString& name, const QString& tail)
+{
+    QString path = folder + QLatin1Char('/') + name + tail;
     if (name.contains(QLatin1Char('/')))
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
                                 .arg(FullFileName(path), QStringLiteral("A file name cannot contain \"/\".")));
@@ -94,23 +100,33 @@ QString CaptureFileName(const QString& folder, const QString& name, int n)
 void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, const QString& folder,
                      const QString& name)
 {
+    CaptureGradient(button, enabledBoxChecked, frameSize, BmpFiles(folder, name));
+}
+
+void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, const TPictureSink& Write)
+{
     TBitmap bitmap(button.Width(), button.Height());
     SelfPaint(button, bitmap);
-    Write(bitmap, folder, name, 1);
+    Write(1, bitmap);
     if (!enabledBoxChecked)
         return;
     const int f = frameSize;
     const TRect r = Rect(f + 1, f + 1, button.Width() - f - 1, button.Height() - f - 1);
     bitmap.Canvas().DrawFocusRect(r);
-    Write(bitmap, folder, name, 2);
+    Write(2, bitmap);
     button.MouseDown(TMouseButton::mbLeft, 0, 1, 1);
     SelfPaint(button, bitmap);
     bitmap.Canvas().DrawFocusRect(r);
     button.MouseUp(TMouseButton::mbLeft, 0, 1, 1);
-    Write(bitmap, folder, name, 3);
+    Write(3, bitmap);
 }
 
 void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const QString& folder, const QString& name)
+{
+    CaptureXP(button, enabledBoxChecked, BmpFiles(folder, name));
+}
+
+void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const TPictureSink& Write)
 {
     TBitmap bitmap(button.Width(), button.Height());
     {
@@ -128,7 +144,7 @@ void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const QString& folde
                 button.SetFocus();
         });
         SelfPaint(button, bitmap);
-        Write(bitmap, folder, name, 1);
+        Write(1, bitmap);
     }
     // The window behind the modal dialog needs no re-enabling here: Qt blocks
     // its input without disabling it, and the preview takes the keys below all the same.
@@ -137,11 +153,11 @@ void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const QString& folde
     SendKey(&button, QEvent::KeyPress);
     SendKey(&button, QEvent::KeyRelease);
     SelfPaint(button, bitmap);
-    Write(bitmap, folder, name, 2);
+    Write(2, bitmap);
     SendKey(&button, QEvent::KeyPress);
     SelfPaint(button, bitmap);
     SendKey(&button, QEvent::KeyRelease);
-    Write(bitmap, folder, name, 3);
+    Write(3, bitmap);
 }
 
 namespace {
@@ -161,9 +177,15 @@ void SetGlassNormalColors(TXiButton& button, const TGlassEdgeColors& c)
 void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up, const TGlassEdgeColors& over,
                   const QString& folder, const QString& name)
 {
+    CaptureGlass(button, enabledBoxChecked, up, over, BmpFiles(folder, name));
+}
+
+void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up, const TGlassEdgeColors& over,
+                  const TPictureSink& Write)
+{
     TBitmap bitmap(button.Width(), button.Height());
     SelfPaint(button, bitmap);
-    Write(bitmap, folder, name, 1);
+    Write(1, bitmap);
     if (!enabledBoxChecked)
         return;
     // The over look is the normal state drawn in the over colours.
@@ -171,43 +193,80 @@ void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeCol
     SetGlassNormalColors(button, over);
     button.SetColorText(button.OverColorText());
     SelfPaint(button, bitmap);
-    Write(bitmap, folder, name, 2);
+    Write(2, bitmap);
     SetGlassNormalColors(button, up);
     button.SetColorText(text);
     SendKey(&button, QEvent::KeyPress);
     SelfPaint(button, bitmap);
-    Write(bitmap, folder, name, 3);
+    Write(3, bitmap);
     SendKey(&button, QEvent::KeyRelease);
 }
 
 void CaptureCheckBox(TJvCheckBox& box, bool enabledBoxChecked, const QString& folder, const QString& name)
 {
-    CaptureMark(box, enabledBoxChecked, folder, name);
+    CaptureMark(box, enabledBoxChecked, BmpFiles(folder, name));
+}
+
+void CaptureCheckBox(TJvCheckBox& box, bool enabledBoxChecked, const TPictureSink& sink)
+{
+    CaptureMark(box, enabledBoxChecked, sink);
 }
 
 void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const QString& folder, const QString& name)
 {
-    CaptureMark(button, enabledBoxChecked, folder, name);
+    CaptureMark(button, enabledBoxChecked, BmpFiles(folder, name));
+}
+
+void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const TPictureSink& sink)
+{
+    CaptureMark(button, enabledBoxChecked, sink);
 }
 
 void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked, const QString& folder,
                    const QString& name)
 {
+    CaptureOffice(shown, glyphButton, page, enabledBoxChecked, BmpFiles(folder, name));
+}
+
+void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked,
+                   const TPictureSink& Write)
+{
     TBitmap bitmap(shown.Width(), shown.Height());
     ScreenCopy(shown, bitmap);
-    Write(bitmap, folder, name, 1);
+    Write(1, bitmap);
     if (enabledBoxChecked) {
         SendKey(&shown, QEvent::KeyPress);
         SendKey(&shown, QEvent::KeyRelease);
         ScreenCopy(shown, bitmap);
-        Write(bitmap, folder, name, 2);
+        Write(2, bitmap);
         SendKey(&shown, QEvent::KeyPress);
         ScreenCopy(shown, bitmap);
         SendKey(&shown, QEvent::KeyRelease);
-        Write(bitmap, folder, name, 3);
+        Write(3, bitmap);
     }
     glyphButton.Repaint();
     page.setFocus();
+}
+
+bool CaptureLook(TCaptureSource& source, const QString& tag, const TPictureSink& sink)
+{
+    if (tag == QLatin1String("Windows"))
+        CaptureGradient(source.GradientPreview(), source.GradientEnabledChecked(), source.GradientFrameSize(), sink);
+    else if (tag == QLatin1String("XP"))
+        CaptureXP(source.XPPreview(), source.XPEnabledChecked(), sink);
+    else if (tag == QLatin1String("CheckBox"))
+        CaptureCheckBox(source.CheckBoxPreview(), source.CheckBoxEnabledChecked(), sink);
+    else if (tag == QLatin1String("RadioButton"))
+        CaptureRadioButton(source.RadioButtonPreview(), source.RadioButtonEnabledChecked(), sink);
+    else if (tag == QLatin1String("Office"))
+        CaptureOffice(source.OfficePreview(), source.OfficeGlyphPreview(), source.OfficePage(),
+                      source.OfficeEnabledChecked(), sink);
+    else if (tag == QLatin1String("Glass"))
+        CaptureGlass(source.GlassPreview(), source.GlassEnabledChecked(), source.GlassUpColors(),
+                     source.GlassOverColors(), sink);
+    else
+        return false;
+    return true;
 }
 
 }  // namespace vbm

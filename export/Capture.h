@@ -4,6 +4,7 @@
 // fileBase + n + ".bmp". A write that fails raises EFCreateError and ends the
 // sequence there; the pictures already written stay.
 
+#include "export/CaptureOutput.h"
 #include "export/CaptureSource.h"
 #include "platform/Bitmap.h"
 
@@ -23,6 +24,23 @@ class TJvXPButton;
 // The name of image n: folder + "/" + name + n + ".bmp". A name holding "/"
 // would write outside the folder: it raises the file-creation error instead.
 QString CaptureFileName(const QString& folder, const QString& name, int n);
+// folder + "/" + name + tail, under the same rule ("3.png", ".css").
+QString CaptureFileName(const QString& folder, const QString& name, const QString& tail);
+
+// Each sequence hands its pictures to a sink as they are taken; the forms
+// with a folder and a name write them as BMP files.
+void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, const TPictureSink& sink);
+void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const TPictureSink& sink);
+void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up, const TGlassEdgeColors& over,
+                  const TPictureSink& sink);
+void CaptureCheckBox(TJvCheckBox& box, bool enabledBoxChecked, const TPictureSink& sink);
+void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const TPictureSink& sink);
+void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked,
+                   const TPictureSink& sink);
+
+// The sequence StyleTag selects, with the source's previews and page
+// controls; false for a tag that names no look.
+bool CaptureLook(TCaptureSource& source, const QString& styleTag, const TPictureSink& sink);
 
 // Gradient look: image 1 as painted; image 2 with a focus rectangle F+1
 // inside each edge; image 3 pressed (MouseDown/MouseUp at (1,1)) with the same rectangle.

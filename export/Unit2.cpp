@@ -11,14 +11,29 @@
 #include <QStorageInfo>
 #include <QUrl>
 #include <algorithm>
+#include <iterator>
 
 namespace vbm {
 
 namespace {
 
 constexpr int kClientWidth = 386;
-constexpr int kClientHeight = 210;
+// 30 pixels taller than the classic 210 for the "Format" row below the others.
+constexpr int kClientHeight = 240;
+constexpr int kListHeight = 204;
 constexpr int kStatusHeight = 22;
+
+// The "Format" choices, in list order, with the key a design file keeps.
+const struct {
+    const char* Caption;
+    const char* Key;
+    TCaptureOutput Output;
+} kFormats[] = {
+    {"BMP, three files", "bmp", {TImageFormat::Bmp, false}},
+    {"PNG, three files", "png", {TImageFormat::Png, false}},
+    {"BMP strip and CSS", "bmp strip", {TImageFormat::Bmp, true}},
+    {"PNG strip and CSS", "png strip", {TImageFormat::Png, true}},
+};
 
 }  // namespace
 
@@ -30,7 +45,7 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
                    Qt::WindowCloseButtonHint);
     setFont(TFont(QStringLiteral("MS Sans Serif"), -11).ToQFont());
     resize(kClientWidth, kClientHeight);
-    // The smallest outer size is 394 x 244 with the frame; the client part of it:
+    // The smallest outer size is the client size with the frame:
     setMinimumSize(kClientWidth, kClientHeight);
 
     FModel = new QFileSystemModel(this);
@@ -42,7 +57,7 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     for (int c = 1; c < FModel->columnCount(); ++c)
         DirectoryListBox1->hideColumn(c);
     DirectoryListBox1->header()->hide();
-    DirectoryListBox1->setGeometry(8, 8, 209, 174);
+    DirectoryListBox1->setGeometry(8, 8, 209, kListHeight);
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now) {
                 if (now.isValid() && FModel->filePath(now) != FDirectory) {
@@ -85,6 +100,16 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     CheckBox1 = new QCheckBox(QStringLiteral("Open directory on save"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(233, 168, 145, 15);
+    Label3 = new QLabel(QStringLiteral("Format:"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->move(232, 193);
+    Label3->adjustSize();
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    for (const auto& f : kFormats)
+        ComboBox1->addItem(QLatin1String(f.Caption));
+    ComboBox1->setGeometry(272, 189, 105, 21);
+    Label3->setBuddy(ComboBox1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -112,6 +137,34 @@ void TForm2::FormCreate()
 }
 
 QString TForm2::Directory() const { return FDirectory; }
+
+TCaptureOutput TForm2::ExportFormat() const { return kFormats[std::max(0, ComboBox1->currentIndex())].Output; }
+
+void TForm2::SetExportFormat(const TCaptureOutput& output)
+{
+    for (int i = 0; i < int(std::size(kFormats)); ++i)
+        if (kFormats[i].Output == output)
+            ComboBox1->setCurrentIndex(i);
+}
+
+QStringList TForm2::ExportFormatKeys()
+{
+    QStringList keys;
+    for (const auto& f : kFormats)
+        keys << QLatin1String(f.Key);
+    return keys;
+}
+
+QString TForm2::ExportFormatKey() const { return ExportFormatKeys().value(std::max(0, ComboBox1->currentIndex())); }
+
+bool TForm2::SetExportFormatKey(const QString& key)
+{
+    const int i = int(ExportFormatKeys().indexOf(key));
+    if (i < 0)
+        return false;
+    ComboBox1->setCurrentIndex(i);
+    return true;
+}
 
 void TForm2::SetDirectory(const QString& path)
 {
@@ -141,38 +194,11 @@ void TForm2::DriveComboBox1Change()
 
 void TForm2::Button1Click()
 {
-    const QString tag = FSource.CaptureStyleTag();
     const QString folder = Directory();
-    const QString name = Edit1->text();
-    bool saved = false;
-    if (tag == QLatin1String("Windows")) {
-        CaptureGradient(FSource.GradientPreview(), FSource.GradientEnabledChecked(), FSource.GradientFrameSize(),
-                        folder, name);
-        saved = true;
-    }
-    if (tag == QLatin1String("XP")) {
-        CaptureXP(FSource.XPPreview(), FSource.XPEnabledChecked(), folder, name);
-        saved = true;
-    }
-    if (tag == QLatin1String("CheckBox")) {
-        CaptureCheckBox(FSource.CheckBoxPreview(), FSource.CheckBoxEnabledChecked(), folder, name);
-        saved = true;
-    }
-    if (tag == QLatin1String("RadioButton")) {
-        CaptureRadioButton(FSource.RadioButtonPreview(), FSource.RadioButtonEnabledChecked(), folder, name);
-        saved = true;
-    }
-    if (tag == QLatin1String("Office")) {
-        CaptureOffice(FSource.OfficePreview(), FSource.OfficeGlyphPreview(), FSource.OfficePage(),
-                      FSource.OfficeEnabledChecked(), folder, name);
-        saved = true;
-    }
-    if (tag == QLatin1String("Glass")) {
-        CaptureGlass(FSource.GlassPreview(), FSource.GlassEnabledChecked(), FSource.GlassUpColors(),
-                     FSource.GlassOverColors(), folder, name);
-        saved = true;
-    }
+    TCaptureWriter writer(folder, Edit1->text(), ExportFormat());
+    const bool saved = CaptureLook(FSource, FSource.CaptureStyleTag(), writer.Sink());
     if (saved) {
+        writer.Finish();
         TApplication::Beep();
         accept();
     }
@@ -193,7 +219,7 @@ void TForm2::resizeEvent(QResizeEvent* e)
     // right edge, the status bar the bottom.
     const int dx = e->size().width() - kClientWidth;
     const int dy = e->size().height() - kClientHeight;
-    DirectoryListBox1->setGeometry(8, 8, 209 + dx, 174 + dy);
+    DirectoryListBox1->setGeometry(8, 8, 209 + dx, kListHeight + dy);
     DriveComboBox1->move(232 + dx, 8);
     Button1->move(232 + dx, 32);
     Button2->move(312 + dx, 32);
@@ -201,6 +227,8 @@ void TForm2::resizeEvent(QResizeEvent* e)
     Edit1->move(232 + dx, 104);
     Label1->move(232 + dx, 136);
     CheckBox1->move(233 + dx, 168);
+    Label3->move(232 + dx, 193);
+    ComboBox1->move(272 + dx, 189);
     StatusBar1->setGeometry(0, e->size().height() - kStatusHeight, e->size().width(), kStatusHeight);
     QDialog::resizeEvent(e);
 }

@@ -2,6 +2,7 @@
 // The save dialog "Save as...": a folder, a base name and "Open directory on
 // save". It lives from start-up to exit and keeps its values within a run.
 
+#include "export/CaptureOutput.h"
 #include "export/CaptureSource.h"
 #include "platform/StdCtrls.h"
 #include "render/JvXPButton.h"
@@ -33,6 +34,17 @@ public:
     QLabel* Label1;
     QCheckBox* CheckBox1;
     QStatusBar* StatusBar1;
+    // "Format": single BMP or PNG files, or a strip of the states with its CSS.
+    QLabel* Label3;
+    QComboBox* ComboBox1;
+
+    TCaptureOutput ExportFormat() const;
+    void SetExportFormat(const TCaptureOutput& output);
+    // The choices as a design file keeps them ("bmp", "png", "bmp strip", "png strip"), in list order.
+    static QStringList ExportFormatKeys();
+    QString ExportFormatKey() const;
+    // False for a key that names no choice.
+    bool SetExportFormatKey(const QString& key);
 
     // The folder list's current directory, a full path.
     QString Directory() const;

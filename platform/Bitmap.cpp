@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -140,12 +141,29 @@ void TBitmap::SaveToStream(QIODevice& device) const
         throw EPlatformError(device.errorString());
 }
 
-void TBitmap::SaveToFile(const QString& fileName) const
+void TBitmap::SaveToPngStream(QIODevice& device) const
+{
+    // Alpha is dropped first: the picture is opaque, and a file with an alpha
+    // channel would decode to other values where a viewer blends it.
+    QImageWriter writer(&device, "PNG");
+    if (!writer.write(FImage.convertToFormat(QImage::Format_RGB888)))
+        throw EPlatformError(writer.errorString());
+}
+
+void TBitmap::SaveToStream(QIODevice& device, TImageFormat format) const
+{
+    if (format == TImageFormat::Png)
+        SaveToPngStream(device);
+    else
+        SaveToStream(device);
+}
+
+void TBitmap::SaveToFile(const QString& fileName, TImageFormat format) const
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer);
+    SaveToStream(buffer, format);
     SaveBytesToFile(fileName, bytes);
 }
 

@@ -12,6 +12,9 @@ class QIODevice;
 
 namespace vbm {
 
+// The file kinds a picture is written as; both hold exactly the same pixels.
+enum class TImageFormat { Bmp, Png };
+
 class TBitmap {
 public:
     TBitmap();
@@ -45,10 +48,13 @@ public:
 
     // 24 bits per pixel, 40-byte info header, rows bottom-up and padded to 4 bytes.
     void SaveToStream(QIODevice& device) const;
+    // The same pixels as the BMP, 8-bit RGB without alpha.
+    void SaveToPngStream(QIODevice& device) const;
+    void SaveToStream(QIODevice& device, TImageFormat format) const;
     // Written to a temporary file and renamed into place, so a failure never
     // leaves a partial file; failure raises EFCreateError
     // "Cannot create file "<full path>". <reason>".
-    void SaveToFile(const QString& fileName) const;
+    void SaveToFile(const QString& fileName, TImageFormat format = TImageFormat::Bmp) const;
 
     // Reads an uncompressed or RLE Windows BMP, only as many bytes as its
     // headers declare; anything else raises EInvalidGraphic.

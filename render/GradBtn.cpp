@@ -1,6 +1,7 @@
 #include "render/GradBtn.h"
 
 #include "platform/Application.h"
+#include "platform/ControlCopy.h"
 
 #include <algorithm>
 #include <cstring>
@@ -662,6 +663,17 @@ void TGradBtn::ApplyPreset(TPreset v)
     FLook.BtnShadowClr = r.BtnShadowClr;
     if (!r.KeepsSwapColors)
         FSwapColors = false;
+}
+
+void TGradBtn::Assign(const TGradBtn& source)
+{
+    CopyControlProperties(*this, source);
+    FLook = source.FLook;
+    FSwapColors = source.FSwapColors;
+    FPresets = source.FPresets;
+    FJustClicked = source.FJustClicked;
+    FDisplayCaption = source.FDisplayCaption;
+    Invalidate();
 }
 
 TGradBtnLook TGradBtn::Look() const

@@ -131,6 +131,9 @@ public:
 
     // The properties and state the next paint would draw.
     TGradBtnLook Look() const;
+    // Takes over the source's properties and state, as a copy that can be
+    // driven through its states while the source stays as it is.
+    void Assign(const TGradBtn& source);
 
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;

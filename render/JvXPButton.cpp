@@ -1,5 +1,7 @@
 #include "render/JvXPButton.h"
 
+#include "platform/ControlCopy.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -409,6 +411,20 @@ void PaintJvXPButton(const TJvXPButtonLook& look, TCanvas& c)
 
     c.Brush.Style = TBrushStyle::bsClear;
     TJvXPButton::RenderCaption(c, caption, flags, box, look.ShowAccelChar, enabled, look.Font);
+}
+
+void TJvXPButton::Assign(const TJvXPButton& source)
+{
+    CopyControlProperties(*this, source);
+    // The gradients after the size: they depend on when the size was set.
+    FLook = source.FLook;
+    FGradients = source.FGradients;
+    FCancel = source.FCancel;
+    FDefault = source.FDefault;
+    FModalResult = source.FModalResult;
+    FMouseDownSeen = source.FMouseDownSeen;
+    FActiveIsXP = source.FActiveIsXP;
+    Invalidate();
 }
 
 TJvXPButtonLook TJvXPButton::Look() const

@@ -123,6 +123,9 @@ public:
 
     // The properties and state the next paint would draw.
     TJvXPButtonLook Look() const;
+    // Takes over the source's properties and state, as a copy that can be
+    // driven through its states while the source stays as it is.
+    void Assign(const TJvXPButton& source);
 
     // Whether the ring look is drawn; without IgnoreDefault an eligible
     // default button (no XP-look control holds the focus) counts too.

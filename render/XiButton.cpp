@@ -1,5 +1,7 @@
 #include "render/XiButton.h"
 
+#include "platform/ControlCopy.h"
+
 #include <cmath>
 
 namespace vbm {
@@ -386,6 +388,19 @@ void PaintXiButton(const TXiButtonLook& look, TCanvas& cv)
         cv.Brush.Style = TBrushStyle::bsClear;
         cv.Rectangle(3, 3, W - 3, H - 3);
     }
+}
+
+void TXiButton::Assign(const TXiButton& source)
+{
+    CopyControlProperties(*this, source);
+    FLook = source.FLook;
+    FColorScheme = source.FColorScheme;
+    FModalResult = source.FModalResult;
+    FCancel = source.FCancel;
+    FDefault = source.FDefault;
+    FHotTrack = source.FHotTrack;
+    FMousePressed = source.FMousePressed;
+    Invalidate();
 }
 
 TXiButtonLook TXiButton::Look() const

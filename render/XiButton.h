@@ -213,6 +213,9 @@ public:
 
     // The properties and state the next paint would draw.
     TXiButtonLook Look() const;
+    // Takes over the source's properties and state, as a copy that can be
+    // driven through its states while the source stays as it is.
+    void Assign(const TXiButton& source);
 
     void Paint() override;
     void Click() override;

@@ -17,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -50,6 +51,9 @@ const char* const kHelpHead =
     "  --look LOOK            one of the looks below (Windows is the gradient button)\n"
     "  --out DIR              the folder to write into (it must exist)\n"
     "  --name BASE            base name of the files (default BTN; may be empty)\n"
+    "  --format bmp|png       the file type (default bmp); the pixels are the same\n"
+    "  --strip                one picture BASE.bmp (or BASE.png) of the states stacked\n"
+    "                         top to bottom, and BASE.css with its :hover and :active rule\n"
     "  --help                 this text\n"
     "\n"
     "Design files:\n"
@@ -77,8 +81,9 @@ const char* const kHelpTail =
     "Exit status: 0 when the files are written; 1 on a failure (its message on\n"
     "standard error); 2 for a bad command line.\n";
 
-const TLookOption kGeneralOptions[] = {{"look", true},        {"out", true},      {"name", true},      {"design", true},
-                                       {"save-design", true}, {"captions", true}, {"overwrite", false}};
+const TLookOption kGeneralOptions[] = {{"look", true},       {"out", true},         {"name", true},
+                                       {"design", true},     {"save-design", true}, {"captions", true},
+                                       {"overwrite", false}, {"format", true},      {"strip", false}};
 const TLookOption kCommonOptions[] = {
     {"width", true}, {"height", true}, {"caption", true}, {"font", true}, {"disabled", false},
 };
@@ -98,6 +103,9 @@ struct TCommandLine {
     const TExportLook* Look = nullptr;
     QString Design, SaveDesign, Captions;
     bool Overwrite = false;
+    // Unset options keep what the design (or the dialog's start) chose.
+    std::optional<TImageFormat> Format;
+    bool Strip = false;
     TCommonOptions Common;
     // Kept for the look's own options, read when its page is set.
     std::shared_ptr<QCommandLineParser> Parser;
@@ -210,6 +218,16 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
     c.SaveDesign = p.value(QStringLiteral("save-design"));
     c.Captions = p.value(QStringLiteral("captions"));
     c.Overwrite = p.isSet(QStringLiteral("overwrite"));
+    if (p.isSet(QStringLiteral("format"))) {
+        const QString format = p.value(QStringLiteral("format"));
+        if (format == QLatin1String("bmp"))
+            c.Format = TImageFormat::Bmp;
+        else if (format == QLatin1String("png"))
+            c.Format = TImageFormat::Png;
+        else
+            throw TUsageError{QStringLiteral("--format must be bmp or png, not \"%1\"").arg(format)};
+    }
+    c.Strip = p.isSet(QStringLiteral("strip"));
     if (!p.isSet(QStringLiteral("look")) && c.Design.isEmpty())
         throw TUsageError{QStringLiteral("--look is required")};
     if (c.Out.isEmpty() && (c.SaveDesign.isEmpty() || !c.Captions.isEmpty()))
@@ -323,6 +341,7 @@ int Run(int argc, char** argv)
         form1 = std::make_unique<TForm1>(audio, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
         form1->DeletesMusicFile = false;
         form2 = std::make_unique<TForm2>(*form1, form1.get());
+        form1->Form2 = form2.get();
         return !form1->StartupFailed();
     };
     // The design, then the look's options over it.
@@ -334,6 +353,11 @@ int Run(int argc, char** argv)
         command.Look->SetUpPage(*form1, command.Common, *command.Parser);
         form1->StyleTag = QLatin1String(command.Look->Name);
         form2->SetDirectory(command.Out);
+        TCaptureOutput output = form2->ExportFormat();
+        if (command.Format)
+            output.Format = *command.Format;
+        output.Strip = output.Strip || command.Strip;
+        form2->SetExportFormat(output);
     };
     // "Save" in the dialog; what it showed is a failure, and so is a dialog left open.
     const auto save = [&](const QString& name) {
@@ -368,6 +392,17 @@ int Run(int argc, char** argv)
                 throw TUsageError{QStringLiteral("--captions does not take the look \"%1\" yet")
                                       .arg(QLatin1String(command.Look->Name))};
             const std::vector<TBatchButton> buttons = ReadCaptionList(command.Captions, command.Out, command.Overwrite);
+            // The list checks the BMP names; PNG files and strips are checked here, before anything is written.
+            if (!command.Overwrite && !(form2->ExportFormat() == TCaptureOutput{})) {
+                QStringList existing;
+                for (const TBatchButton& b : buttons)
+                    for (const QString& file : TCaptureWriter(command.Out, b.Name, form2->ExportFormat()).FileNames(3))
+                        if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
+                            existing << QStringLiteral("\"%1\" exists (--overwrite replaces it)").arg(file);
+                if (!existing.isEmpty())
+                    throw EPlatformError(
+                        QStringLiteral("Nothing was written; %1").arg(existing.join(QStringLiteral("; "))));
+            }
             const bool progress = isatty(STDERR_FILENO);
             // One window for the whole list: a save leaves the page as it found
             // it, so each button comes out as a single export of it would.

@@ -1,0 +1,52 @@
+#pragma once
+// "Three States": a tool window beside the main window showing the normal,
+// over and down pictures of the page shown, as "Save" would write them, at
+// their real size and kept up to date as the settings change. The pictures
+// come from copies of the preview: the pages and previews never change for it.
+
+#include "platform/Bitmap.h"
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+
+namespace vbm {
+
+class TForm1;
+
+class TThreeStatesWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TThreeStatesWindow(TForm1& form);
+    ~TThreeStatesWindow() override;
+
+    // Takes the pictures of the page shown again now.
+    void Refresh();
+    // Asks for a refresh once the events of this turn are handled; many asks make one refresh.
+    void ScheduleRefresh();
+    // The look shown ("Windows", "XP", ...) and its pictures, image 1 first;
+    // only image 1 when the page's enable box is clear.
+    const QString& StyleTag() const { return FStyleTag; }
+    const std::vector<TBitmap>& Pictures() const { return FPictures; }
+    // Beside the main window's right edge, tops level.
+    void PlaceBesideMainWindow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    TForm1& FForm;
+    QString FStyleTag;
+    std::vector<TBitmap> FPictures;
+    QLabel* FTitle;
+    QLabel* FImages[3];
+    QLabel* FCaptions[3];
+    bool FScheduled = false;
+};
+
+}  // namespace vbm

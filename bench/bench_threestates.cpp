@@ -1,0 +1,50 @@
+// The three-states window after a change: a caption typed on the page shown,
+// then the window's refresh, which takes the three pictures from copies of
+// the preview and shows them. One frame at 60 Hz is 16 ms.
+
+#include "app/ThreeStatesWindow.h"
+#include "app/Unit1.h"
+#include "platform/Audio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace vbm;
+
+// The page's caption field.
+QLineEdit* CaptionOf(TForm1& f, int page)
+{
+    QLineEdit* const edits[] = {f.Edit2, f.Edit3, f.Edit4, f.OfficeEdit, f.Edit1, f.Edit5};
+    return edits[page];
+}
+
+void BM_ThreeStatesAfterChange(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    TNullAudio audio;
+    TForm1 form(audio, folder.path() + QLatin1Char('/'));
+    const int page = int(state.range(0));
+    form.PageControl1->setCurrentIndex(page);
+    form.show();
+    form.ThreeStates1Click();
+    QApplication::processEvents();
+    TThreeStatesWindow& view = *form.ThreeStatesWindow;
+    QLineEdit* caption = CaptionOf(form, page);
+    bool other = false;
+    for (auto _ : state) {
+        caption->setText(other ? QStringLiteral("Button") : QStringLiteral("Buttons"));
+        view.Refresh();
+        other = !other;
+        benchmark::DoNotOptimize(view.Pictures().data());
+    }
+    state.SetLabel(view.StyleTag().toStdString() + " " + std::to_string(view.Pictures().at(0).Width()) + "x" +
+                   std::to_string(view.Pictures().at(0).Height()));
+}
+// The six pages at the previews' start sizes (65 x 33 and the like).
+BENCHMARK(BM_ThreeStatesAfterChange)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+}  // namespace

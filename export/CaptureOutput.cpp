@@ -1,0 +1,143 @@
+#include "export/CaptureOutput.h"
+
+#include "export/Capture.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+
+#include <algorithm>
+
+namespace vbm {
+
+QString ImageSuffix(TImageFormat format)
+{
+    return format == TImageFormat::Png ? QStringLiteral(".png") : QStringLiteral(".bmp");
+}
+
+TBitmap StackPictures(const std::vector<TBitmap>& pictures)
+{
+    int width = 0, height = 0;
+    for (const TBitmap& p : pictures) {
+        width = std::max(width, p.Width());
+        height += p.Height();
+    }
+    TBitmap strip(width, height);
+    int top = 0;
+    for (const TBitmap& p : pictures) {
+        strip.Canvas().Draw(0, top, p);
+        top += p.Height();
+    }
+    return strip;
+}
+
+QString CssClassName(const QString& baseName)
+{
+    // The CSS Object Model's serialisation of an identifier.
+    QString out;
+    const QList<uint> code = baseName.toUcs4();
+    const auto hex = [](uint c) { return QStringLiteral("\\%1 ").arg(c, 0, 16); };
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const uint c = code[i];
+        const bool digit = c >= '0' && c <= '9';
+        if (c == 0)
+            out += QChar(0xFFFD);
+        else if ((c >= 0x1 && c <= 0x1F) || c == 0x7F || (digit && i == 0) || (digit && i == 1 && code[0] == '-'))
+            out += hex(c);
+        else if (i == 0 && c == '-' && code.size() == 1)
+            out += QStringLiteral("\\-");
+        else if (c >= 0x80 || c == '-' || c == '_' || digit || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+        else
+            out += QLatin1Char('\\') + QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+    }
+    return out;
+}
+
+namespace {
+
+// A CSS string in double quotes: quotes, backslashes and line breaks escaped.
+QString CssString(const QString& text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\') + c;
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\%1 ").arg(c.unicode(), 0, 16);
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+}  // namespace
+
+QByteArray StripCss(const QString& baseName, const QString& stripFileName, int width, int height, int count)
+{
+    const QString cls = CssClassName(baseName);
+    QString css = QStringLiteral(
+                      ".%1 {\n"
+                      "  display: inline-block;\n"
+                      "  width: %2px;\n"
+                      "  height: %3px;\n"
+                      "  background: url(%4) no-repeat 0 0;\n"
+                      "}\n")
+                      .arg(cls)
+                      .arg(width)
+                      .arg(height)
+                      .arg(CssString(stripFileName));
+    // Without the over and down pictures (a disabled button) the one picture stays.
+    if (count >= 3)
+        css += QStringLiteral(
+                   ".%1:hover {\n  background-position: 0 -%2px;\n}\n"
+                   ".%1:active {\n  background-position: 0 -%3px;\n}\n")
+                   .arg(cls)
+                   .arg(height)
+                   .arg(2 * height);
+    return css.toUtf8();
+}
+
+TCaptureWriter::TCaptureWriter(const QString& folder, const QString& name, const TCaptureOutput& output)
+    : FFolder(folder), FName(name), FOutput(output)
+{}
+
+QStringList TCaptureWriter::FileNames(int count) const
+{
+    QStringList names;
+    if (!FOutput.Strip) {
+        for (int n = 1; n <= count; ++n)
+            names << CaptureFileName(FFolder, FName, QString::number(n) + ImageSuffix(FOutput.Format));
+        return names;
+    }
+    // A strip names a CSS class and a file of its own: it needs a name.
+    if (FName.isEmpty())
+        throw EFCreateError(CreateErrorMessage(FullFileName(FFolder + QLatin1Char('/') + ImageSuffix(FOutput.Format)),
+                                               QStringLiteral("A strip needs a file name.")));
+    return {CaptureFileName(FFolder, FName, ImageSuffix(FOutput.Format)),
+            CaptureFileName(FFolder, FName, QStringLiteral(".css"))};
+}
+
+TPictureSink TCaptureWriter::Sink()
+{
+    return [this](int n, const TBitmap& picture) {
+        if (FOutput.Strip) {
+            if (FPictures.empty())
+                FileNames(1);  // a name that cannot be written fails before any picture is taken further
+            FPictures.push_back(picture);
+        } else {
+            picture.SaveToFile(FileNames(n).last(), FOutput.Format);
+        }
+    };
+}
+
+void TCaptureWriter::Finish()
+{
+    if (!FOutput.Strip || FPictures.empty())
+        return;
+    const QStringList files = FileNames(int(FPictures.size()));
+    StackPictures(FPictures).SaveToFile(files[0], FOutput.Format);
+    const TBitmap& first = FPictures.front();
+    SaveBytesToFile(files[1], StripCss(FName, FName + ImageSuffix(FOutput.Format), first.Width(), first.Height(),
+                                       int(FPictures.size())));
+}
+
+}  // namespace vbm

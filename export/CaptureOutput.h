@@ -1,0 +1,56 @@
+#pragma once
+// Where the pictures of a capture go: single numbered files (BMP or PNG), or
+// one strip of the states stacked top to bottom with a CSS rule beside it.
+
+#include "platform/Bitmap.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace vbm {
+
+// Receives image n (1 normal, 2 over, 3 down) as soon as it is taken.
+using TPictureSink = std::function<void(int n, const TBitmap& picture)>;
+
+struct TCaptureOutput {
+    TImageFormat Format = TImageFormat::Bmp;
+    bool Strip = false;
+    friend bool operator==(const TCaptureOutput&, const TCaptureOutput&) = default;
+};
+
+// The file suffix of a format, with its dot: ".bmp", ".png".
+QString ImageSuffix(TImageFormat format);
+
+// The pictures stacked top to bottom in the order given, each at the left edge.
+TBitmap StackPictures(const std::vector<TBitmap>& pictures);
+
+// A CSS identifier naming the base name exactly: characters that cannot
+// stand in an identifier are escaped the way CSS.escape() does.
+QString CssClassName(const QString& baseName);
+// The rule for a strip of count pictures of width x height each: the strip as
+// the background of the class, :hover and :active showing pictures 2 and 3.
+QByteArray StripCss(const QString& baseName, const QString& stripFileName, int width, int height, int count);
+
+// Writes the pictures of one capture to folder + "/" + name: single files as
+// each picture arrives, or, for a strip, the strip and its CSS file when the
+// capture is finished. Every write goes through the atomic file path; a
+// failure raises EFCreateError.
+class TCaptureWriter {
+public:
+    TCaptureWriter(const QString& folder, const QString& name, const TCaptureOutput& output);
+    TPictureSink Sink();
+    // Writes the strip and its CSS; nothing for single files.
+    void Finish();
+    // The files a capture of count pictures writes, in writing order.
+    QStringList FileNames(int count) const;
+
+private:
+    QString FFolder;
+    QString FName;
+    TCaptureOutput FOutput;
+    std::vector<TBitmap> FPictures;
+};
+
+}  // namespace vbm

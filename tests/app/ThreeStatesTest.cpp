@@ -1,0 +1,196 @@
+// "View" -> "Three States": after settings change on a page, the window's
+// pictures are the files "Save" writes, and taking them changes nothing on
+// any page or preview.
+
+#include "app/ThreeStatesWindow.h"
+#include "platform/DialogAnswers.h"
+#include "tests/app/PageSaveFixture.h"
+
+#include <QMenuBar>
+
+namespace vbm {
+namespace {
+
+// What the user sees and what the export reads, of every page and preview.
+struct Snapshot {
+    QImage Window;
+    std::vector<QImage> Previews;
+    const QWidget* Focus = nullptr;
+    QString Texts;
+    bool operator==(const Snapshot&) const = default;
+};
+
+template <typename Control>
+QImage Painted(Control& c)
+{
+    TBitmap b(c.Width(), c.Height());
+    c.PaintTo(b.Canvas());
+    return b.Image();
+}
+
+Snapshot Take(TForm1& f)
+{
+    Snapshot s;
+    s.Window = f.grab().toImage();
+    s.Previews = {Painted(*f.Button10),
+                  Painted(*f.dxButton1),
+                  Painted(*f.XiButton1),
+                  Painted(*f.CheckBox10),
+                  Painted(*f.JvRadioButton1),
+                  f.OfficeButton->grab().toImage(),
+                  f.OfficeButtonGlyph->grab().toImage()};
+    s.Focus = f.focusWidget();
+    // Settings the pictures might not show: field texts, boxes, spin values, colours.
+    for (const QLineEdit* e : f.findChildren<QLineEdit*>())
+        s.Texts += e->text() + QLatin1Char('|');
+    for (const QAbstractButton* b : f.findChildren<QAbstractButton*>())
+        s.Texts += QLatin1String(b->isChecked() ? "1" : "0");
+    for (const TJvSpinEdit* e : f.findChildren<TJvSpinEdit*>())
+        s.Texts += QString::number(e->Value()) + QLatin1Char(',');
+    const TXiButton& g = *f.XiButton1;
+    for (TColor c : {g.ColorFace(), g.ColorGrad(), g.ColorDark(), g.ColorLight(), g.ColorBorder(), g.ColorText(),
+                     g.OverColorFace(), g.OverColorText()})
+        s.Texts += QString::number(c) + QLatin1Char(',');
+    s.Texts += QString::number(int(f.dxButton1->DrawMarks() == TJvXPDrawMarks{}));
+    s.Texts += QString::number(int(f.XiButton1->ColorScheme()));
+    return s;
+}
+
+class ThreeStatesTest : public PageSaveTest {
+protected:
+    // The view's pictures, checked to change nothing; then "Save" through
+    // the page's own button, and the files compared with the pictures.
+    void ExpectViewEqualsSave(const std::function<void()>& pressSaveAsBmp, const char* tag)
+    {
+        SCOPED_TRACE(tag);
+        form->ThreeStates1Click();
+        TThreeStatesWindow& view = *form->ThreeStatesWindow;
+        const Snapshot before = Take(*form);
+        view.Refresh();
+        view.Refresh();  // a second time from the same settings: nothing carried over
+        EXPECT_TRUE(before == Take(*form)) << "the view changed a page or a preview";
+        EXPECT_EQ(view.StyleTag(), QLatin1String(tag));
+        const std::vector<TBitmap> pictures = view.Pictures();
+        form->ThreeStates1Click();
+        EXPECT_FALSE(view.isVisible());
+
+        QDir(out.path()).removeRecursively();
+        QDir().mkpath(out.path());
+        Save(pressSaveAsBmp, QStringLiteral("BTN"));
+        const QStringList files = SavedFiles();
+        ASSERT_EQ(int(files.size()), int(pictures.size()));
+        for (int n = 0; n < int(files.size()); ++n)
+            EXPECT_TRUE(SamePixels(Saved(files[n]), pictures[n])) << "image " << n + 1;
+    }
+};
+
+TEST_F(ThreeStatesTest, MenuViewComesAfterTheOtherMenusAndTogglesTheWindow)
+{
+    const QList<QAction*> menus = form->MainMenu1->actions();
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("View"));
+    EXPECT_EQ(form->View1->actions().first()->text(), QStringLiteral("Three States"));
+    form->ThreeStates1->trigger();
+    ASSERT_TRUE(form->ThreeStatesWindow && form->ThreeStatesWindow->isVisible());
+    EXPECT_TRUE(form->ThreeStates1->isChecked());
+    EXPECT_TRUE(form->ThreeStatesWindow->windowFlags() & Qt::Tool);
+    form->ThreeStatesWindow->close();
+    EXPECT_FALSE(form->ThreeStates1->isChecked());
+}
+
+TEST_F(ThreeStatesTest, GradientAfterChangesEqualsTheSavedFilesAndChangesNothing)
+{
+    TForm1& f = *form;
+    f.PageControl1->setCurrentWidget(f.TabSheet2);
+    f.Edit2->setText(QStringLiteral("&Go"));
+    ChooseColor(clRed, [&f] { f.Button14Click(); });
+    TypeSpinValue(f.JvSpinEdit3, 3, [&f] { return f.Button10->BtnFrameSize(); });
+    f.ComboBox4->setCurrentIndex(1);
+    ExpectViewEqualsSave([&f] { f.Button12Click(); }, "Windows");
+    // After a save the button holds the focus and the next pictures follow it.
+    SetCheck(f.CheckBox1, false);
+    ExpectViewEqualsSave([&f] { f.Button12Click(); }, "Windows");
+    SetCheck(f.CheckBox6, false);
+    ExpectViewEqualsSave([&f] { f.Button12Click(); }, "Windows");
+    EXPECT_EQ(f.ThreeStatesWindow->Pictures().size(), 1u);
+}
+
+TEST_F(ThreeStatesTest, XPAfterChangesEqualsTheSavedFilesAndChangesNothing)
+{
+    TForm1& f = *form;
+    f.PageControl1->setCurrentWidget(f.TabSheet3);
+    f.Edit3->setText(QStringLiteral("Next"));
+    TypeSpinValue(f.JvSpinEdit5, 90, [&f] { return f.dxButton1->Width(); });
+    ExpectViewEqualsSave([&f] { f.Button16Click(); }, "XP");
+    // The save left the button focused: the view shows the focus ring as the next save does.
+    ExpectViewEqualsSave([&f] { f.Button16Click(); }, "XP");
+    SetCheck(f.CheckBox3, false);
+    ExpectViewEqualsSave([&f] { f.Button16Click(); }, "XP");
+}
+
+TEST_F(ThreeStatesTest, GlassAfterChangesEqualsTheSavedFilesAndChangesNothing)
+{
+    TForm1& f = *form;
+    f.PageControl1->setCurrentWidget(f.TabSheet4);
+    f.Edit4->setText(QStringLiteral("Glass"));
+    f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QStringLiteral("Rose")));
+    f.ComboBox2Select();
+    // Over colours that differ from the button's: the save puts them in for image 2 only.
+    ChooseColor(clLime, [&f] { f.GBMoveFaceClick(); });
+    ChooseColor(clNavy, [&f] { f.GBUpBorderClick(); });
+    ExpectViewEqualsSave([&f] { f.dxButton6Click(); }, "Glass");
+    ExpectViewEqualsSave([&f] { f.dxButton6Click(); }, "Glass");
+}
+
+TEST_F(ThreeStatesTest, OfficeAfterChangesEqualsTheSavedFilesAndChangesNothing)
+{
+    TForm1& f = *form;
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    f.OfficeEdit->setText(QStringLiteral("Office"));
+    TypeSpinValue(f.JvSpinEdit9, 100, [&f] { return f.ShownOfficePreview()->Width(); });
+    ExpectViewEqualsSave([&f] { f.JvXPButton2Click(); }, "Office");
+    SetCheck(f.CheckBox9, false);
+    ExpectViewEqualsSave([&f] { f.JvXPButton2Click(); }, "Office");
+}
+
+TEST_F(ThreeStatesTest, MarksAfterChangesEqualTheSavedFilesAndChangeNothing)
+{
+    TForm1& f = *form;
+    f.PageControl1->setCurrentWidget(f.TabSheet5);
+    f.Edit1->setText(QStringLiteral("Remember me"));
+    ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
+    // Checked on the page: the pictures are unchecked, unchecked, checked all the same.
+    f.CheckBox10->SetChecked(true);
+    ExpectViewEqualsSave([&f] { f.JvXPButton6Click(); }, "CheckBox");
+    EXPECT_TRUE(f.CheckBox10->Checked());
+
+    f.PageControl1->setCurrentWidget(f.TabSheet6);
+    f.Edit5->setText(QStringLiteral("Option"));
+    ChooseColor(clAqua, [&f] { f.JvXPButton8Click(); });
+    ExpectViewEqualsSave([&f] { f.JvXPButton10Click(); }, "RadioButton");
+    SetCheck(f.CheckBox12, false);
+    ExpectViewEqualsSave([&f] { f.JvXPButton10Click(); }, "RadioButton");
+}
+
+TEST_F(ThreeStatesTest, ShownWindowFollowsSettingsAndPages)
+{
+    Show();
+    TForm1& f = *form;
+    f.ThreeStates1Click();
+    TThreeStatesWindow& view = *f.ThreeStatesWindow;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_GE(view.x(), f.frameGeometry().right());
+    const TBitmap before = view.Pictures().at(0);
+    f.Edit2->setText(QStringLiteral("A much longer caption"));
+    QTest::qWait(50);
+    ASSERT_EQ(view.Pictures().size(), 3u);
+    EXPECT_FALSE(SamePixels(before, view.Pictures()[0]));
+    f.PageControl1->setCurrentWidget(f.TabSheet3);
+    QTest::qWait(50);
+    EXPECT_EQ(view.StyleTag(), QStringLiteral("XP"));
+    EXPECT_EQ(view.Pictures().at(0).Width(), f.dxButton1->Width());
+}
+
+}  // namespace
+}  // namespace vbm

@@ -1,0 +1,180 @@
+// The save dialog's "Format": PNG files with the BMP files' pixels, and the
+// strip of the states with its CSS rule.
+
+#include "export/Capture.h"
+#include "export/CaptureOutput.h"
+#include "export/Unit2.h"
+#include "platform/Errors.h"
+#include "tests/common/TestSupport.h"
+#include "tests/export/FakeSource.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace vbm {
+namespace {
+
+using test::FakeSource;
+
+const char* const kLooks[] = {"Windows", "XP", "Glass", "Office", "CheckBox", "RadioButton"};
+
+QStringList Files(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
+
+// The picture a file decodes to, whatever its kind.
+QImage Decode(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
+
+// One save through the dialog with a fresh stand-in for the main window: the
+// sequences change their previews, so every save starts from the same state.
+struct Save {
+    Save(const char* look, const TCaptureOutput& output, const QString& folder, const QString& name = "BTN",
+         bool enabled = true)
+    {
+        source.StyleTag = QLatin1String(look);
+        source.GradientEnabled = enabled;
+        source.Check->SetCaption(QStringLiteral("Check"));
+        source.Radio->SetCaption(QStringLiteral("Radio"));
+        source.Office->SetBounds(5, 100, 75, 25);
+        source.Office->SetCaption(QStringLiteral("Office"));
+        source.Glass->SetBounds(5, 130, 70, 30);
+        dialog = std::make_unique<TForm2>(source);
+        dialog->SetDirectory(folder);
+        dialog->Edit1->setText(name);
+        dialog->SetExportFormat(output);
+        dialog->Button1Click();
+    }
+    FakeSource source;
+    std::unique_ptr<TForm2> dialog;
+};
+
+TEST(CaptureOutputTest, PngFilesOfEveryLookDecodeToTheBmpFilesPixels)
+{
+    for (const char* look : kLooks) {
+        SCOPED_TRACE(look);
+        QTemporaryDir bmp, png;
+        Save(look, {TImageFormat::Bmp, false}, bmp.path());
+        Save(look, {TImageFormat::Png, false}, png.path());
+        ASSERT_EQ(Files(bmp.path()), (QStringList{"BTN1.bmp", "BTN2.bmp", "BTN3.bmp"}));
+        ASSERT_EQ(Files(png.path()), (QStringList{"BTN1.png", "BTN2.png", "BTN3.png"}));
+        for (int n = 1; n <= 3; ++n) {
+            const QImage a = Decode(bmp.filePath(QStringLiteral("BTN%1.bmp").arg(n)));
+            const QImage b = Decode(png.filePath(QStringLiteral("BTN%1.png").arg(n)));
+            ASSERT_FALSE(a.isNull());
+            EXPECT_EQ(a, b) << "image " << n;
+            // Opaque: nothing a viewer would blend with its own background.
+            EXPECT_FALSE(QImage(png.filePath(QStringLiteral("BTN%1.png").arg(n))).hasAlphaChannel());
+        }
+    }
+}
+
+TEST(CaptureOutputTest, StripIsTheThreeSingleFilesStackedWithItsCss)
+{
+    for (const char* look : kLooks)
+        for (const TImageFormat format : {TImageFormat::Bmp, TImageFormat::Png}) {
+            const QString suffix = ImageSuffix(format);
+            SCOPED_TRACE(std::string(look) + suffix.toStdString());
+            QTemporaryDir singles, strip;
+            Save(look, {format, false}, singles.path());
+            Save(look, {format, true}, strip.path());
+            QStringList expected{"BTN.css", "BTN" + suffix};
+            expected.sort();
+            ASSERT_EQ(Files(strip.path()), expected);
+            const QImage all = Decode(strip.filePath("BTN" + suffix));
+            const QImage first = Decode(singles.filePath("BTN1" + suffix));
+            ASSERT_EQ(all.size(), QSize(first.width(), 3 * first.height()));
+            for (int n = 1; n <= 3; ++n)
+                EXPECT_EQ(all.copy(0, (n - 1) * first.height(), first.width(), first.height()),
+                          Decode(singles.filePath(QStringLiteral("BTN%1").arg(n) + suffix)))
+                    << "picture " << n;
+            EXPECT_EQ(test::ReadFile(strip.filePath("BTN.css")),
+                      StripCss("BTN", "BTN" + suffix, first.width(), first.height(), 3));
+        }
+}
+
+TEST(CaptureOutputTest, StripOfAClearEnableBoxHoldsTheOneDisabledPicture)
+{
+    QTemporaryDir single, strip;
+    Save("Windows", {TImageFormat::Png, false}, single.path(), "BTN", false);
+    Save("Windows", {TImageFormat::Png, true}, strip.path(), "BTN", false);
+    EXPECT_EQ(Files(single.path()), QStringList{"BTN1.png"});
+    EXPECT_EQ(Decode(strip.filePath("BTN.png")), Decode(single.filePath("BTN1.png")));
+    const QByteArray css = test::ReadFile(strip.filePath("BTN.css"));
+    EXPECT_FALSE(css.contains(":hover"));
+    EXPECT_FALSE(css.contains(":active"));
+    EXPECT_TRUE(css.contains("background: url(\"BTN.png\") no-repeat 0 0;"));
+}
+
+TEST(CaptureOutputTest, CssRuleShowsPictures2And3OnHoverAndActive)
+{
+    EXPECT_EQ(StripCss("BTN", "BTN.png", 65, 33, 3), QByteArray(".BTN {\n"
+                                                                "  display: inline-block;\n"
+                                                                "  width: 65px;\n"
+                                                                "  height: 33px;\n"
+                                                                "  background: url(\"BTN.png\") no-repeat 0 0;\n"
+                                                                "}\n"
+                                                                ".BTN:hover {\n"
+                                                                "  background-position: 0 -33px;\n"
+                                                                "}\n"
+                                                                ".BTN:active {\n"
+                                                                "  background-position: 0 -66px;\n"
+                                                                "}\n"));
+    // The file name is a CSS string: its quotes and backslashes are escaped.
+    EXPECT_TRUE(StripCss("a\"b", "a\"b\\.bmp", 1, 1, 1).contains("url(\"a\\\"b\\\\.bmp\")"));
+}
+
+TEST(CaptureOutputTest, BaseNamesBecomeCssClassesThatSelectExactlyThem)
+{
+    const struct {
+        const char* Name;
+        const char* Class;
+    } cases[] = {
+        {"BTN", "BTN"},
+        {"save-as_2", "save-as_2"},
+        {"2x", "\\32 x"},
+        {"-2", "-\\32 "},
+        {"-", "\\-"},
+        {"my button", "my\\ button"},
+        {"a.b#c", "a\\.b\\#c"},
+        {"Grüße", "Grüße"},
+        {"pic.bmp", "pic\\.bmp"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CssClassName(QString::fromUtf8(c.Name)), QString::fromUtf8(c.Class)) << c.Name;
+}
+
+TEST(CaptureOutputTest, StripWithoutANameIsRefusedAndWritesNothing)
+{
+    QTemporaryDir dir;
+    FakeSource source;
+    source.StyleTag = QStringLiteral("Windows");
+    TForm2 dialog(source);
+    dialog.SetDirectory(dir.path());
+    dialog.Edit1->setText(QString());
+    dialog.SetExportFormat({TImageFormat::Png, true});
+    EXPECT_THROW(dialog.Button1Click(), EFCreateError);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(Files(dir.path()).isEmpty());
+}
+
+TEST(CaptureOutputTest, PngThatCannotBeWrittenRaisesTheFileCreationErrorAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing");
+    FakeSource source;
+    TCaptureWriter writer(missing, "BTN", {TImageFormat::Png, false});
+    try {
+        CaptureGradient(source.GradientPreview(), true, 1, writer.Sink());
+        FAIL() << "no error";
+    } catch (const EFCreateError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot create file \"%1/BTN1.png\".").arg(missing)))
+            << e.Message().toStdString();
+    }
+    EXPECT_TRUE(Files(dir.path()).isEmpty());
+}
+
+}  // namespace
+}  // namespace vbm

@@ -1,0 +1,179 @@
+// The exporter's --format and --strip against the save dialog's "Format", and
+// the choice kept in a design file.
+
+#include "app/Design.h"
+#include "app/Unit1.h"
+#include "export/Unit2.h"
+#include "platform/Audio.h"
+#include "tests/common/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace vbm {
+namespace {
+
+struct RunResult {
+    int ExitCode = -1;
+    QString Out, Err;
+};
+
+RunResult Export(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vantro-export"), args);
+    RunResult r;
+    if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) {
+        p.kill();
+        return r;
+    }
+    r.ExitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.Out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.Err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+QStringList Files(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
+
+// The program's window and dialog; "Save" pressed inside the modal dialog
+// that the gradient page's "Save as BMP" opens.
+struct Program {
+    Program()
+    {
+        Form1 = std::make_unique<TForm1>(Audio, Folder.path() + QLatin1Char('/'));
+        Form2 = std::make_unique<TForm2>(*Form1, Form1.get());
+        Form1->Form2 = Form2.get();
+    }
+    ~Program()
+    {
+        Form1->Form2 = nullptr;
+        Form2.reset();
+        Form1.reset();
+    }
+    void SaveGradient(const QString& folder)
+    {
+        Form2->SetDirectory(folder);
+        QTimer::singleShot(0, Form2.get(), [this] {
+            QTest::mouseClick(Form2->Button1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, Form2.get(), [this] { Form2->reject(); });
+        guard.start(20000);
+        Form1->Button12Click();
+        EXPECT_EQ(Form2->result(), QDialog::Accepted);
+    }
+    QTemporaryDir Folder;
+    TNullAudio Audio;
+    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm2> Form2;
+};
+
+void ExpectSameFiles(const QString& a, const QString& b, const QStringList& expected)
+{
+    EXPECT_EQ(Files(a), expected);
+    EXPECT_EQ(Files(b), expected);
+    for (const QString& f : expected)
+        EXPECT_EQ(test::ReadFile(a + QLatin1Char('/') + f), test::ReadFile(b + QLatin1Char('/') + f))
+            << f.toStdString() << " differs";
+}
+
+TEST(ExporterFormatTest, FormatAndStripWriteWhatTheDialogsFormatChoiceWrites)
+{
+    const struct {
+        QStringList Args;
+        TCaptureOutput Output;
+        QStringList Files;
+    } cases[] = {
+        {{"--format", "png"}, {TImageFormat::Png, false}, {"BTN1.png", "BTN2.png", "BTN3.png"}},
+        {{"--format", "bmp"}, {TImageFormat::Bmp, false}, {"BTN1.bmp", "BTN2.bmp", "BTN3.bmp"}},
+        {{"--strip"}, {TImageFormat::Bmp, true}, {"BTN.bmp", "BTN.css"}},
+        {{"--format", "png", "--strip"}, {TImageFormat::Png, true}, {"BTN.css", "BTN.png"}},
+    };
+    test::MessageBoxRecorder boxes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.join(' ').toStdString());
+        QTemporaryDir gui, tool;
+        {
+            Program p;
+            p.Form1->Edit2->setText(QStringLiteral("Go"));
+            p.Form2->SetExportFormat(c.Output);
+            p.SaveGradient(gui.path());
+        }
+        const RunResult r = Export(QStringList{"--look", "Windows", "--caption", "Go", "--out", tool.path()} + c.Args);
+        EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        ExpectSameFiles(gui.path(), tool.path(), c.Files);
+    }
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST(ExporterFormatTest, BadFormatExitsWith2AndWritesNothing)
+{
+    for (const QStringList& args : {QStringList{"--format", "gif"}, QStringList{"--format", "PNG"},
+                                    QStringList{"--format"}, QStringList{"--strip=yes"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        QTemporaryDir out;
+        const RunResult r = Export(QStringList{"--look", "Windows", "--out", out.path()} + args);
+        EXPECT_EQ(r.ExitCode, 2) << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("usage:")));
+        EXPECT_TRUE(Files(out.path()).isEmpty());
+    }
+}
+
+TEST(ExporterFormatTest, HelpNamesTheNewOptions)
+{
+    const RunResult r = Export({"--help"});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_TRUE(r.Out.contains(QStringLiteral("  --format bmp|png ")));
+    EXPECT_TRUE(r.Out.contains(QStringLiteral("  --strip ")));
+}
+
+TEST(ExporterFormatTest, DesignKeepsTheFormatChoiceAndTheExporterFollowsIt)
+{
+    test::MessageBoxRecorder boxes;
+    QTemporaryDir dir, out;
+    const QString design = dir.filePath(QStringLiteral("b.vbmdesign"));
+    {
+        Program p;
+        p.Form2->SetExportFormatKey(QStringLiteral("png strip"));
+        SaveDesign(*p.Form1, design);
+    }
+    {
+        Program p;
+        EXPECT_EQ(p.Form2->ExportFormatKey(), QStringLiteral("bmp"));
+        OpenDesign(*p.Form1, design);
+        EXPECT_EQ(p.Form2->ExportFormatKey(), QStringLiteral("png strip"));
+    }
+    RunResult r = Export({"--design", design, "--out", out.path()});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    EXPECT_EQ(Files(out.path()), (QStringList{"BTN.css", "BTN.png"}));
+    // A value the dialog does not offer refuses the design.
+    QFile f(design);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray text = f.readAll();
+    f.close();
+    text.replace("\"png strip\"", "\"gif\"");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+    QTemporaryDir out2;
+    r = Export({"--design", design, "--out", out2.path()});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("exportFormat"))) << r.Err.toStdString();
+    EXPECT_TRUE(Files(out2.path()).isEmpty());
+}
+
+}  // namespace
+}  // namespace vbm
