@@ -1,5 +1,7 @@
 #include "platform/Buttons.h"
 
+#include "platform/Application.h"
+
 #include <QBitmap>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -41,24 +43,30 @@ void TButton::mousePressEvent(QMouseEvent* e)
 {
     QPushButton::mousePressEvent(e);
     if (OnMouseDown)
-        OnMouseDown(this, ButtonFromQt(e->button()), TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()),
-                    e->position().toPoint().x(), e->position().toPoint().y());
+        CallGuarded([&] {
+            OnMouseDown(this, ButtonFromQt(e->button()), TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()),
+                        e->position().toPoint().x(), e->position().toPoint().y());
+        });
 }
 
 void TButton::mouseReleaseEvent(QMouseEvent* e)
 {
     QPushButton::mouseReleaseEvent(e);
     if (OnMouseUp)
-        OnMouseUp(this, ButtonFromQt(e->button()), TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()),
-                  e->position().toPoint().x(), e->position().toPoint().y());
+        CallGuarded([&] {
+            OnMouseUp(this, ButtonFromQt(e->button()), TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()),
+                      e->position().toPoint().x(), e->position().toPoint().y());
+        });
 }
 
 void TButton::mouseMoveEvent(QMouseEvent* e)
 {
     QPushButton::mouseMoveEvent(e);
     if (OnMouseMove)
-        OnMouseMove(this, TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()), e->position().toPoint().x(),
-                    e->position().toPoint().y());
+        CallGuarded([&] {
+            OnMouseMove(this, TCustomControl::ShiftFromQt(e->modifiers(), e->buttons()), e->position().toPoint().x(),
+                        e->position().toPoint().y());
+        });
 }
 
 TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
