@@ -2,6 +2,7 @@
 
 #include "about/AboutImage.h"
 #include "about/Credits.h"
+#include "platform/Connect.h"
 #include "platform/OsVersion.h"
 
 #include <QCloseEvent>
@@ -72,7 +73,7 @@ TForm4::TForm4(TAudio& audio, QWidget* parent) : QDialog(parent), FAudio(audio)
     fadetimer->setObjectName(QStringLiteral("fadetimer"));
     fadetimer->setTimerType(Qt::PreciseTimer);
     fadetimer->setInterval(kFadeInterval);
-    connect(fadetimer, &QTimer::timeout, this, [this] { fadetimerTimer(); });
+    Connect(fadetimer, &QTimer::timeout, this, [this] { fadetimerTimer(); });
 
     FormCreate();
 }
@@ -178,7 +179,7 @@ void TForm4::showEvent(QShowEvent* e)
             const QRect area = s->availableGeometry();
             move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
         }
-        FormShow();
+        CallGuarded([this] { FormShow(); });
     }
     QDialog::showEvent(e);
 }
@@ -186,19 +187,19 @@ void TForm4::showEvent(QShowEvent* e)
 void TForm4::hideEvent(QHideEvent* e)
 {
     if (!e->spontaneous())
-        FormHide();
+        CallGuarded([this] { FormHide(); });
     QDialog::hideEvent(e);
 }
 
 void TForm4::closeEvent(QCloseEvent* e)
 {
     bool CanClose = true;
-    FormCloseQuery(this, CanClose);
+    CallGuarded([&] { FormCloseQuery(this, CanClose); });
     if (!CanClose) {
         e->ignore();
         return;
     }
-    FormClose();
+    CallGuarded([this] { FormClose(); });
     e->accept();
     // Hiding ends the modal showing.
     done(QDialog::Rejected);

@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 #include "export/ThreeStates.h"
 #include "platform/Application.h"
+#include "platform/Connect.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -49,7 +50,7 @@ TThreeStatesWindow::TThreeStatesWindow(TForm1& form) : QWidget(&form, Qt::Tool),
     column->addStretch(1);
     scroll->setWidget(content);
     resize(220, FForm.height());
-    connect(FForm.PageControl1, &QTabWidget::currentChanged, this, [this] { ScheduleRefresh(); });
+    Connect(FForm.PageControl1, &QTabWidget::currentChanged, this, [this] { ScheduleRefresh(); });
 }
 
 TThreeStatesWindow::~TThreeStatesWindow() { qApp->removeEventFilter(this); }

@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
+#include "platform/Connect.h"
 #include "platform/DataFolders.h"
 #include "presets/PresetsDatabase.h"
 #include "presets/Unit7.h"
@@ -53,14 +54,14 @@ void TForm1::SetUpWindow()
     Exit1->setIcon(ExitPicture());
     EnableVisualResizing1->setIcon(VisualResizingPicture());
     About1->setIcon(AboutPicture());
-    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
-    connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+    Connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+    Connect(About1, &QAction::triggered, this, [this] { About1Click(); });
     // The handler sets the check mark itself: Qt's own toggle is undone first.
-    connect(EnableVisualResizing1, &QAction::triggered, this, [this](bool checked) {
+    Connect(EnableVisualResizing1, &QAction::triggered, this, [this](bool checked) {
         EnableVisualResizing1->setChecked(!checked);
         EnableVisualResizing1Click();
     });
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    Connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
 
     PageControl1->setDocumentMode(true);
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
@@ -143,7 +144,7 @@ void TForm1::FormCreate()
 void TForm1::closeEvent(QCloseEvent* e)
 {
     bool canClose = true;
-    FormCloseQuery(this, canClose);
+    CallGuarded([&] { FormCloseQuery(this, canClose); });
     if (canClose)
         e->accept();
     else

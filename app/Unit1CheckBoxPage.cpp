@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "app/Unit1Pages.h"
+#include "platform/Connect.h"
 
 namespace vbm {
 
@@ -17,11 +18,11 @@ void TForm1::SetUpCheckBoxPage()
     JvXPButton7->SetCaption(QStringLiteral("Set"));
     SetUpSaveButton(JvXPButton6);
 
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    Connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     Label5->OnClick = [this](TObject*) { Label5Click(); };
     JvXPButton5->OnClick = [this](TObject*) { JvXPButton5Click(); };
     JvXPButton7->OnClick = [this](TObject*) { JvXPButton7Click(); };
-    connect(CheckBox11, &QCheckBox::toggled, this, [this] { CheckBox11Click(); });
+    Connect(CheckBox11, &QCheckBox::toggled, this, [this] { CheckBox11Click(); });
     JvXPButton6->OnClick = [this](TObject*) { JvXPButton6Click(); };
 }
 

@@ -4,6 +4,7 @@
 #include "app/Design.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
+#include "platform/Connect.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -48,11 +49,11 @@ void TForm1::SetUpDesignMenu()
     File1->insertAction(Exit1, OpenDesign1);
     File1->insertAction(Exit1, SaveDesign1);
     File1->insertSeparator(Exit1);
-    connect(OpenDesign1, &QAction::triggered, this, [this] { OpenDesign1Click(); });
-    connect(SaveDesign1, &QAction::triggered, this, [this] { SaveDesign1Click(); });
+    Connect(OpenDesign1, &QAction::triggered, this, [this] { OpenDesign1Click(); });
+    Connect(SaveDesign1, &QAction::triggered, this, [this] { SaveDesign1Click(); });
     // Read when the menu opens, not at start: a program that only borrows the
     // window never touches the list.
-    connect(File1, &QMenu::aboutToShow, this, [this] { UpdateRecentDesignsMenu(); });
+    Connect(File1, &QMenu::aboutToShow, this, [this] { UpdateRecentDesignsMenu(); });
 }
 
 QStringList TForm1::RecentDesigns() { return RecentSettings().value(kRecentKey).toStringList(); }
@@ -83,7 +84,7 @@ void TForm1::UpdateRecentDesignsMenu()
         const QString& file = list[i];
         auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()), File1);
         a->setToolTip(file);
-        connect(a, &QAction::triggered, this, [this, file] { OpenDesignFile(file); });
+        Connect(a, &QAction::triggered, this, [this, file] { OpenDesignFile(file); });
         File1->insertAction(before, a);
         FRecentDesignActions << a;
     }

@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/Unit1Pages.h"
 #include "platform/Bitmap.h"
+#include "platform/Connect.h"
 #include "presets/PresetsDatabase.h"
 #include "presets/Unit7.h"
 
@@ -44,9 +45,9 @@ public:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
-            FDown();
+            CallGuarded(FDown);
         else if (e->type() == QEvent::MouseButtonRelease)
-            FUp();
+            CallGuarded(FUp);
         return false;
     }
 
@@ -141,7 +142,7 @@ void TForm1::SetUpGlassPage()
     Label23->setCursor(Qt::PointingHandCursor);
     ComboBox3->setEnabled(false);
 
-    connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
+    Connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
     Label24->OnClick = [this](TObject*) { Label24Click(); };
     dxButton2->OnClick = [this](TObject*) { dxButton2Click(); };
     dxButton3->OnClick = [this](TObject*) { dxButton3Click(); };
@@ -168,17 +169,17 @@ void TForm1::SetUpGlassPage()
     GBDownGradient->OnClick = [this](TObject*) { GBDownGradientClick(); };
     GBDownLight->OnClick = [this](TObject*) { GBDownLightClick(); };
     // A choice of the user's only: a selection made by code runs no handler.
-    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Select(); });
-    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
+    Connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Select(); });
+    Connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
     new PressWatcher(
         Label23, [this] { Label23MouseDown(); }, [this] { Label23MouseUp(); });
     Label23->OnMouseMove = [this](TObject*, TShiftState, int, int) { Label23MouseMove(); };
     Label23->OnMouseLeave = [this](TObject*) { Label23MouseLeave(); };
     Label23->OnClick = [this](TObject*) { Label23Click(); };
     // Also when code changes the state: the scheme and preset selections rely on it.
-    connect(CheckBox4, &QCheckBox::toggled, this, [this] { CheckBox4Click(); });
-    connect(CheckBox5, &QCheckBox::toggled, this, [this] { CheckBox5Click(); });
-    connect(CheckBox8, &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
+    Connect(CheckBox4, &QCheckBox::toggled, this, [this] { CheckBox4Click(); });
+    Connect(CheckBox5, &QCheckBox::toggled, this, [this] { CheckBox5Click(); });
+    Connect(CheckBox8, &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
     dxButton6->OnClick = [this](TObject*) { dxButton6Click(); };
 }
 

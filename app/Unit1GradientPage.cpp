@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "app/Unit1Pages.h"
+#include "platform/Connect.h"
 
 #include <QSignalBlocker>
 #include <algorithm>
@@ -46,7 +47,7 @@ void TForm1::SetUpGradientPage()
     ComboBox4->move(ComboBox4->x(), ComboBox4->y() + down);
     CheckBox7->move(CheckBox7->x(), CheckBox7->y() + down);
 
-    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    Connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
     Label12->OnClick = [this](TObject*) { Label12Click(); };
     Button11->OnClick = [this](TObject*) { Button11Click(); };
     JvSpinEdit1->OnChange = [this](TObject*) { JvSpinEdit1Change(); };
@@ -54,24 +55,24 @@ void TForm1::SetUpGradientPage()
     Button14->OnClick = [this](TObject*) { Button14Click(); };
     Button13->OnClick = [this](TObject*) { Button13Click(); };
     dxButton9->OnClick = [this](TObject*) { dxButton9Click(); };
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
-    connect(RadioButton4, &QRadioButton::toggled, this, [this](bool on) {
+    Connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
+    Connect(RadioButton4, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             RadioButton4Click();
     });
-    connect(RadioButton5, &QRadioButton::toggled, this, [this](bool on) {
+    Connect(RadioButton5, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             RadioButton5Click();
     });
-    connect(RadioButton6, &QRadioButton::toggled, this, [this](bool on) {
+    Connect(RadioButton6, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             RadioButton6Click();
     });
     JvSpinEdit3->OnChange = [this](TObject*) { JvSpinEdit3Change(); };
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-    connect(CheckBox6, &QCheckBox::toggled, this, [this] { CheckBox6Click(); });
-    connect(ComboBox4, &QComboBox::currentIndexChanged, this, [this] { ComboBox4Change(); });
-    connect(CheckBox7, &QCheckBox::toggled, this, [this] { CheckBox7Click(); });
+    Connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    Connect(CheckBox6, &QCheckBox::toggled, this, [this] { CheckBox6Click(); });
+    Connect(ComboBox4, &QComboBox::currentIndexChanged, this, [this] { ComboBox4Change(); });
+    Connect(CheckBox7, &QCheckBox::toggled, this, [this] { CheckBox7Click(); });
     Button12->OnClick = [this](TObject*) { Button12Click(); };
     Button10->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         Button10MouseDown(s, b, sh, x, y);

@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/Unit1Pages.h"
 #include "platform/Bitmap.h"
+#include "platform/Connect.h"
 
 #include <QFileInfo>
 
@@ -31,12 +32,12 @@ void TForm1::SetUpOfficePage()
     SetUpSizeEdit(JvSpinEdit9, 73);
     XPMenu1 = new TXPMenu(this);
 
-    connect(OfficeEdit, &QLineEdit::textChanged, this, [this] { OfficeEditChange(); });
+    Connect(OfficeEdit, &QLineEdit::textChanged, this, [this] { OfficeEditChange(); });
     Label25->OnClick = [this](TObject*) { Label25Click(); };
     JvXPButton3->OnClick = [this](TObject*) { JvXPButton3Click(); };
     JvSpinEdit8->OnChange = [this](TObject*) { JvSpinEdit8Change(); };
     JvSpinEdit9->OnChange = [this](TObject*) { JvSpinEdit9Change(); };
-    connect(CheckBox9, &QCheckBox::toggled, this, [this] { CheckBox9Click(); });
+    Connect(CheckBox9, &QCheckBox::toggled, this, [this] { CheckBox9Click(); });
     JvXPButton1->OnClick = [this](TObject*) { JvXPButton1Click(); };
     JvXPButton4->OnClick = [this](TObject*) { JvXPButton4Click(); };
     JvXPButton2->OnClick = [this](TObject*) { JvXPButton2Click(); };
@@ -45,7 +46,7 @@ void TForm1::SetUpOfficePage()
     };
     // The page's show and hide: it is shown while it is the current page,
     // which also holds for a window that is never put on the screen.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    Connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         const bool shown = PageControl1->currentWidget() == TabSheet1;
         if (shown && !XPMenu1->Active())
             TabSheet1Show(TabSheet1);

@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "app/Unit1Pages.h"
+#include "platform/Connect.h"
 
 namespace vbm {
 
@@ -17,11 +18,11 @@ void TForm1::SetUpRadioButtonPage()
     JvXPButton8->SetCaption(QStringLiteral("Set"));
     SetUpSaveButton(JvXPButton10);
 
-    connect(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(); });
+    Connect(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(); });
     Label6->OnClick = [this](TObject*) { Label6Click(); };
     JvXPButton9->OnClick = [this](TObject*) { JvXPButton9Click(); };
     JvXPButton8->OnClick = [this](TObject*) { JvXPButton8Click(); };
-    connect(CheckBox12, &QCheckBox::toggled, this, [this] { CheckBox12Click(); });
+    Connect(CheckBox12, &QCheckBox::toggled, this, [this] { CheckBox12Click(); });
     JvXPButton10->OnClick = [this](TObject*) { JvXPButton10Click(); };
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ThreeStatesWindow.h"
 #include "app/Unit1.h"
+#include "platform/Connect.h"
 
 #include <QMenuBar>
 
@@ -17,7 +18,7 @@ void TForm1::SetUpViewMenu()
     ThreeStates1->setObjectName(QStringLiteral("ThreeStates1"));
     ThreeStates1->setCheckable(true);
     // The handler sets the check mark itself, from the window's visibility.
-    connect(ThreeStates1, &QAction::triggered, this, [this] { ThreeStates1Click(); });
+    Connect(ThreeStates1, &QAction::triggered, this, [this] { ThreeStates1Click(); });
 }
 
 void TForm1::ThreeStates1Click()

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/Unit1Pages.h"
 #include "platform/Bitmap.h"
+#include "platform/Connect.h"
 
 #include <QFileInfo>
 
@@ -22,15 +23,15 @@ void TForm1::SetUpXPPage()
     SetUpSizeEdit(JvSpinEdit4, 33);
     SetUpSizeEdit(JvSpinEdit5, 73);
 
-    connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(); });
+    Connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(); });
     Label22->OnClick = [this](TObject*) { Label22Click(); };
     Button5->OnClick = [this](TObject*) { Button5Click(); };
     JvSpinEdit4->OnChange = [this](TObject*) { JvSpinEdit4Change(); };
     JvSpinEdit5->OnChange = [this](TObject*) { JvSpinEdit5Change(); };
     Button15->OnClick = [this](TObject*) { Button15Click(); };
     Button18->OnClick = [this](TObject*) { Button18Click(); };
-    connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
-    connect(CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Click(); });
+    Connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+    Connect(CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Click(); });
     Button16->OnClick = [this](TObject*) { Button16Click(); };
 }
 

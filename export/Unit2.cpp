@@ -2,6 +2,7 @@
 
 #include "export/Capture.h"
 #include "platform/Application.h"
+#include "platform/Connect.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -58,7 +59,7 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
         DirectoryListBox1->hideColumn(c);
     DirectoryListBox1->header()->hide();
     DirectoryListBox1->setGeometry(8, 8, 209, kListHeight);
-    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    Connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now) {
                 if (now.isValid() && FModel->filePath(now) != FDirectory) {
                     FDirectory = FModel->filePath(now);
@@ -70,7 +71,7 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
     DriveComboBox1->setGeometry(232, 8, 145, 19);
     DriveComboBox1->addItems(Drives());
-    connect(DriveComboBox1, &QComboBox::activated, this, [this] { DriveComboBox1Change(); });
+    Connect(DriveComboBox1, &QComboBox::activated, this, [this] { DriveComboBox1Change(); });
 
     Button1 = new TJvXPButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));

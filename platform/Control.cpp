@@ -457,10 +457,13 @@ void TCustomControl::SetMouseInside(bool inside)
     if (inside == FMouseInside)
         return;
     FMouseInside = inside;
-    if (inside)
-        CMMouseEnter();
-    else
-        CMMouseLeave();
+    // Also reached from enter, leave and hide events, outside any other guard.
+    CallGuarded([&] {
+        if (inside)
+            CMMouseEnter();
+        else
+            CMMouseLeave();
+    });
 }
 
 // Only a control that is shown and enabled can be under the mouse: hiding

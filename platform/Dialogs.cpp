@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/Application.h"
+#include "platform/Connect.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -95,8 +96,8 @@ TFontDialogForm::TFontDialogForm(const TFont& font, QWidget* owner) : QFontDialo
         current = FColorBox->count() - 1;
     }
     FColorBox->setCurrentIndex(current);
-    connect(FColorBox, &QComboBox::currentIndexChanged, this, [this] { ShowColorInSample(); });
-    connect(this, &QFontDialog::currentFontChanged, this, [this] { ShowColorInSample(); });
+    Connect(FColorBox, &QComboBox::currentIndexChanged, this, [this] { ShowColorInSample(); });
+    Connect(this, &QFontDialog::currentFontChanged, this, [this] { ShowColorInSample(); });
     for (QGroupBox* g : findChildren<QGroupBox*>()) {
         if (g->title() != QLatin1String("Effects") || !g->layout())
             continue;

@@ -1,5 +1,7 @@
 #include "platform/ScrollingCredits.h"
 
+#include "platform/Connect.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 
@@ -67,7 +69,7 @@ TCreditLine ParseCreditLine(const QString& line)
 TScrollingCredits::TScrollingCredits(QWidget* owner) : TCustomControl(owner)
 {
     FTimer.setInterval(FInterval);
-    connect(&FTimer, &QTimer::timeout, this, [this] { Step(); });
+    Connect(&FTimer, &QTimer::timeout, this, [this] { Step(); });
 }
 
 void TScrollingCredits::SetCredits(const QStringList& v)
@@ -184,9 +186,11 @@ void TScrollingCredits::mouseDoubleClickEvent(QMouseEvent* e)
     // arm a click for its release, so a double-click reports one click, then itself.
     if (e->button() != Qt::LeftButton)
         return TCustomControl::mouseDoubleClickEvent(e);
-    DblClick();
-    const QPoint p = e->position().toPoint();
-    MouseDown(TMouseButton::mbLeft, ShiftFromQt(e->modifiers(), e->buttons()) | ssDouble, p.x(), p.y());
+    CallGuarded([&] {
+        DblClick();
+        const QPoint p = e->position().toPoint();
+        MouseDown(TMouseButton::mbLeft, ShiftFromQt(e->modifiers(), e->buttons()) | ssDouble, p.x(), p.y());
+    });
 }
 
 }  // namespace vbm

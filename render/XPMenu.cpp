@@ -79,7 +79,9 @@ void TControlSubClass::PaintOver()
 
 bool TControlSubClass::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched != FControl)
+    // A control being destroyed still sends events, but is a button no more:
+    // it is let alone (and never cast to one).
+    if (!Qualifies(watched) || watched != FControl)
         return false;
     bool paint = true;
     switch (e->type()) {

@@ -2,6 +2,8 @@
 // the application's handler there and never unwind through Qt's frames.
 
 #include "platform/Application.h"
+#include "platform/Buttons.h"
+#include "platform/Connect.h"
 #include "platform/Control.h"
 #include "platform/Errors.h"
 #include "platform/SpinEdit.h"
@@ -9,11 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QStringListModel>
+#include <QTest>
 
 namespace vbm {
 namespace {
@@ -77,6 +84,66 @@ TEST(GuardedCalls, ASpinEditsChangeHandlerDoesNotThrowThroughTheSignal)
     EXPECT_NO_THROW(edit.findChild<QLineEdit*>()->setText(QStringLiteral("7")));
     ASSERT_EQ(boxes.Shown.size(), 1u);
     EXPECT_EQ(boxes.Shown[0].Text, QStringLiteral("'7' is not a valid integer value"));
+}
+
+// Real clicks and signals, delivered by Qt, into the program's slots and
+// handlers that throw: each error is shown once and the delivery carries on
+// (the sanitizer run also checks that no event leaks on the way).
+TEST(GuardedCalls, SlotsAndMouseHandlersShowTheirErrorsWhereQtCallsThem)
+{
+    test::MessageBoxRecorder boxes;
+    const auto fail = [](const char* where) { throw EFCreateError(QStringLiteral("Cannot save: %1").arg(where)); };
+
+    QCheckBox box;
+    box.resize(80, 20);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    bool toggledTo = false;
+    Connect(&box, &QCheckBox::toggled, &box, [&](bool on) {
+        toggledTo = on;
+        fail("toggled");
+    });
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_TRUE(toggledTo);
+
+    // A slot taking the first of a signal's two arguments gets that one.
+    QStringListModel model(QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    QItemSelectionModel selection(&model);
+    int currentRow = -1;
+    Connect(&selection, &QItemSelectionModel::currentChanged, &selection, [&](const QModelIndex& now) {
+        currentRow = now.row();
+        fail("currentChanged");
+    });
+    selection.setCurrentIndex(model.index(1, 0), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(currentRow, 1);
+
+    QComboBox combo;
+    combo.addItems({QStringLiteral("x"), QStringLiteral("y")});
+    Connect(&combo, &QComboBox::currentIndexChanged, &combo, [&] { fail("currentIndexChanged"); });
+    combo.setCurrentIndex(1);
+
+    TButton button;
+    button.resize(40, 20);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    button.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { fail("OnMouseDown"); };
+    QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+
+    TCustomControl control;
+    control.resize(20, 20);
+    control.OnMouseEnter = [&](TObject*) { fail("OnMouseEnter"); };
+    QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
+    QApplication::sendEvent(&control, &enter);
+
+    std::vector<QString> texts;
+    for (const TMessageBoxRequest& r : boxes.Shown)
+        texts.push_back(r.Text);
+    EXPECT_EQ(texts, (std::vector<QString>{
+                         QStringLiteral("Cannot save: toggled"), QStringLiteral("Cannot save: currentChanged"),
+                         QStringLiteral("Cannot save: currentIndexChanged"), QStringLiteral("Cannot save: OnMouseDown"),
+                         QStringLiteral("Cannot save: OnMouseEnter")}));
 }
 
 TEST(GuardedCalls, CallGuardedReportsEveryKindOfError)
