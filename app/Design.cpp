@@ -52,7 +52,7 @@ bool TDesignReader::Has(const char* key) { return FObject.contains(QLatin1String
 QJsonValue TDesignReader::Value(const char* key, QJsonValue::Type type, const char* kind)
 {
     FRead.insert(QLatin1String(key));
-    const QJsonValue v = FObject.value(QLatin1String(key));
+    QJsonValue v = FObject.value(QLatin1String(key));
     if (v.type() != type)
         Fail(key, QStringLiteral("must be %1").arg(kind ? QLatin1String(kind) : TypeName(type)));
     return v;
@@ -94,7 +94,7 @@ TFont TDesignReader::Font(const char* key, bool& hasColor)
         o.Fail("height", QStringLiteral("must not be 0"));
     TFontStyles style = 0;
     const QJsonValue styles = o.Value("style", QJsonValue::Array, "a list of bold, italic, underline, strikeout");
-    for (const QJsonValue& s : styles.toArray()) {
+    for (const auto& s : styles.toArray()) {
         bool known = false;
         for (const auto& k : kFontStyles)
             if (s.toString() == QLatin1String(k.Name)) {
@@ -114,7 +114,7 @@ TFont TDesignReader::Font(const char* key, bool& hasColor)
 
 QString TDesignReader::Choice(const char* key, const QStringList& allowed)
 {
-    const QString text = Text(key);
+    QString text = Text(key);
     if (!allowed.contains(text))
         Fail(key, QStringLiteral("\"%1\" is not one of: %2").arg(text, allowed.join(QStringLiteral(", "))));
     return text;
