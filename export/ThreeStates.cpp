@@ -40,7 +40,13 @@ public:
 
     TJvXPButton& XPPreview() override
     {
-        return Copy<TJvXPButton>(FSource.XPPreview(), [](TJvXPButton& c, const TJvXPButton& s) { c.Assign(s); });
+        return Copy<TJvXPButton>(FSource.XPPreview(), [](TJvXPButton& c, const TJvXPButton& s) {
+            c.Assign(s);
+            // The save sets a held focus aside for image 1 and gives it back:
+            // the copy holds it in its own window so that the same happens there.
+            if (s.IsActiveControl())
+                c.setFocus(Qt::OtherFocusReason);
+        });
     }
     bool XPEnabledChecked() const override { return FSource.XPEnabledChecked(); }
 

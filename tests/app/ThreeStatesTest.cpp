@@ -123,7 +123,7 @@ TEST_F(ThreeStatesTest, XPAfterChangesEqualsTheSavedFilesAndChangesNothing)
     f.Edit3->setText(QStringLiteral("Next"));
     TypeSpinValue(f.JvSpinEdit5, 90, [&f] { return f.dxButton1->Width(); });
     ExpectViewEqualsSave([&f] { f.Button16Click(); }, "XP");
-    // The save left the button focused: the view shows the focus ring as the next save does.
+    // The save left the button focused: the next save and the view both set it aside for image 1.
     ExpectViewEqualsSave([&f] { f.Button16Click(); }, "XP");
     SetCheck(f.CheckBox3, false);
     ExpectViewEqualsSave([&f] { f.Button16Click(); }, "XP");
