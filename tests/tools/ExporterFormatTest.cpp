@@ -6,6 +6,7 @@
 #include "export/Unit2.h"
 #include "platform/Audio.h"
 #include "tests/common/TestSupport.h"
+#include "tests/tools/ExporterRun.h"
 
 #include <gtest/gtest.h>
 
@@ -20,32 +21,6 @@
 
 namespace vbm {
 namespace {
-
-struct RunResult {
-    int ExitCode = -1;
-    QString Out, Err;
-};
-
-RunResult Export(const QStringList& args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
-    p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vantro-export"), args);
-    RunResult r;
-    if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) {
-        p.kill();
-        return r;
-    }
-    r.ExitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.Out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.Err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
-
-QStringList Files(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
 
 // The program's window and dialog; "Save" pressed inside the modal dialog
 // that the gradient page's "Save as BMP" opens.
@@ -112,7 +87,8 @@ TEST(ExporterFormatTest, FormatAndStripWriteWhatTheDialogsFormatChoiceWrites)
             p.Form2->SetExportFormat(c.Output);
             p.SaveGradient(gui.path());
         }
-        const RunResult r = Export(QStringList{"--look", "Windows", "--caption", "Go", "--out", tool.path()} + c.Args);
+        const RunResult r =
+            RunExporter(QStringList{"--look", "Windows", "--caption", "Go", "--out", tool.path()} + c.Args);
         EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
         ExpectSameFiles(gui.path(), tool.path(), c.Files);
     }
@@ -125,7 +101,7 @@ TEST(ExporterFormatTest, BadFormatExitsWith2AndWritesNothing)
                                     QStringList{"--format"}, QStringList{"--strip=yes"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         QTemporaryDir out;
-        const RunResult r = Export(QStringList{"--look", "Windows", "--out", out.path()} + args);
+        const RunResult r = RunExporter(QStringList{"--look", "Windows", "--out", out.path()} + args);
         EXPECT_EQ(r.ExitCode, 2) << r.Err.toStdString();
         EXPECT_TRUE(r.Err.contains(QStringLiteral("usage:")));
         EXPECT_TRUE(Files(out.path()).isEmpty());
@@ -134,7 +110,7 @@ TEST(ExporterFormatTest, BadFormatExitsWith2AndWritesNothing)
 
 TEST(ExporterFormatTest, HelpNamesTheNewOptions)
 {
-    const RunResult r = Export({"--help"});
+    const RunResult r = RunExporter({"--help"});
     EXPECT_EQ(r.ExitCode, 0);
     EXPECT_TRUE(r.Out.contains(QStringLiteral("  --format bmp|png ")));
     EXPECT_TRUE(r.Out.contains(QStringLiteral("  --strip ")));
@@ -156,7 +132,7 @@ TEST(ExporterFormatTest, DesignKeepsTheFormatChoiceAndTheExporterFollowsIt)
         OpenDesign(*p.Form1, design);
         EXPECT_EQ(p.Form2->ExportFormatKey(), QStringLiteral("png strip"));
     }
-    RunResult r = Export({"--design", design, "--out", out.path()});
+    RunResult r = RunExporter({"--design", design, "--out", out.path()});
     EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
     EXPECT_EQ(Files(out.path()), (QStringList{"BTN.css", "BTN.png"}));
     // A value the dialog does not offer refuses the design.
@@ -169,7 +145,7 @@ TEST(ExporterFormatTest, DesignKeepsTheFormatChoiceAndTheExporterFollowsIt)
     f.write(text);
     f.close();
     QTemporaryDir out2;
-    r = Export({"--design", design, "--out", out2.path()});
+    r = RunExporter({"--design", design, "--out", out2.path()});
     EXPECT_EQ(r.ExitCode, 1);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("exportFormat"))) << r.Err.toStdString();
     EXPECT_TRUE(Files(out2.path()).isEmpty());

@@ -3,6 +3,7 @@
 
 #include "platform/DialogAnswers.h"
 #include "tests/app/PageSaveFixture.h"
+#include "tests/tools/ExporterRun.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -16,15 +17,8 @@ protected:
     std::pair<int, QString> Run(QStringList args)
     {
         args << QStringLiteral("--out") << tool.path();
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QLatin1String(name));
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vantro-export"), args);
-        if (!p.waitForFinished(60000))
-            return {-1, p.errorString()};
-        return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+        const RunResult r = RunExporter(args);
+        return {r.ExitCode, r.Err};
     }
     void ExpectSameFiles(const QStringList& names)
     {

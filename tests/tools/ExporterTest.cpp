@@ -14,6 +14,7 @@
 #include "presets/PresetsDatabase.h"
 #include "tests/app/PageSaveFixture.h"
 #include "tests/common/TestSupport.h"
+#include "tests/tools/ExporterRun.h"
 
 #include <gtest/gtest.h>
 
@@ -32,37 +33,6 @@
 
 namespace vbm {
 namespace {
-
-QString ExporterPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/vantro-export"); }
-
-struct RunResult {
-    int ExitCode = -1;
-    QString Out;
-    QString Err;
-};
-
-RunResult RunExporter(const QStringList& args)
-{
-    QProcess p;
-    // No display and no platform choice inherited: the tool must pick its own.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
-    p.setProcessEnvironment(env);
-    p.start(ExporterPath(), args);
-    RunResult r;
-    if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) {
-        r.Err = p.errorString();
-        p.kill();
-        return r;
-    }
-    r.ExitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.Out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.Err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
-
-QStringList Files(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
 
 QByteArray ReadAll(const QString& path)
 {
