@@ -4,6 +4,8 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 
+#include <QUrl>
+
 #include <algorithm>
 
 namespace vbm {
@@ -84,7 +86,7 @@ QByteArray StripCss(const QString& baseName, const QString& stripFileName, int w
                       .arg(cls)
                       .arg(width)
                       .arg(height)
-                      .arg(CssString(stripFileName));
+                      .arg(CssString(QString::fromLatin1(QUrl::toPercentEncoding(stripFileName))));
     // Without the over and down pictures (a disabled button) the one picture stays.
     if (count >= 3)
         css += QStringLiteral(

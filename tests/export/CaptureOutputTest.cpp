@@ -122,8 +122,10 @@ TEST(CaptureOutputTest, CssRuleShowsPictures2And3OnHoverAndActive)
                                                                 ".BTN:active {\n"
                                                                 "  background-position: 0 -66px;\n"
                                                                 "}\n"));
-    // The file name is a CSS string: its quotes and backslashes are escaped.
-    EXPECT_TRUE(StripCss("a\"b", "a\"b\\.bmp", 1, 1, 1).contains("url(\"a\\\"b\\\\.bmp\")"));
+    // The file name is a relative URL: what would end or redirect it (quotes,
+    // backslashes, "#", "?", spaces, non-ASCII) is percent-encoded.
+    EXPECT_TRUE(StripCss("a\"b", "a\"b\\.bmp", 1, 1, 1).contains("url(\"a%22b%5C.bmp\")"));
+    EXPECT_TRUE(StripCss("x", "Next #1?é.png", 1, 1, 1).contains("url(\"Next%20%231%3F%C3%A9.png\")"));
 }
 
 TEST(CaptureOutputTest, BaseNamesBecomeCssClassesThatSelectExactlyThem)
