@@ -66,9 +66,11 @@ void TForm1::SetUpWindow()
     PageControl1->setDocumentMode(true);
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
     PageControl1->tabBar()->setDrawBase(false);
-    // The tabs take the system colours the rest of the window is drawn in.
+    // The tabs take the system colours the rest of the window is drawn in. The
+    // sheet sits on the tab bar alone: on the tab widget it would put every
+    // control of every page under the style-sheet style, a sixth of start-up.
     const auto css = [](TColor c) { return ToQColor(c).name(); };
-    PageControl1->setStyleSheet(
+    PageControl1->tabBar()->setStyleSheet(
         QStringLiteral("QTabBar::tab { border: 1px solid transparent; padding: 3px 8px; margin: 2px 1px; }"
                        "QTabBar::tab:selected { border: 1px solid %1; background: %2; }"
                        "QTabBar::tab:hover:!selected { border: 1px solid %3; background: %4; }")

@@ -157,6 +157,9 @@ void SaveBytesToFile(const QString& fileName, const QByteArray& data)
         errno = 0;
         if (!file.setPermissions(TargetPermissions(path)))
             throw fail(errno);
+        // The disk starts on it now, while the next picture is drawn: the
+        // commit's flushes then mostly wait for one journal commit. Only a hint.
+        ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
         // Closed until the commit: a long list must not hold a descriptor per file.
         file.close();
         group->FPending.push_back(std::move(pending));

@@ -245,6 +245,11 @@ int Run(int argc, char** argv)
             if (!save(command.Name))
                 code = kExitFailed;
         }
+        // The windows go first: the disk writes the pictures meanwhile, so the
+        // flush that follows mostly waits for what is left.
+        app.MessageBoxHook = nullptr;
+        form2.reset();
+        form1.reset();
         if (code == kExitOk)
             writes.Commit();
     } catch (const TUsageError& e) {
