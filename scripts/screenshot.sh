@@ -8,25 +8,15 @@ set -u
 BIN=$(realpath "$1")
 OUT=$(realpath -m "$2")
 WORK=$(mktemp -d /tmp/vbm-shot.XXXXXX)
-if [ $# -ge 3 ]; then DISP=":$3"; else
-  for n in $(seq 71 99); do [ -e /tmp/.X$n-lock ] || { DISP=":$n"; break; }; done
-fi
-Xvfb "$DISP" -screen 0 1024x640x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY="$DISP"
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/x-session.sh"
+x_session_start "$WORK" "${3:-}" 1024x640x24
 cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
-  [ -f "$XDG_RUNTIME_DIR/pulse/pid" ] && kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" 2>/dev/null
-  kill "$XVFB_PID" 2>/dev/null
+  x_session_stop
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-pulseaudio -n --daemonize=yes --exit-idle-time=-1 --system=false \
-  --load="module-null-sink sink_name=nullsink rate=44100 channels=2" \
-  --load=module-native-protocol-unix >"$WORK/pulse.log" 2>&1
-for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X${DISP#:}" ] && xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+start_pulse
 
 mkdir "$WORK/app"
 cp "$BIN" "$WORK/app/vantro-button-maker"

@@ -13,32 +13,14 @@ pass() { echo "PASS: $*"; }
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
 # Our own display and sound server; both stopped by PID at the end.
-for n in $(seq 71 99); do [ -e /tmp/.X$n-lock ] || { DISP=":$n"; break; }; done
-Xvfb "$DISP" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY="$DISP"
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-start_pulse() {
-  pulseaudio -n --daemonize=yes --exit-idle-time=-1 --system=false \
-    --load="module-null-sink sink_name=nullsink rate=44100 channels=2" \
-    --load=module-native-protocol-unix >"$WORK/pulse.log" 2>&1
-  for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && return 0; sleep 0.1; done
-  return 1
-}
-stop_pulse() {
-  [ -f "$XDG_RUNTIME_DIR/pulse/pid" ] && kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" 2>/dev/null
-  for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] || return 0; sleep 0.1; done
-  rm -f "$XDG_RUNTIME_DIR/pulse/native"
-}
+. "$(dirname "$0")/../../scripts/x-session.sh"
+x_session_start "$WORK"
 cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
-  stop_pulse
-  kill "$XVFB_PID" 2>/dev/null
+  x_session_stop
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 TITLE="Vantro Tool :: Vantro Button Maker :: Created by Korvel"
 APPDIR="$WORK/app"
