@@ -34,13 +34,13 @@ const TTextColor kTextColors[] = {
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.Edit4,
+    return {f.Controls().Edit4,
             [&f] { f.dxButton2Click(); },
-            [&f] { return f.XiButton1->Font(); },
-            f.JvSpinEdit6,
-            [&f] { return f.XiButton1->Height(); },
-            f.JvSpinEdit7,
-            [&f] { return f.XiButton1->Width(); }};
+            [&f] { return f.Controls().XiButton1->Font(); },
+            f.Controls().JvSpinEdit6,
+            [&f] { return f.Controls().XiButton1->Height(); },
+            f.Controls().JvSpinEdit7,
+            [&f] { return f.Controls().XiButton1->Width(); }};
 }
 
 QJsonObject Write(TForm1& f, const QDir& folder)
@@ -51,15 +51,15 @@ QJsonObject Write(TForm1& f, const QDir& folder)
         labels.insert(QLatin1String(kLabelNames[i]), ColorValue(glass[i].Label->Color()));
     // What the preview paints with; the panel shows the same after any "Set".
     for (const TTextColor& t : kTextColors)
-        text.insert(QLatin1String(t.Name), ColorValue(f.XiButton1->IndexedColor(t.Slot)));
+        text.insert(QLatin1String(t.Name), ColorValue(f.Controls().XiButton1->IndexedColor(t.Slot)));
     QJsonObject page{
-        {"scheme", f.ComboBox2->currentText()},
+        {"scheme", f.Controls().ComboBox2->currentText()},
         {"colors", labels},
         {"textColors", text},
-        {"gradient", f.CheckBox4->isChecked()},
+        {"gradient", f.Controls().CheckBox4->isChecked()},
         {"glyph", FileNameValue(folder, f.GlassGlyphFileName)},
-        {"transparentGlyph", f.CheckBox5->isChecked()},
-        {"enabled", f.CheckBox8->isChecked()},
+        {"transparentGlyph", f.Controls().CheckBox5->isChecked()},
+        {"enabled", f.Controls().CheckBox8->isChecked()},
     };
     WriteBasics(page, Basics(f));
     return page;
@@ -70,10 +70,10 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
     ReadBasics(in, steps, Basics(f));
     if (in.Has("scheme")) {
         QStringList schemes;
-        for (int i = 0; i < f.ComboBox2->count(); ++i)
-            schemes << f.ComboBox2->itemText(i);
+        for (int i = 0; i < f.Controls().ComboBox2->count(); ++i)
+            schemes << f.Controls().ComboBox2->itemText(i);
         steps.push_back([&f, i = int(schemes.indexOf(in.Choice("scheme", schemes)))] {
-            f.ComboBox2->setCurrentIndex(i);
+            f.Controls().ComboBox2->setCurrentIndex(i);
             f.ComboBox2Select();
         });
     }
@@ -93,24 +93,24 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
         for (const TTextColor& t : kTextColors)
             if (text.Has(t.Name))
                 steps.push_back([&f, &t, c = text.Color(t.Name)] {
-                    if (f.XiButton1->IndexedColor(t.Slot) != c || (f.*t.Panel)->Color() != c)
+                    if (f.Controls().XiButton1->IndexedColor(t.Slot) != c || (f.Controls().*t.Panel)->Color() != c)
                         ChooseColor(c, [&f, &t] { (f.*t.Click)(); });
                 });
         text.CheckAllRead();
     }
-    ReadCheck(in, "gradient", steps, f.CheckBox4);
+    ReadCheck(in, "gradient", steps, f.Controls().CheckBox4);
     ReadGlyph(
-        in, "glyph", steps, [&f] { f.dxButton7Click(); }, f.dxButton8, [&f] { f.dxButton8Click(); });
-    ReadCheck(in, "transparentGlyph", steps, f.CheckBox5);
-    ReadCheck(in, "enabled", steps, f.CheckBox8);
+        in, "glyph", steps, [&f] { f.dxButton7Click(); }, f.Controls().dxButton8, [&f] { f.dxButton8Click(); });
+    ReadCheck(in, "transparentGlyph", steps, f.Controls().CheckBox5);
+    ReadCheck(in, "enabled", steps, f.Controls().CheckBox8);
 }
 
 }  // namespace
 
 const TDesignPage& DesignGlassPage()
 {
-    static const TDesignPage page{"Glass", Write, Read, [](TForm1& f) { return f.Edit4; },
-                                  [](TForm1& f) { return f.TabSheet4; }};
+    static const TDesignPage page{"Glass", Write, Read, [](TForm1& f) { return f.Controls().Edit4; },
+                                  [](TForm1& f) { return f.Controls().TabSheet4; }};
     return page;
 }
 

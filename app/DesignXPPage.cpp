@@ -11,21 +11,21 @@ namespace {
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.Edit3,
+    return {f.Controls().Edit3,
             [&f] { f.Button5Click(); },
-            [&f] { return f.dxButton1->Font(); },
-            f.JvSpinEdit4,
-            [&f] { return f.dxButton1->Height(); },
-            f.JvSpinEdit5,
-            [&f] { return f.dxButton1->Width(); }};
+            [&f] { return f.Controls().dxButton1->Font(); },
+            f.Controls().JvSpinEdit4,
+            [&f] { return f.Controls().dxButton1->Height(); },
+            f.Controls().JvSpinEdit5,
+            [&f] { return f.Controls().dxButton1->Width(); }};
 }
 
 QJsonObject Write(TForm1& f, const QDir& folder)
 {
     QJsonObject page{
         {"glyph", FileNameValue(folder, f.XPGlyphFileName)},
-        {"wordWrap", f.CheckBox2->isChecked()},
-        {"enabled", f.CheckBox3->isChecked()},
+        {"wordWrap", f.Controls().CheckBox2->isChecked()},
+        {"enabled", f.Controls().CheckBox3->isChecked()},
     };
     WriteBasics(page, Basics(f));
     return page;
@@ -35,17 +35,17 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
     ReadBasics(in, steps, Basics(f));
     ReadGlyph(
-        in, "glyph", steps, [&f] { f.Button15Click(); }, f.Button18, [&f] { f.Button18Click(); });
-    ReadCheck(in, "wordWrap", steps, f.CheckBox2);
-    ReadCheck(in, "enabled", steps, f.CheckBox3);
+        in, "glyph", steps, [&f] { f.Button15Click(); }, f.Controls().Button18, [&f] { f.Button18Click(); });
+    ReadCheck(in, "wordWrap", steps, f.Controls().CheckBox2);
+    ReadCheck(in, "enabled", steps, f.Controls().CheckBox3);
 }
 
 }  // namespace
 
 const TDesignPage& DesignXPPage()
 {
-    static const TDesignPage page{"XP", Write, Read, [](TForm1& f) { return f.Edit3; },
-                                  [](TForm1& f) { return f.TabSheet3; }};
+    static const TDesignPage page{"XP", Write, Read, [](TForm1& f) { return f.Controls().Edit3; },
+                                  [](TForm1& f) { return f.Controls().TabSheet3; }};
     return page;
 }
 

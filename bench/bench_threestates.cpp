@@ -18,7 +18,8 @@ using namespace vbm;
 // The page's caption field.
 QLineEdit* CaptionOf(TForm1& f, int page)
 {
-    QLineEdit* const edits[] = {f.Edit2, f.Edit3, f.Edit4, f.OfficeEdit, f.Edit1, f.Edit5};
+    QLineEdit* const edits[] = {f.Controls().Edit2,      f.Controls().Edit3, f.Controls().Edit4,
+                                f.Controls().OfficeEdit, f.Controls().Edit1, f.Controls().Edit5};
     return edits[page];
 }
 
@@ -28,7 +29,7 @@ void BM_ThreeStatesAfterChange(benchmark::State& state)
     TNullAudio audio;
     TForm1 form(audio, folder.path() + QLatin1Char('/'));
     const int page = int(state.range(0));
-    form.PageControl1->setCurrentIndex(page);
+    form.Controls().PageControl1->setCurrentIndex(page);
     form.show();
     form.ThreeStates1Click();
     QApplication::processEvents();

@@ -10,25 +10,18 @@ class CheckBoxPage : public PageSaveTest {
 protected:
     MarkPage<TJvCheckBox> Page() const
     {
-        return {form->Edit1,
-                form->Label5,
-                form->JvXPButton5,
-                form->JvXPButton7,
-                form->CheckBox11,
-                form->JvXPButton6,
-                form->CheckBox10,
-                form->ScrollBox6,
-                form->ScrollBox7,
-                QStringLiteral("CheckBox"),
-                QStringLiteral("CheckBox")};
+        return {form->Controls().Edit1,       form->Controls().Label5,     form->Controls().JvXPButton5,
+                form->Controls().JvXPButton7, form->Controls().CheckBox11, form->Controls().JvXPButton6,
+                form->Controls().CheckBox10,  form->Controls().ScrollBox6, form->Controls().ScrollBox7,
+                QStringLiteral("CheckBox"),   QStringLiteral("CheckBox")};
     }
 };
 
 TEST_F(CheckBoxPage, StartsAt70By17AndClearingShrinksItToTheMark)
 {
-    EXPECT_EQ(
-        QRect(form->CheckBox10->Left(), form->CheckBox10->Top(), form->CheckBox10->Width(), form->CheckBox10->Height()),
-        QRect(15, 15, 70, 17));
+    EXPECT_EQ(QRect(form->Controls().CheckBox10->Left(), form->Controls().CheckBox10->Top(),
+                    form->Controls().CheckBox10->Width(), form->Controls().CheckBox10->Height()),
+              QRect(15, 15, 70, 17));
     CheckStartCaptionAndClear(Page());
 }
 
@@ -39,7 +32,7 @@ TEST_F(CheckBoxPage, BackColorPaintsThisPageOnly) { CheckBackgroundColour(Page()
 TEST_F(CheckBoxPage, SaveWritesUncheckedHoverCheckedAndKeepsTheCheck)
 {
     CheckSaveWritesThreeImagesAndRestoresTheState(*this, *form, Page(), [this](const QString& name) {
-        Save([this] { form->JvXPButton6->OnClick(form->JvXPButton6); }, name);
+        Save([this] { form->Controls().JvXPButton6->OnClick(form->Controls().JvXPButton6); }, name);
     });
 }
 

@@ -10,17 +10,10 @@ class RadioButtonPage : public PageSaveTest {
 protected:
     MarkPage<TJvRadioButton> Page() const
     {
-        return {form->Edit5,
-                form->Label6,
-                form->JvXPButton9,
-                form->JvXPButton8,
-                form->CheckBox12,
-                form->JvXPButton10,
-                form->JvRadioButton1,
-                form->ScrollBox7,
-                form->ScrollBox6,
-                QStringLiteral("RadioButton"),
-                QStringLiteral("RadioButton")};
+        return {form->Controls().Edit5,          form->Controls().Label6,      form->Controls().JvXPButton9,
+                form->Controls().JvXPButton8,    form->Controls().CheckBox12,  form->Controls().JvXPButton10,
+                form->Controls().JvRadioButton1, form->Controls().ScrollBox7,  form->Controls().ScrollBox6,
+                QStringLiteral("RadioButton"),   QStringLiteral("RadioButton")};
     }
 };
 
@@ -33,17 +26,17 @@ TEST_F(RadioButtonPage, BackColorPaintsThisPageOnly) { CheckBackgroundColour(Pag
 TEST_F(RadioButtonPage, SaveWritesUnselectedHoverSelectedAndKeepsTheSelection)
 {
     CheckSaveWritesThreeImagesAndRestoresTheState(*this, *form, Page(), [this](const QString& name) {
-        Save([this] { form->JvXPButton10->OnClick(form->JvXPButton10); }, name);
+        Save([this] { form->Controls().JvXPButton10->OnClick(form->Controls().JvXPButton10); }, name);
     });
 }
 
 TEST_F(RadioButtonPage, ClickingSelectsAndClickingAgainKeepsItSelected)
 {
     Show();
-    form->PageControl1->setCurrentWidget(form->TabSheet6);
+    form->Controls().PageControl1->setCurrentWidget(form->Controls().TabSheet6);
     for (int i = 0; i < 2; ++i) {
-        QTest::mouseClick(form->JvRadioButton1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 5));
-        EXPECT_TRUE(form->JvRadioButton1->Checked());
+        QTest::mouseClick(form->Controls().JvRadioButton1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 5));
+        EXPECT_TRUE(form->Controls().JvRadioButton1->Checked());
     }
 }
 
