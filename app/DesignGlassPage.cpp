@@ -34,12 +34,13 @@ const TTextColor kTextColors[] = {
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.Controls().Edit4,
+    const auto& ui = f.Controls();
+    return {ui.Edit4,
             [&f] { f.dxButton2Click(); },
             [&f] { return f.Controls().XiButton1->Font(); },
-            f.Controls().JvSpinEdit6,
+            ui.JvSpinEdit6,
             [&f] { return f.Controls().XiButton1->Height(); },
-            f.Controls().JvSpinEdit7,
+            ui.JvSpinEdit7,
             [&f] { return f.Controls().XiButton1->Width(); }};
 }
 
@@ -49,17 +50,18 @@ QJsonObject Write(TForm1& f, const QDir& folder)
     const auto glass = f.GlassColorLabels();
     for (std::size_t i = 0; i < glass.size(); ++i)
         labels.insert(QLatin1String(kLabelNames[i]), ColorValue(glass[i].Label->Color()));
+    const auto& ui = f.Controls();
     // What the preview paints with; the panel shows the same after any "Set".
     for (const TTextColor& t : kTextColors)
-        text.insert(QLatin1String(t.Name), ColorValue(f.Controls().XiButton1->IndexedColor(t.Slot)));
+        text.insert(QLatin1String(t.Name), ColorValue(ui.XiButton1->IndexedColor(t.Slot)));
     QJsonObject page{
-        {"scheme", f.Controls().ComboBox2->currentText()},
+        {"scheme", ui.ComboBox2->currentText()},
         {"colors", labels},
         {"textColors", text},
-        {"gradient", f.Controls().CheckBox4->isChecked()},
+        {"gradient", ui.CheckBox4->isChecked()},
         {"glyph", FileNameValue(folder, f.GlassGlyphFileName)},
-        {"transparentGlyph", f.Controls().CheckBox5->isChecked()},
-        {"enabled", f.Controls().CheckBox8->isChecked()},
+        {"transparentGlyph", ui.CheckBox5->isChecked()},
+        {"enabled", ui.CheckBox8->isChecked()},
     };
     WriteBasics(page, Basics(f));
     return page;
@@ -68,10 +70,11 @@ QJsonObject Write(TForm1& f, const QDir& folder)
 void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
     ReadBasics(in, steps, Basics(f));
+    const auto& ui = f.Controls();
     if (in.Has("scheme")) {
         QStringList schemes;
-        for (int i = 0; i < f.Controls().ComboBox2->count(); ++i)
-            schemes << f.Controls().ComboBox2->itemText(i);
+        for (int i = 0; i < ui.ComboBox2->count(); ++i)
+            schemes << ui.ComboBox2->itemText(i);
         steps.push_back([&f, i = int(schemes.indexOf(in.Choice("scheme", schemes)))] {
             f.Controls().ComboBox2->setCurrentIndex(i);
             f.ComboBox2Select();
@@ -98,11 +101,11 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
                 });
         text.CheckAllRead();
     }
-    ReadCheck(in, "gradient", steps, f.Controls().CheckBox4);
+    ReadCheck(in, "gradient", steps, ui.CheckBox4);
     ReadGlyph(
-        in, "glyph", steps, [&f] { f.dxButton7Click(); }, f.Controls().dxButton8, [&f] { f.dxButton8Click(); });
-    ReadCheck(in, "transparentGlyph", steps, f.Controls().CheckBox5);
-    ReadCheck(in, "enabled", steps, f.Controls().CheckBox8);
+        in, "glyph", steps, [&f] { f.dxButton7Click(); }, ui.dxButton8, [&f] { f.dxButton8Click(); });
+    ReadCheck(in, "transparentGlyph", steps, ui.CheckBox5);
+    ReadCheck(in, "enabled", steps, ui.CheckBox8);
 }
 
 }  // namespace

@@ -27,17 +27,19 @@ QStringList Texts(const QComboBox* box)
 
 QList<QRadioButton*> Justifications(TForm1& f)
 {
-    return {f.Controls().RadioButton4, f.Controls().RadioButton5, f.Controls().RadioButton6};
+    const auto& ui = f.Controls();
+    return {ui.RadioButton4, ui.RadioButton5, ui.RadioButton6};
 }
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.Controls().Edit2,
+    const auto& ui = f.Controls();
+    return {ui.Edit2,
             [&f] { f.Button11Click(); },
             [&f] { return f.Controls().Button10->Font(); },
-            f.Controls().JvSpinEdit1,
+            ui.JvSpinEdit1,
             [&f] { return f.Controls().Button10->Height(); },
-            f.Controls().JvSpinEdit2,
+            ui.JvSpinEdit2,
             [&f] { return f.Controls().Button10->Width(); }};
 }
 
@@ -47,17 +49,18 @@ QJsonObject Write(TForm1& f, const QDir&)
     for (QRadioButton* r : Justifications(f))
         if (r->isChecked())
             justify = r->text();
-    const QListWidgetItem* style = f.Controls().ListBox1->currentItem();
+    const auto& ui = f.Controls();
+    const QListWidgetItem* style = ui.ListBox1->currentItem();
     QJsonObject page{
-        {"beginColor", ColorValue(f.Controls().Panel2->Color())},
-        {"endColor", ColorValue(f.Controls().Panel3->Color())},
+        {"beginColor", ColorValue(ui.Panel2->Color())},
+        {"endColor", ColorValue(ui.Panel3->Color())},
         {"gradientStyle", style ? style->text() : QString()},
-        {"textStyle", f.Controls().ComboBox4->currentText()},
-        {"heavy", f.Controls().CheckBox7->isChecked()},
+        {"textStyle", ui.ComboBox4->currentText()},
+        {"heavy", ui.CheckBox7->isChecked()},
         {"justify", justify},
-        {"frame", f.Controls().JvSpinEdit3->Value()},
-        {"swapColors", f.Controls().CheckBox1->isChecked()},
-        {"enabled", f.Controls().CheckBox6->isChecked()},
+        {"frame", ui.JvSpinEdit3->Value()},
+        {"swapColors", ui.CheckBox1->isChecked()},
+        {"enabled", ui.CheckBox6->isChecked()},
     };
     WriteBasics(page, Basics(f));
     return page;
@@ -71,19 +74,16 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
         steps.push_back([&f, c = in.Color("beginColor")] { ChooseColor(c, [&f] { f.Button14Click(); }); });
     if (in.Has("endColor"))
         steps.push_back([&f, c = in.Color("endColor")] { ChooseColor(c, [&f] { f.Button13Click(); }); });
+    const auto& ui = f.Controls();
     if (in.Has("gradientStyle"))
-        steps.push_back(
-            [&f, row = int(
-                     Texts(f.Controls().ListBox1).indexOf(in.Choice("gradientStyle", Texts(f.Controls().ListBox1))))] {
-                f.Controls().ListBox1->setCurrentRow(row);
-            });
+        steps.push_back([&f, row = int(Texts(ui.ListBox1).indexOf(in.Choice("gradientStyle", Texts(ui.ListBox1))))] {
+            f.Controls().ListBox1->setCurrentRow(row);
+        });
     if (in.Has("textStyle"))
-        steps.push_back(
-            [&f,
-             i = int(Texts(f.Controls().ComboBox4).indexOf(in.Choice("textStyle", Texts(f.Controls().ComboBox4))))] {
-                f.Controls().ComboBox4->setCurrentIndex(i);
-            });
-    ReadCheck(in, "heavy", steps, f.Controls().CheckBox7);
+        steps.push_back([&f, i = int(Texts(ui.ComboBox4).indexOf(in.Choice("textStyle", Texts(ui.ComboBox4))))] {
+            f.Controls().ComboBox4->setCurrentIndex(i);
+        });
+    ReadCheck(in, "heavy", steps, ui.CheckBox7);
     if (in.Has("justify")) {
         QStringList names;
         for (QRadioButton* r : Justifications(f))
@@ -92,12 +92,11 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
             [&f, i = int(names.indexOf(in.Choice("justify", names)))] { SetCheck(Justifications(f)[i], true); });
     }
     if (in.Has("frame"))
-        steps.push_back(
-            [&f, v = in.Int("frame", f.Controls().JvSpinEdit3->MinValue(), f.Controls().JvSpinEdit3->MaxValue())] {
-                f.Controls().JvSpinEdit3->SetValue(v);
-            });
-    ReadCheck(in, "swapColors", steps, f.Controls().CheckBox1);
-    ReadCheck(in, "enabled", steps, f.Controls().CheckBox6);
+        steps.push_back([&f, v = in.Int("frame", ui.JvSpinEdit3->MinValue(), ui.JvSpinEdit3->MaxValue())] {
+            f.Controls().JvSpinEdit3->SetValue(v);
+        });
+    ReadCheck(in, "swapColors", steps, ui.CheckBox1);
+    ReadCheck(in, "enabled", steps, ui.CheckBox6);
 }
 
 }  // namespace

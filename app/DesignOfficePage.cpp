@@ -12,12 +12,13 @@ namespace {
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.Controls().OfficeEdit,
+    const auto& ui = f.Controls();
+    return {ui.OfficeEdit,
             [&f] { f.JvXPButton3Click(); },
             [&f] { return f.Controls().OfficeButton->Font(); },
-            f.Controls().JvSpinEdit8,
+            ui.JvSpinEdit8,
             [&f] { return f.ShownOfficePreview()->Height(); },
-            f.Controls().JvSpinEdit9,
+            ui.JvSpinEdit9,
             [&f] { return f.ShownOfficePreview()->Width(); }};
 }
 

@@ -11,12 +11,13 @@ namespace {
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.Controls().Edit3,
+    const auto& ui = f.Controls();
+    return {ui.Edit3,
             [&f] { f.Button5Click(); },
             [&f] { return f.Controls().dxButton1->Font(); },
-            f.Controls().JvSpinEdit4,
+            ui.JvSpinEdit4,
             [&f] { return f.Controls().dxButton1->Height(); },
-            f.Controls().JvSpinEdit5,
+            ui.JvSpinEdit5,
             [&f] { return f.Controls().dxButton1->Width(); }};
 }
 
@@ -34,10 +35,11 @@ QJsonObject Write(TForm1& f, const QDir& folder)
 void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
     ReadBasics(in, steps, Basics(f));
+    const auto& ui = f.Controls();
     ReadGlyph(
-        in, "glyph", steps, [&f] { f.Button15Click(); }, f.Controls().Button18, [&f] { f.Button18Click(); });
-    ReadCheck(in, "wordWrap", steps, f.Controls().CheckBox2);
-    ReadCheck(in, "enabled", steps, f.Controls().CheckBox3);
+        in, "glyph", steps, [&f] { f.Button15Click(); }, ui.Button18, [&f] { f.Button18Click(); });
+    ReadCheck(in, "wordWrap", steps, ui.CheckBox2);
+    ReadCheck(in, "enabled", steps, ui.CheckBox3);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ using namespace vbm;
 // The page's caption field.
 QLineEdit* CaptionOf(TForm1& f, int page)
 {
-    QLineEdit* const edits[] = {f.Controls().Edit2,      f.Controls().Edit3, f.Controls().Edit4,
-                                f.Controls().OfficeEdit, f.Controls().Edit1, f.Controls().Edit5};
+    const auto& ui = f.Controls();
+    QLineEdit* const edits[] = {ui.Edit2, ui.Edit3, ui.Edit4, ui.OfficeEdit, ui.Edit1, ui.Edit5};
     return edits[page];
 }
 

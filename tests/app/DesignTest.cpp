@@ -33,79 +33,82 @@ QString FontText(const TFont& f)
 // Everything the gradient page shows and paints with, read from its controls and its preview.
 QStringList GradientState(TForm1& f)
 {
-    const TGradBtn& b = *f.Controls().Button10;
-    return {f.Controls().Edit2->text(),
+    const auto& ui = f.Controls();
+    const TGradBtn& b = *ui.Button10;
+    return {ui.Edit2->text(),
             b.Caption(),
             FontText(b.Font()),
-            QString::number(f.Controls().JvSpinEdit1->Value()),
-            QString::number(f.Controls().JvSpinEdit2->Value()),
+            QString::number(ui.JvSpinEdit1->Value()),
+            QString::number(ui.JvSpinEdit2->Value()),
             QString::number(b.Height()),
             QString::number(b.Width()),
-            Hex(f.Controls().Panel2->Color()),
-            Hex(f.Controls().Panel3->Color()),
+            Hex(ui.Panel2->Color()),
+            Hex(ui.Panel3->Color()),
             Hex(b.BeginColor()),
             Hex(b.EndColor()),
-            QString::number(f.Controls().ListBox1->currentRow()),
+            QString::number(ui.ListBox1->currentRow()),
             QString::number(int(b.GradientStyle())),
-            QString::number(f.Controls().ComboBox4->currentIndex()),
+            QString::number(ui.ComboBox4->currentIndex()),
             QString::number(int(b.TextStyle())),
-            QString::number(f.Controls().CheckBox7->isChecked()),
+            QString::number(ui.CheckBox7->isChecked()),
             QString::number(int(b.TextShadeType())),
-            QString::number(f.Controls().RadioButton4->isChecked()),
-            QString::number(f.Controls().RadioButton5->isChecked()),
-            QString::number(f.Controls().RadioButton6->isChecked()),
+            QString::number(ui.RadioButton4->isChecked()),
+            QString::number(ui.RadioButton5->isChecked()),
+            QString::number(ui.RadioButton6->isChecked()),
             QString::number(int(b.Justification())),
-            QString::number(f.Controls().JvSpinEdit3->Value()),
+            QString::number(ui.JvSpinEdit3->Value()),
             QString::number(b.BtnFrameSize()),
-            QString::number(f.Controls().CheckBox1->isChecked()),
+            QString::number(ui.CheckBox1->isChecked()),
             QString::number(b.SwapColors()),
-            QString::number(f.Controls().CheckBox6->isChecked()),
+            QString::number(ui.CheckBox6->isChecked()),
             QString::number(b.Enabled())};
 }
 
 QStringList XPState(TForm1& f)
 {
-    const TJvXPButton& b = *f.Controls().dxButton1;
+    const auto& ui = f.Controls();
+    const TJvXPButton& b = *ui.dxButton1;
     QStringList glyph{QString::number(b.Glyph().Width()), QString::number(b.Glyph().Height())};
     for (int y = 0; y < b.Glyph().Height(); ++y)
         for (int x = 0; x < b.Glyph().Width(); ++x)
             glyph << Hex(b.Glyph().Pixel(x, y));
-    return QStringList{f.Controls().Edit3->text(),
+    return QStringList{ui.Edit3->text(),
                        b.Caption(),
                        FontText(b.Font()),
-                       QString::number(f.Controls().JvSpinEdit4->Value()),
-                       QString::number(f.Controls().JvSpinEdit5->Value()),
+                       QString::number(ui.JvSpinEdit4->Value()),
+                       QString::number(ui.JvSpinEdit5->Value()),
                        QString::number(b.Height()),
                        QString::number(b.Width()),
-                       QString::number(f.Controls().Button18->Enabled()),
-                       QString::number(f.Controls().CheckBox2->isChecked()),
+                       QString::number(ui.Button18->Enabled()),
+                       QString::number(ui.CheckBox2->isChecked()),
                        QString::number(b.WordWrap()),
-                       QString::number(f.Controls().CheckBox3->isChecked()),
+                       QString::number(ui.CheckBox3->isChecked()),
                        QString::number(b.Enabled())} +
            glyph;
 }
 
 QStringList GlassState(TForm1& f)
 {
-    const TXiButton& b = *f.Controls().XiButton1;
-    QStringList s{f.Controls().Edit4->text(),
+    const auto& ui = f.Controls();
+    const TXiButton& b = *ui.XiButton1;
+    QStringList s{ui.Edit4->text(),
                   b.Caption(),
                   FontText(b.Font()),
-                  QString::number(f.Controls().JvSpinEdit6->Value()),
-                  QString::number(f.Controls().JvSpinEdit7->Value()),
+                  QString::number(ui.JvSpinEdit6->Value()),
+                  QString::number(ui.JvSpinEdit7->Value()),
                   QString::number(b.Height()),
                   QString::number(b.Width()),
-                  f.Controls().ComboBox2->currentText(),
-                  QString::number(f.Controls().CheckBox4->isChecked()),
+                  ui.ComboBox2->currentText(),
+                  QString::number(ui.CheckBox4->isChecked()),
                   QString::number(b.Gradient()),
-                  QString::number(f.Controls().CheckBox5->isChecked()),
+                  QString::number(ui.CheckBox5->isChecked()),
                   QString::number(b.TransparentGlyph()),
-                  QString::number(f.Controls().CheckBox8->isChecked()),
+                  QString::number(ui.CheckBox8->isChecked()),
                   QString::number(b.Enabled()),
-                  QString::number(f.Controls().dxButton8->Enabled()),
-                  Hex(f.Controls().Panel4->Color()),
-                  Hex(f.Controls().Panel5->Color()),
-                  Hex(f.Controls().Panel6->Color())};
+                  QString::number(ui.dxButton8->Enabled()),
+                  Hex(ui.Panel4->Color()),
+                  Hex(ui.Panel5->Color()),
+                  Hex(ui.Panel6->Color())};
     // Every colour slot the preview paints with, and every label.
     for (int slot = 0; slot < 24; ++slot)
         s << Hex(b.IndexedColor(slot));
@@ -129,17 +132,18 @@ QStringList Pixels(const TBitmap& b)
 
 QStringList OfficeState(TForm1& f)
 {
-    QStringList s{f.Controls().OfficeEdit->text(),
-                  QString::number(f.Controls().JvSpinEdit8->Value()),
-                  QString::number(f.Controls().JvSpinEdit9->Value()),
-                  QString::number(f.Controls().CheckBox9->isChecked()),
-                  QString::number(f.Controls().JvXPButton4->Enabled()),
+    const auto& ui = f.Controls();
+    QStringList s{ui.OfficeEdit->text(),
+                  QString::number(ui.JvSpinEdit8->Value()),
+                  QString::number(ui.JvSpinEdit9->Value()),
+                  QString::number(ui.CheckBox9->isChecked()),
+                  QString::number(ui.JvXPButton4->Enabled()),
                   f.OfficeGlyphFileName};
     // Both previews: the page keeps them alike, and shows exactly one.
-    for (TButton* b : {f.Controls().OfficeButton, static_cast<TButton*>(f.Controls().OfficeButtonGlyph)})
+    for (TButton* b : {ui.OfficeButton, static_cast<TButton*>(ui.OfficeButtonGlyph)})
         s << b->Caption() << FontText(b->Font()) << QString::number(b->Height()) << QString::number(b->Width())
           << QString::number(b->Enabled()) << QString::number(b->Visible());
-    return s + Pixels(f.Controls().OfficeButtonGlyph->Glyph());
+    return s + Pixels(ui.OfficeButtonGlyph->Glyph());
 }
 
 template <class TMark>
@@ -157,13 +161,14 @@ QStringList MarkState(QLineEdit* edit, const TMark& mark, const TScrollBox& back
 
 QStringList CheckBoxState(TForm1& f)
 {
-    return MarkState(f.Controls().Edit1, *f.Controls().CheckBox10, *f.Controls().ScrollBox6, *f.Controls().CheckBox11);
+    const auto& ui = f.Controls();
+    return MarkState(ui.Edit1, *ui.CheckBox10, *ui.ScrollBox6, *ui.CheckBox11);
 }
 
 QStringList RadioButtonState(TForm1& f)
 {
-    return MarkState(f.Controls().Edit5, *f.Controls().JvRadioButton1, *f.Controls().ScrollBox7,
-                     *f.Controls().CheckBox12);
+    const auto& ui = f.Controls();
+    return MarkState(ui.Edit5, *ui.JvRadioButton1, *ui.ScrollBox7, *ui.CheckBox12);
 }
 
 QStringList AllState(TForm1& f)
@@ -212,84 +217,90 @@ protected:
     void SetGradientPage()
     {
         TForm1& f = *form;
-        f.Controls().Edit2->setText(QStringLiteral("&Go on"));
+        const auto& ui = f.Controls();
+        ui.Edit2->setText(QStringLiteral("&Go on"));
         ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
         ChooseFontColor(clMaroon, [&f] { f.Button11Click(); });
-        f.Controls().JvSpinEdit1->SetValue(48);
-        f.Controls().JvSpinEdit2->SetValue(110);
+        ui.JvSpinEdit1->SetValue(48);
+        ui.JvSpinEdit2->SetValue(110);
         ChooseColor(clNavy, [&f] { f.Button14Click(); });
         ChooseColor(RGB(1, 2, 3), [&f] { f.Button13Click(); });
-        f.Controls().ListBox1->setCurrentRow(2);
-        f.Controls().ComboBox4->setCurrentIndex(1);
-        f.Controls().CheckBox7->click();
-        f.Controls().RadioButton6->click();
-        f.Controls().JvSpinEdit3->SetValue(4);
-        f.Controls().CheckBox1->click();
-        f.Controls().CheckBox6->click();
+        ui.ListBox1->setCurrentRow(2);
+        ui.ComboBox4->setCurrentIndex(1);
+        ui.CheckBox7->click();
+        ui.RadioButton6->click();
+        ui.JvSpinEdit3->SetValue(4);
+        ui.CheckBox1->click();
+        ui.CheckBox6->click();
     }
     void SetXPPage(const QString& glyph)
     {
         TForm1& f = *form;
-        f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet3);
-        f.Controls().Edit3->setText(QStringLiteral("A caption too long for one line"));
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet3);
+        ui.Edit3->setText(QStringLiteral("A caption too long for one line"));
         ChooseFont(QStringLiteral("Arial"), 13, fsUnderline | fsStrikeOut, [&f] { f.Button5Click(); });
         ChooseFontColor(clTeal, [&f] { f.Button5Click(); });
-        f.Controls().JvSpinEdit4->SetValue(44);
-        f.Controls().JvSpinEdit5->SetValue(120);
+        ui.JvSpinEdit4->SetValue(44);
+        ui.JvSpinEdit5->SetValue(120);
         ChooseFile(glyph, [&f] { f.Button15Click(); });
-        f.Controls().CheckBox2->click();
-        f.Controls().CheckBox3->click();
+        ui.CheckBox2->click();
+        ui.CheckBox3->click();
     }
 
     void SetGlassPage(const QString& glyph)
     {
         TForm1& f = *form;
-        f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet4);
-        f.Controls().Edit4->setText(QStringLiteral("Glass &pane"));
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet4);
+        ui.Edit4->setText(QStringLiteral("Glass &pane"));
         ChooseFont(QStringLiteral("Verdana"), 12, fsBold, [&f] { f.dxButton2Click(); });
-        f.Controls().JvSpinEdit6->SetValue(40);
-        f.Controls().JvSpinEdit7->SetValue(140);
-        f.Controls().ComboBox2->setCurrentIndex(f.Controls().ComboBox2->findText(QStringLiteral("Silver")));
+        ui.JvSpinEdit6->SetValue(40);
+        ui.JvSpinEdit7->SetValue(140);
+        ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Silver")));
         f.ComboBox2Select();
         ChooseColor(RGB(10, 20, 30), [&f] { f.GBMoveFaceClick(); });
         ChooseColor(RGB(200, 0, 0), [&f] { f.GBUpFocusClick(); });
         ChooseColor(RGB(0, 90, 0), [&f] { f.dxButton5Click(); });
-        f.Controls().CheckBox4->click();
+        ui.CheckBox4->click();
         ChooseFile(glyph, [&f] { f.dxButton7Click(); });
-        f.Controls().CheckBox5->click();
-        f.Controls().CheckBox8->click();
+        ui.CheckBox5->click();
+        ui.CheckBox8->click();
     }
 
     void SetOfficePage(const QString& glyph)
     {
         TForm1& f = *form;
-        f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet1);
-        f.Controls().OfficeEdit->setText(QStringLiteral("&Office"));
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet1);
+        ui.OfficeEdit->setText(QStringLiteral("&Office"));
         ChooseFont(QStringLiteral("Arial"), 13, fsBold, [&f] { f.JvXPButton3Click(); });
         ChooseFontColor(clMaroon, [&f] { f.JvXPButton3Click(); });
-        f.Controls().JvSpinEdit8->SetValue(40);
-        f.Controls().JvSpinEdit9->SetValue(110);
+        ui.JvSpinEdit8->SetValue(40);
+        ui.JvSpinEdit9->SetValue(110);
         ChooseFile(glyph, [&f] { f.JvXPButton1Click(); });
-        f.Controls().CheckBox9->click();
+        ui.CheckBox9->click();
     }
     void SetCheckBoxPage()
     {
         TForm1& f = *form;
-        f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet5);
-        f.Controls().Edit1->setText(QStringLiteral("I &agree"));
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet5);
+        ui.Edit1->setText(QStringLiteral("I &agree"));
         ChooseFont(QStringLiteral("Tahoma"), 16, fsItalic, [&f] { f.JvXPButton5Click(); });
         ChooseFontColor(clNavy, [&f] { f.JvXPButton5Click(); });
         ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
-        f.Controls().CheckBox11->click();
+        ui.CheckBox11->click();
     }
     void SetRadioButtonPage()
     {
         TForm1& f = *form;
-        f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet6);
-        f.Controls().Edit5->clear();
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet6);
+        ui.Edit5->clear();
         ChooseFont(QStringLiteral("Courier New"), 14, fsUnderline, [&f] { f.JvXPButton9Click(); });
         ChooseColor(0x00336699, [&f] { f.JvXPButton8Click(); });
-        f.Controls().CheckBox12->click();
+        ui.CheckBox12->click();
     }
 
     QTemporaryDir settings, files;
@@ -465,10 +476,11 @@ TEST_F(DesignTest, FileMenuKeepsExitLastAndListsRecentDesignsNewestFirst)
     form->UpdateRecentDesignsMenu();
     EXPECT_EQ(texts(),
               (QStringList{"Open Design...", "Save Design...", "-", "&1 a.vbmdesign", "&2 b.vbmdesign", "-", "&Exit"}));
+    const auto& ui = form->Controls();
     // A recent entry opens its design.
-    form->Controls().Edit2->setText(QStringLiteral("changed"));
-    form->Controls().File1->actions()[3]->trigger();
-    EXPECT_EQ(form->Controls().Edit2->text(), QStringLiteral("Button"));
+    ui.Edit2->setText(QStringLiteral("changed"));
+    ui.File1->actions()[3]->trigger();
+    EXPECT_EQ(ui.Edit2->text(), QStringLiteral("Button"));
     EXPECT_TRUE(boxes.Shown.empty());
 }
 

@@ -10,17 +10,25 @@ class CheckBoxPage : public PageSaveTest {
 protected:
     MarkPage<TJvCheckBox> Page() const
     {
-        return {form->Controls().Edit1,       form->Controls().Label5,     form->Controls().JvXPButton5,
-                form->Controls().JvXPButton7, form->Controls().CheckBox11, form->Controls().JvXPButton6,
-                form->Controls().CheckBox10,  form->Controls().ScrollBox6, form->Controls().ScrollBox7,
-                QStringLiteral("CheckBox"),   QStringLiteral("CheckBox")};
+        const auto& ui = form->Controls();
+        return {ui.Edit1,
+                ui.Label5,
+                ui.JvXPButton5,
+                ui.JvXPButton7,
+                ui.CheckBox11,
+                ui.JvXPButton6,
+                ui.CheckBox10,
+                ui.ScrollBox6,
+                ui.ScrollBox7,
+                QStringLiteral("CheckBox"),
+                QStringLiteral("CheckBox")};
     }
 };
 
 TEST_F(CheckBoxPage, StartsAt70By17AndClearingShrinksItToTheMark)
 {
-    EXPECT_EQ(QRect(form->Controls().CheckBox10->Left(), form->Controls().CheckBox10->Top(),
-                    form->Controls().CheckBox10->Width(), form->Controls().CheckBox10->Height()),
+    const auto& ui = form->Controls();
+    EXPECT_EQ(QRect(ui.CheckBox10->Left(), ui.CheckBox10->Top(), ui.CheckBox10->Width(), ui.CheckBox10->Height()),
               QRect(15, 15, 70, 17));
     CheckStartCaptionAndClear(Page());
 }

@@ -36,11 +36,12 @@ TEST_F(PageLooks, ClearLinksShowTheirWholeBoldText)
 TEST_F(PageLooks, TextStyleBoxHasSixteenPixelItemsAndSitsInsideItsGroupFrame)
 {
     Show();
-    QComboBox* box = form->Controls().ComboBox4;
+    const auto& ui = form->Controls();
+    QComboBox* box = ui.ComboBox4;
     // The closed box lies wholly inside the frame, below the group's title.
-    EXPECT_TRUE(form->Controls().GroupBox8->contentsRect().contains(box->geometry()))
-        << box->geometry().top() << " below " << form->Controls().GroupBox8->contentsRect().top();
-    EXPECT_TRUE(form->Controls().GroupBox8->contentsRect().contains(form->Controls().CheckBox7->geometry()));
+    EXPECT_TRUE(ui.GroupBox8->contentsRect().contains(box->geometry()))
+        << box->geometry().top() << " below " << ui.GroupBox8->contentsRect().top();
+    EXPECT_TRUE(ui.GroupBox8->contentsRect().contains(ui.CheckBox7->geometry()));
     EXPECT_EQ(box->geometry().size(), QSize(81, 21));
     EXPECT_EQ(box->x(), 24);
     box->showPopup();

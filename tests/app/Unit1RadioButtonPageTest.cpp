@@ -10,10 +10,18 @@ class RadioButtonPage : public PageSaveTest {
 protected:
     MarkPage<TJvRadioButton> Page() const
     {
-        return {form->Controls().Edit5,          form->Controls().Label6,      form->Controls().JvXPButton9,
-                form->Controls().JvXPButton8,    form->Controls().CheckBox12,  form->Controls().JvXPButton10,
-                form->Controls().JvRadioButton1, form->Controls().ScrollBox7,  form->Controls().ScrollBox6,
-                QStringLiteral("RadioButton"),   QStringLiteral("RadioButton")};
+        const auto& ui = form->Controls();
+        return {ui.Edit5,
+                ui.Label6,
+                ui.JvXPButton9,
+                ui.JvXPButton8,
+                ui.CheckBox12,
+                ui.JvXPButton10,
+                ui.JvRadioButton1,
+                ui.ScrollBox7,
+                ui.ScrollBox6,
+                QStringLiteral("RadioButton"),
+                QStringLiteral("RadioButton")};
     }
 };
 
@@ -33,10 +41,11 @@ TEST_F(RadioButtonPage, SaveWritesUnselectedHoverSelectedAndKeepsTheSelection)
 TEST_F(RadioButtonPage, ClickingSelectsAndClickingAgainKeepsItSelected)
 {
     Show();
-    form->Controls().PageControl1->setCurrentWidget(form->Controls().TabSheet6);
+    const auto& ui = form->Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet6);
     for (int i = 0; i < 2; ++i) {
-        QTest::mouseClick(form->Controls().JvRadioButton1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 5));
-        EXPECT_TRUE(form->Controls().JvRadioButton1->Checked());
+        QTest::mouseClick(ui.JvRadioButton1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 5));
+        EXPECT_TRUE(ui.JvRadioButton1->Checked());
     }
 }
 

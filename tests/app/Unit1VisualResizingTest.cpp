@@ -111,16 +111,17 @@ TEST_F(VisualResizing, MenuItemCaptionCheckAndAFreshMoverEachTime)
 
 TEST_F(VisualResizing, StartingOnTheGradientPagePressesAndReleasesThePreviewOnce)
 {
-    form->Controls().CheckBox1->setChecked(true);  // colours exchanged while pressed, and back
-    const TColor begin = form->Controls().Button10->BeginColor(), end = form->Controls().Button10->EndColor();
-    form->Controls().Edit2->setFocus();
+    const auto& ui = form->Controls();
+    ui.CheckBox1->setChecked(true);  // colours exchanged while pressed, and back
+    const TColor begin = ui.Button10->BeginColor(), end = ui.Button10->EndColor();
+    ui.Edit2->setFocus();
     Toggle();
-    ExpectNodesAround(form->Controls().Button10);
-    EXPECT_TRUE(form->Controls().Button10->ButtonUp());
-    EXPECT_EQ(form->Controls().Button10->BeginColor(), begin);
-    EXPECT_EQ(form->Controls().Button10->EndColor(), end);
+    ExpectNodesAround(ui.Button10);
+    EXPECT_TRUE(ui.Button10->ButtonUp());
+    EXPECT_EQ(ui.Button10->BeginColor(), begin);
+    EXPECT_EQ(ui.Button10->EndColor(), end);
     // The press asked for the focus.
-    EXPECT_EQ(form->focusWidget(), form->Controls().Button10);
+    EXPECT_EQ(form->focusWidget(), ui.Button10);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_FALSE(form->Mover->Dragging());
 }
@@ -217,71 +218,73 @@ TEST_F(VisualResizing, ShiftDragOfThePreviewResizesItButLeavesTheSpinEditsAlone)
 
 TEST_F(VisualResizing, PreviewsRunNoneOfTheirOwnHandlersWhileOnAndAllOfThemAfter)
 {
+    const auto& ui = form->Controls();
     // The gradient preview's own mouse-down handler acts on the right button:
     // it sets the colours from the swatches the other way round.
-    form->Controls().CheckBox1->setChecked(false);
-    const TColor panel2 = form->Controls().Panel2->Color(), panel3 = form->Controls().Panel3->Color();
+    ui.CheckBox1->setChecked(false);
+    const TColor panel2 = ui.Panel2->Color(), panel3 = ui.Panel3->Color();
     ASSERT_NE(panel2, panel3);
     int gradientClicks = 0, gradientMoves = 0, gradientUps = 0, xpCalls = 0;
-    form->Controls().Button10->OnClick = [&](TObject*) { ++gradientClicks; };
-    form->Controls().Button10->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++gradientMoves; };
-    form->Controls().Button10->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++gradientUps; };
-    form->Controls().dxButton1->OnClick = [&](TObject*) { ++xpCalls; };
-    form->Controls().dxButton1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpCalls; };
-    form->Controls().dxButton1->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++xpCalls; };
-    form->Controls().dxButton1->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpCalls; };
+    ui.Button10->OnClick = [&](TObject*) { ++gradientClicks; };
+    ui.Button10->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++gradientMoves; };
+    ui.Button10->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++gradientUps; };
+    ui.dxButton1->OnClick = [&](TObject*) { ++xpCalls; };
+    ui.dxButton1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpCalls; };
+    ui.dxButton1->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++xpCalls; };
+    ui.dxButton1->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpCalls; };
 
     Toggle();
     gradientClicks = gradientMoves = gradientUps = 0;  // the start's own press went through the mover
-    Click(form->Controls().Button10, {10, 10}, Qt::RightButton);
-    Click(form->Controls().Button10, {10, 10});
-    EXPECT_EQ(form->Controls().Button10->BeginColor(), panel2);
+    Click(ui.Button10, {10, 10}, Qt::RightButton);
+    Click(ui.Button10, {10, 10});
+    EXPECT_EQ(ui.Button10->BeginColor(), panel2);
     EXPECT_EQ(gradientClicks + gradientMoves + gradientUps, 0);
-    form->Controls().PageControl1->setCurrentIndex(1);
-    Click(form->Controls().dxButton1, {10, 10});
+    ui.PageControl1->setCurrentIndex(1);
+    Click(ui.dxButton1, {10, 10});
     EXPECT_EQ(xpCalls, 0);
     Toggle();
 
-    Click(form->Controls().dxButton1, {10, 10});
+    Click(ui.dxButton1, {10, 10});
     EXPECT_GE(xpCalls, 4);  // click, down, move(s), up
-    form->Controls().PageControl1->setCurrentIndex(0);
-    Click(form->Controls().Button10, {10, 10});
+    ui.PageControl1->setCurrentIndex(0);
+    Click(ui.Button10, {10, 10});
     EXPECT_EQ(gradientClicks, 1);
     EXPECT_GE(gradientMoves, 1);
     EXPECT_EQ(gradientUps, 1);
-    Click(form->Controls().Button10, {10, 10}, Qt::RightButton);
-    EXPECT_EQ(form->Controls().Button10->BeginColor(), panel3);
-    EXPECT_EQ(form->Controls().Button10->EndColor(), panel2);
+    Click(ui.Button10, {10, 10}, Qt::RightButton);
+    EXPECT_EQ(ui.Button10->BeginColor(), panel3);
+    EXPECT_EQ(ui.Button10->EndColor(), panel2);
 }
 
 TEST_F(VisualResizing, PageChangesWhileOnMoveTheNodesToTheShownPreview)
 {
+    const auto& ui = form->Controls();
     // Started on the check box page: nothing anywhere visible.
-    form->Controls().PageControl1->setCurrentIndex(4);
+    ui.PageControl1->setCurrentIndex(4);
     Toggle();
     for (int i = 0; i < TMover::NodeCount; ++i)
         EXPECT_FALSE(Node(i)->isVisible()) << i;
     EXPECT_EQ(form->Mover->Target(), nullptr);
 
-    form->Controls().PageControl1->setCurrentIndex(1);
-    ExpectNodesAround(form->Controls().dxButton1);
-    form->Controls().PageControl1->setCurrentIndex(0);
-    ExpectNodesAround(form->Controls().Button10);
+    ui.PageControl1->setCurrentIndex(1);
+    ExpectNodesAround(ui.dxButton1);
+    ui.PageControl1->setCurrentIndex(0);
+    ExpectNodesAround(ui.Button10);
     // The radio button page: the nodes stay where they were, hidden with their page.
-    form->Controls().PageControl1->setCurrentIndex(5);
-    EXPECT_EQ(form->Mover->Target(), form->Controls().Button10);
+    ui.PageControl1->setCurrentIndex(5);
+    EXPECT_EQ(form->Mover->Target(), ui.Button10);
     EXPECT_FALSE(Node(4)->isVisible());
-    EXPECT_TRUE(Node(4)->isVisibleTo(form->Controls().Button10->parentWidget()));
-    form->Controls().PageControl1->setCurrentIndex(1);
-    ExpectNodesAround(form->Controls().dxButton1);
+    EXPECT_TRUE(Node(4)->isVisibleTo(ui.Button10->parentWidget()));
+    ui.PageControl1->setCurrentIndex(1);
+    ExpectNodesAround(ui.dxButton1);
     // A drag then writes the XP page's spin edits, not the gradient page's.
-    const int gradientWidth = form->Controls().JvSpinEdit2->Value();
-    DragNode(3, form->Controls().dxButton1, {160, 10});
-    EXPECT_EQ(form->Controls().JvSpinEdit5->Value(), 155);
-    EXPECT_EQ(form->Controls().JvSpinEdit2->Value(), gradientWidth);
+    const int gradientWidth = ui.JvSpinEdit2->Value();
+    DragNode(3, ui.dxButton1, {160, 10});
+    EXPECT_EQ(ui.JvSpinEdit5->Value(), 155);
+    EXPECT_EQ(ui.JvSpinEdit2->Value(), gradientWidth);
     Toggle();
     // Off: page changes place nothing.
-    form->Controls().PageControl1->setCurrentIndex(0);
+    ui.PageControl1->setCurrentIndex(0);
     EXPECT_FALSE(form->Mover);
 }
 
@@ -290,25 +293,26 @@ TEST_F(VisualResizing, ExchangedPreviewsEachGetTheirOwnHandlersBack)
     // The shape of the office pair: the preview handed over to was attached
     // from the start and is added a second time; the one handed from is removed.
     int xpDowns = 0;
-    form->Controls().dxButton1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpDowns; };
-    form->ExchangeResizingPreview(form->Controls().dxButton1, form->Controls().Button10);  // off: nothing
-    form->Controls().PageControl1->setCurrentIndex(1);
+    const auto& ui = form->Controls();
+    ui.dxButton1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpDowns; };
+    form->ExchangeResizingPreview(ui.dxButton1, ui.Button10);  // off: nothing
+    ui.PageControl1->setCurrentIndex(1);
     Toggle();
     const int before = form->Mover->Controls().size();
-    form->ExchangeResizingPreview(form->Controls().dxButton1, form->Controls().Button10);
+    form->ExchangeResizingPreview(ui.dxButton1, ui.Button10);
     EXPECT_EQ(form->Mover->Controls().size(), before);
-    EXPECT_FALSE(form->Mover->Controls().contains(form->Controls().dxButton1));
-    EXPECT_EQ(form->Mover->Controls().count(form->Controls().Button10), 2);
-    Click(form->Controls().dxButton1, {5, 5});
+    EXPECT_FALSE(form->Mover->Controls().contains(ui.dxButton1));
+    EXPECT_EQ(form->Mover->Controls().count(ui.Button10), 2);
+    Click(ui.dxButton1, {5, 5});
     EXPECT_EQ(xpDowns, 0);
     Toggle();
 
-    Click(form->Controls().dxButton1, {5, 5});
+    Click(ui.dxButton1, {5, 5});
     EXPECT_EQ(xpDowns, 1);
-    form->Controls().PageControl1->setCurrentIndex(0);
-    form->Controls().CheckBox1->setChecked(false);
-    Click(form->Controls().Button10, {5, 5}, Qt::RightButton);
-    EXPECT_EQ(form->Controls().Button10->BeginColor(), form->Controls().Panel3->Color());
+    ui.PageControl1->setCurrentIndex(0);
+    ui.CheckBox1->setChecked(false);
+    Click(ui.Button10, {5, 5}, Qt::RightButton);
+    EXPECT_EQ(ui.Button10->BeginColor(), ui.Panel3->Color());
 }
 
 // The office page's glyph "Set" and "Remove" pressed with the mouse, the open
@@ -337,34 +341,35 @@ protected:
 TEST_F(OfficeResizing, SetAndRemoveHandResizingToTheShownButtonOfThePair)
 {
     Toggle();
-    ExpectNodesAround(form->Controls().OfficeButton);
+    const auto& ui = form->Controls();
+    ExpectNodesAround(ui.OfficeButton);
     PressSet();
-    ASSERT_TRUE(form->Controls().OfficeButtonGlyph->isVisible());
-    ExpectNodesAround(form->Controls().OfficeButtonGlyph);
-    EXPECT_FALSE(form->Mover->Controls().contains(form->Controls().OfficeButton));
-    EXPECT_TRUE(form->Mover->Controls().contains(form->Controls().OfficeButtonGlyph));
+    ASSERT_TRUE(ui.OfficeButtonGlyph->isVisible());
+    ExpectNodesAround(ui.OfficeButtonGlyph);
+    EXPECT_FALSE(form->Mover->Controls().contains(ui.OfficeButton));
+    EXPECT_TRUE(form->Mover->Controls().contains(ui.OfficeButtonGlyph));
 
     // A node drag sizes the bit button; on release both of the pair follow the edits.
-    DragNode(4, form->Controls().OfficeButtonGlyph, {100, 60});
-    EXPECT_EQ(form->Controls().OfficeButtonGlyph->geometry(), QRect(5, 5, 95, 55));
+    DragNode(4, ui.OfficeButtonGlyph, {100, 60});
+    EXPECT_EQ(ui.OfficeButtonGlyph->geometry(), QRect(5, 5, 95, 55));
     EXPECT_EQ(EditsHeight(), 55);
     EXPECT_EQ(EditsWidth(), 95);
-    EXPECT_EQ(form->Controls().OfficeButton->size(), QSize(95, 55));
+    EXPECT_EQ(ui.OfficeButton->size(), QSize(95, 55));
 
     // A second picture keeps the bit button shown and resized.
     PressSet();
-    ExpectNodesAround(form->Controls().OfficeButtonGlyph);
-    DragNode(5, form->Controls().OfficeButtonGlyph, {0, 45});
-    EXPECT_EQ(form->Controls().OfficeButtonGlyph->size(), QSize(95, 40));
+    ExpectNodesAround(ui.OfficeButtonGlyph);
+    DragNode(5, ui.OfficeButtonGlyph, {0, 45});
+    EXPECT_EQ(ui.OfficeButtonGlyph->size(), QSize(95, 40));
 
     PressRemove();
-    ASSERT_TRUE(form->Controls().OfficeButton->isVisible());
-    ExpectNodesAround(form->Controls().OfficeButton);
-    EXPECT_TRUE(form->Mover->Controls().contains(form->Controls().OfficeButton));
-    DragNode(3, form->Controls().OfficeButton, {60, 20});
-    EXPECT_EQ(form->Controls().OfficeButton->geometry(), QRect(5, 5, 55, 40));
+    ASSERT_TRUE(ui.OfficeButton->isVisible());
+    ExpectNodesAround(ui.OfficeButton);
+    EXPECT_TRUE(form->Mover->Controls().contains(ui.OfficeButton));
+    DragNode(3, ui.OfficeButton, {60, 20});
+    EXPECT_EQ(ui.OfficeButton->geometry(), QRect(5, 5, 55, 40));
     EXPECT_EQ(EditsWidth(), 55);
-    EXPECT_EQ(form->Controls().OfficeButtonGlyph->size(), QSize(55, 40));
+    EXPECT_EQ(ui.OfficeButtonGlyph->size(), QSize(55, 40));
     Toggle();
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
@@ -374,13 +379,14 @@ TEST_F(OfficeResizing, ShiftDragOfABitButtonRunsNoneOfItsOwnHandlersUntilTheMode
     // Its own mouse-up would put its size into the spin edits.
     Toggle();
     PressSet();
-    Press(form->Controls().OfficeButtonGlyph, {10, 10});
-    Move(form->Controls().OfficeButtonGlyph, {130, 90}, Qt::ShiftModifier);
-    Release(form->Controls().OfficeButtonGlyph, {130, 90});
-    EXPECT_EQ(form->Controls().OfficeButtonGlyph->size(), QSize(130, 90));
+    const auto& ui = form->Controls();
+    Press(ui.OfficeButtonGlyph, {10, 10});
+    Move(ui.OfficeButtonGlyph, {130, 90}, Qt::ShiftModifier);
+    Release(ui.OfficeButtonGlyph, {130, 90});
+    EXPECT_EQ(ui.OfficeButtonGlyph->size(), QSize(130, 90));
     EXPECT_EQ(EditsHeight(), 33);
     EXPECT_EQ(EditsWidth(), 73);
-    Click(form->Controls().OfficeButtonGlyph, {10, 10});
+    Click(ui.OfficeButtonGlyph, {10, 10});
     EXPECT_EQ(EditsWidth(), 73);
 
     // Handed back to the plain button and then switched off: the bit button,
@@ -388,44 +394,45 @@ TEST_F(OfficeResizing, ShiftDragOfABitButtonRunsNoneOfItsOwnHandlersUntilTheMode
     PressRemove();
     Toggle();
     PressSet();
-    ASSERT_EQ(form->Controls().OfficeButtonGlyph->size(), QSize(130, 90));
-    Click(form->Controls().OfficeButtonGlyph, {10, 10});
+    ASSERT_EQ(ui.OfficeButtonGlyph->size(), QSize(130, 90));
+    Click(ui.OfficeButtonGlyph, {10, 10});
     EXPECT_EQ(EditsHeight(), 90);
     EXPECT_EQ(EditsWidth(), 130);
-    EXPECT_EQ(form->Controls().OfficeButton->size(), QSize(130, 90));
+    EXPECT_EQ(ui.OfficeButton->size(), QSize(130, 90));
     // Nothing of the freed mover is left on the plain button.
     PressRemove();
-    EXPECT_FALSE(form->Controls().OfficeButton->OnMouseDown);
-    EXPECT_FALSE(form->Controls().OfficeButton->OnMouseMove);
-    EXPECT_FALSE(form->Controls().OfficeButton->OnClick);
-    Click(form->Controls().OfficeButton, {10, 10});
-    EXPECT_EQ(form->Controls().OfficeButton->size(), QSize(130, 90));
+    EXPECT_FALSE(ui.OfficeButton->OnMouseDown);
+    EXPECT_FALSE(ui.OfficeButton->OnMouseMove);
+    EXPECT_FALSE(ui.OfficeButton->OnClick);
+    Click(ui.OfficeButton, {10, 10});
+    EXPECT_EQ(ui.OfficeButton->size(), QSize(130, 90));
 }
 
 TEST_F(OfficeResizing, PageChangesFindTheShownButtonOfThePair)
 {
-    form->Controls().PageControl1->setCurrentIndex(0);
+    const auto& ui = form->Controls();
+    ui.PageControl1->setCurrentIndex(0);
     Toggle();
-    form->Controls().PageControl1->setCurrentIndex(3);
-    ExpectNodesAround(form->Controls().OfficeButton);
+    ui.PageControl1->setCurrentIndex(3);
+    ExpectNodesAround(ui.OfficeButton);
     PressSet();
-    form->Controls().PageControl1->setCurrentIndex(4);
+    ui.PageControl1->setCurrentIndex(4);
     EXPECT_FALSE(Node(4)->isVisible());
-    form->Controls().PageControl1->setCurrentIndex(3);
-    ExpectNodesAround(form->Controls().OfficeButtonGlyph);
-    form->Controls().PageControl1->setCurrentIndex(2);
-    ExpectNodesAround(form->Controls().XiButton1);
+    ui.PageControl1->setCurrentIndex(3);
+    ExpectNodesAround(ui.OfficeButtonGlyph);
+    ui.PageControl1->setCurrentIndex(2);
+    ExpectNodesAround(ui.XiButton1);
     // A drag on the glass page leaves the office edits alone.
-    DragNode(3, form->Controls().XiButton1, {120, 10});
+    DragNode(3, ui.XiButton1, {120, 10});
     EXPECT_EQ(EditsWidth(), 73);
-    form->Controls().PageControl1->setCurrentIndex(3);
-    ExpectNodesAround(form->Controls().OfficeButtonGlyph);
+    ui.PageControl1->setCurrentIndex(3);
+    ExpectNodesAround(ui.OfficeButtonGlyph);
     // Switched off on the office page, with the bit button shown.
     Toggle();
     EXPECT_FALSE(form->Mover);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(form->Controls().OfficeButtonGlyph->OnMouseUp);
+    EXPECT_TRUE(ui.OfficeButtonGlyph->OnMouseUp);
 }
 
 }  // namespace

@@ -166,21 +166,22 @@ TEST_F(ExporterTest, WindowsOptionsMatchTheGradientPage)
     {
         Gui g;
         TForm1& f = *g.Form1;
-        f.Controls().Edit2->setText(QStringLiteral("&Go on"));
+        const auto& ui = f.Controls();
+        ui.Edit2->setText(QStringLiteral("&Go on"));
         ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
-        f.Controls().JvSpinEdit1->SetValue(48);
-        f.Controls().JvSpinEdit2->SetValue(110);
+        ui.JvSpinEdit1->SetValue(48);
+        ui.JvSpinEdit2->SetValue(110);
         ChooseColor(clNavy, [&f] { f.Button14Click(); });
         // A system colour comes back from the dialog as its plain RGB value.
         ChooseColor(clBtnFace, [&f] { f.Button13Click(); });
-        f.Controls().ListBox1->setCurrentRow(2);     // "Horizontal Center"
-        f.Controls().ComboBox4->setCurrentIndex(1);  // "Raised"
-        f.Controls().CheckBox7->click();             // Heavy
-        f.Controls().RadioButton6->click();          // Right
-        f.Controls().JvSpinEdit3->SetValue(4);
-        f.Controls().CheckBox1->click();  // no swapping
-        ASSERT_EQ(f.Controls().Button10->GradientStyle(), gsHorizCenter);
-        ASSERT_EQ(f.Controls().Button10->BtnFrameSize(), 4);
+        ui.ListBox1->setCurrentRow(2);     // "Horizontal Center"
+        ui.ComboBox4->setCurrentIndex(1);  // "Raised"
+        ui.CheckBox7->click();             // Heavy
+        ui.RadioButton6->click();          // Right
+        ui.JvSpinEdit3->SetValue(4);
+        ui.CheckBox1->click();  // no swapping
+        ASSERT_EQ(ui.Button10->GradientStyle(), gsHorizCenter);
+        ASSERT_EQ(ui.Button10->BtnFrameSize(), 4);
         g.Save(guiDir.path(), QStringLiteral("grad"), false);
     }
     RunOk({"--look",
@@ -258,14 +259,15 @@ TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
     {
         Gui g;
         TForm1& f = *g.Form1;
-        f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet3);
-        f.Controls().Edit3->setText(QStringLiteral("A caption too long for one line"));
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet3);
+        ui.Edit3->setText(QStringLiteral("A caption too long for one line"));
         ChooseFont(QStringLiteral("Arial"), 13, fsUnderline, [&f] { f.Button5Click(); });
-        f.Controls().JvSpinEdit4->SetValue(44);
-        f.Controls().JvSpinEdit5->SetValue(120);
+        ui.JvSpinEdit4->SetValue(44);
+        ui.JvSpinEdit5->SetValue(120);
         g.ChooseGlyph(glyph);
-        f.Controls().CheckBox2->click();  // no word wrap
-        ASSERT_FALSE(f.Controls().dxButton1->Glyph().Empty());
+        ui.CheckBox2->click();  // no word wrap
+        ASSERT_FALSE(ui.dxButton1->Glyph().Empty());
         g.Save(guiDir.path(), QStringLiteral("xp pic"), true);
     }
     RunOk({"--look", "XP", "--name", "xp pic", "--caption", "A caption too long for one line", "--font",
@@ -281,11 +283,12 @@ TEST_F(ExporterTest, FontColorMatchesTheColourPickedInTheFontDialog)
         {
             Gui g;
             TForm1& f = *g.Form1;
+            const auto& ui = f.Controls();
             if (xp)
-                f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet3);
+                ui.PageControl1->setCurrentWidget(ui.TabSheet3);
             ChooseFont(QStringLiteral("Arial"), 13, fsBold, [&f, xp] { xp ? f.Button5Click() : f.Button11Click(); });
             ChooseFontColor(clMaroon, [&f, xp] { xp ? f.Button5Click() : f.Button11Click(); });
-            ASSERT_EQ((xp ? f.Controls().dxButton1->Font() : f.Controls().Button10->Font()).Color(), clMaroon);
+            ASSERT_EQ((xp ? ui.dxButton1->Font() : ui.Button10->Font()).Color(), clMaroon);
             g.Save(guiDir.path(), QStringLiteral("fc"), xp);
         }
         RunOk({"--look", xp ? "XP" : "Windows", "--name", "fc", "--font", "Arial:13:bold", "--font-color", "clMaroon"});
@@ -303,13 +306,14 @@ TEST_F(ExporterTest, DisabledWritesImage1OnlyAsThePageDoes)
         {
             Gui g;
             TForm1& f = *g.Form1;
+            const auto& ui = f.Controls();
             if (xp) {
-                f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet3);
-                f.Controls().CheckBox3->click();
-                ASSERT_FALSE(f.Controls().dxButton1->Enabled());
+                ui.PageControl1->setCurrentWidget(ui.TabSheet3);
+                ui.CheckBox3->click();
+                ASSERT_FALSE(ui.dxButton1->Enabled());
             } else {
-                f.Controls().CheckBox6->click();
-                ASSERT_FALSE(f.Controls().Button10->Enabled());
+                ui.CheckBox6->click();
+                ASSERT_FALSE(ui.Button10->Enabled());
             }
             g.Save(gui.path(), QStringLiteral("BTN"), xp);
         }
@@ -325,10 +329,11 @@ TEST_F(ExporterTest, XPWidthEqualToTheFieldsStartValueStillSizesThePreview)
     {
         Gui g;
         TForm1& f = *g.Form1;
-        f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet3);
-        f.Controls().JvSpinEdit5->SetValue(74);
-        f.Controls().JvSpinEdit5->SetValue(73);
-        ASSERT_EQ(f.Controls().dxButton1->Width(), 73);
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet3);
+        ui.JvSpinEdit5->SetValue(74);
+        ui.JvSpinEdit5->SetValue(73);
+        ASSERT_EQ(ui.dxButton1->Width(), 73);
         g.Save(guiDir.path(), QStringLiteral("BTN"), true);
     }
     RunOk({"--look", "XP", "--width", "73"});
@@ -516,10 +521,11 @@ TEST_F(ExporterTest, GlassWithoutOptionsAndWithASchemeWritesWhatThePageSaves)
         {
             Gui g;
             TForm1& f = *g.Form1;
-            f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet4);
+            const auto& ui = f.Controls();
+            ui.PageControl1->setCurrentWidget(ui.TabSheet4);
             if (c.Scheme) {
-                f.Controls().ComboBox2->setCurrentIndex(f.Controls().ComboBox2->findText(QLatin1String(c.Scheme)));
-                emit f.Controls().ComboBox2->activated(f.Controls().ComboBox2->currentIndex());
+                ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QLatin1String(c.Scheme)));
+                emit ui.ComboBox2->activated(ui.ComboBox2->currentIndex());
             }
             SaveGlass(g, gui.path(), QStringLiteral("BTN"));
         }
@@ -540,13 +546,14 @@ TEST_F(ExporterTest, GlassOptionsMatchTheGlassPage)
     {
         Gui g;
         TForm1& f = *g.Form1;
-        f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet4);
-        f.Controls().Edit4->setText(QStringLiteral("&Glass"));
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet4);
+        ui.Edit4->setText(QStringLiteral("&Glass"));
         ChooseFont(QStringLiteral("Verdana"), 14, fsBold, [&f] { f.dxButton2Click(); });
-        f.Controls().JvSpinEdit6->SetValue(40);
-        f.Controls().JvSpinEdit7->SetValue(130);
-        f.Controls().ComboBox2->setCurrentIndex(f.Controls().ComboBox2->findText(QStringLiteral("Sky")));
-        emit f.Controls().ComboBox2->activated(f.Controls().ComboBox2->currentIndex());
+        ui.JvSpinEdit6->SetValue(40);
+        ui.JvSpinEdit7->SetValue(130);
+        ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Sky")));
+        emit ui.ComboBox2->activated(ui.ComboBox2->currentIndex());
         // Repeated labels: the later colour wins, as a second click would.
         ChooseColor(clRed, [&f] { f.GBMoveFaceClick(); });
         ChooseColor(0x00112233, [&f] { f.GBUpBorderClick(); });
@@ -556,9 +563,9 @@ TEST_F(ExporterTest, GlassOptionsMatchTheGlassPage)
         ChooseColor(clMaroon, [&f] { f.dxButton5Click(); });
         ChooseColor(clBlue, [&f] { f.dxButton3Click(); });
         ChooseFile(glyph, [&f] { f.dxButton7Click(); });
-        f.Controls().CheckBox5->click();  // opaque glyph
-        ASSERT_EQ(f.Controls().XiButton1->OverColorFace(), clLime);
-        ASSERT_FALSE(f.Controls().XiButton1->Gradient());  // Sky is flat
+        ui.CheckBox5->click();  // opaque glyph
+        ASSERT_EQ(ui.XiButton1->OverColorFace(), clLime);
+        ASSERT_FALSE(ui.XiButton1->Gradient());  // Sky is flat
         SaveGlass(g, guiDir.path(), QStringLiteral("glass"));
     }
     RunOk({"--look",
@@ -600,11 +607,12 @@ TEST_F(ExporterTest, GlassNoGradientAndDisabledMatchThePage)
     {
         Gui g;
         TForm1& f = *g.Form1;
-        f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet4);
-        f.Controls().CheckBox4->click();
-        f.Controls().CheckBox8->click();
-        ASSERT_FALSE(f.Controls().XiButton1->Gradient());
-        ASSERT_FALSE(f.Controls().XiButton1->Enabled());
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet4);
+        ui.CheckBox4->click();
+        ui.CheckBox8->click();
+        ASSERT_FALSE(ui.XiButton1->Gradient());
+        ASSERT_FALSE(ui.XiButton1->Enabled());
         SaveGlass(g, guiDir.path(), QStringLiteral("BTN"));
     }
     RunOk({"--look", "Glass", "--no-gradient", "--disabled"});
@@ -651,35 +659,36 @@ QString SaveTestDesign(const QString& folder, const TSaveLook& shown)
     b.SaveToFile(glyph);
     Gui g;
     TForm1& f = *g.Form1;
-    f.Controls().Edit2->setText(QStringLiteral("&Go on"));
+    const auto& ui = f.Controls();
+    ui.Edit2->setText(QStringLiteral("&Go on"));
     ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold, [&f] { f.Button11Click(); });
-    f.Controls().JvSpinEdit1->SetValue(48);
-    f.Controls().JvSpinEdit2->SetValue(110);
+    ui.JvSpinEdit1->SetValue(48);
+    ui.JvSpinEdit2->SetValue(110);
     ChooseColor(clNavy, [&f] { f.Button14Click(); });
-    f.Controls().ListBox1->setCurrentRow(0);
-    f.Controls().RadioButton4->click();
-    f.Controls().JvSpinEdit3->SetValue(3);
-    f.Controls().Edit3->setText(QStringLiteral("Glyph and words"));
-    f.Controls().JvSpinEdit5->SetValue(130);
+    ui.ListBox1->setCurrentRow(0);
+    ui.RadioButton4->click();
+    ui.JvSpinEdit3->SetValue(3);
+    ui.Edit3->setText(QStringLiteral("Glyph and words"));
+    ui.JvSpinEdit5->SetValue(130);
     g.ChooseGlyph(glyph);
-    f.Controls().CheckBox2->click();
-    f.Controls().Edit4->setText(QStringLiteral("Glass"));
-    f.Controls().ComboBox2->setCurrentIndex(f.Controls().ComboBox2->findText(QStringLiteral("Rose")));
+    ui.CheckBox2->click();
+    ui.Edit4->setText(QStringLiteral("Glass"));
+    ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Rose")));
     f.ComboBox2Select();
     ChooseColor(RGB(10, 20, 30), [&f] { f.GBUpFaceClick(); });
     ChooseColor(RGB(0, 90, 0), [&f] { f.dxButton3Click(); });
     ChooseFile(glyph, [&f] { f.dxButton7Click(); });
-    f.Controls().OfficeEdit->setText(QStringLiteral("&Office"));
+    ui.OfficeEdit->setText(QStringLiteral("&Office"));
     ChooseFont(QStringLiteral("Arial"), 13, fsItalic, [&f] { f.JvXPButton3Click(); });
     ChooseFontColor(clMaroon, [&f] { f.JvXPButton3Click(); });
-    f.Controls().JvSpinEdit8->SetValue(40);
-    f.Controls().JvSpinEdit9->SetValue(120);
+    ui.JvSpinEdit8->SetValue(40);
+    ui.JvSpinEdit9->SetValue(120);
     ChooseFile(glyph, [&f] { f.JvXPButton1Click(); });
-    f.Controls().Edit1->setText(QStringLiteral("I agree"));
+    ui.Edit1->setText(QStringLiteral("I agree"));
     ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
     ChooseFont(QStringLiteral("Tahoma"), 16, fsBold, [&f] { f.JvXPButton9Click(); });
     ChooseColor(0x00336699, [&f] { f.JvXPButton8Click(); });
-    f.Controls().PageControl1->setCurrentWidget(f.Controls().*shown.Sheet);
+    ui.PageControl1->setCurrentWidget(f.Controls().*shown.Sheet);
     const QString file = folder + QStringLiteral("/test.vbmdesign");
     SaveDesign(f, file);
     return file;
@@ -841,15 +850,16 @@ TEST_F(ExporterTest, GlassPresetsAreAppliedAndAddedAsThePageDoes)
     {
         Gui g;
         TForm1& f = *g.Form1;
-        f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet4);
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet4);
         f.SetPresetsDatabasePath(database);
-        f.Controls().ComboBox2->setCurrentIndex(f.Controls().ComboBox2->findText(QStringLiteral("Rose")));
-        emit f.Controls().ComboBox2->activated(f.Controls().ComboBox2->currentIndex());
+        ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Rose")));
+        emit ui.ComboBox2->activated(ui.ComboBox2->currentIndex());
         LoadPresetNames(f, database);
-        f.Controls().ComboBox3->setCurrentIndex(0);
+        ui.ComboBox3->setCurrentIndex(0);
         f.ComboBox3Change();
         ChooseColor(clBlue, [&f] { f.GBMoveFaceClick(); });
-        ASSERT_EQ(f.Controls().XiButton1->ColorFace(), clRed);
+        ASSERT_EQ(ui.XiButton1->ColorFace(), clRed);
         SaveGlass(g, guiDir.path(), QStringLiteral("BTN"));
     }
     RunOk({"--look", "Glass", "--database", database, "--scheme", "Rose", "--preset", "Mine", "--color",

@@ -11,14 +11,15 @@ namespace {
 
 void SetUpOfficePage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p)
 {
+    const auto& ui = f.Controls();
     const TCommonControls common{[&f](const QString& t) { f.Controls().OfficeEdit->setText(t); },
                                  [&f] { f.JvXPButton3Click(); },
-                                 f.Controls().JvSpinEdit8,
+                                 ui.JvSpinEdit8,
                                  [&f] { return f.ShownOfficePreview()->Height(); },
-                                 f.Controls().JvSpinEdit9,
+                                 ui.JvSpinEdit9,
                                  [&f] { return f.ShownOfficePreview()->Width(); },
-                                 f.Controls().CheckBox9};
-    f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet1);
+                                 ui.CheckBox9};
+    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
     ApplyCaptionFontAndSize(common, o);
     if (p.isSet(QStringLiteral("glyph")))
         ChooseFile(p.value(QStringLiteral("glyph")), [&f] { f.JvXPButton1Click(); });

@@ -60,14 +60,15 @@ void ApplyGradientPreset(TForm1& f, const QString& name)
 
 void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p)
 {
+    const auto& ui = f.Controls();
     const TCommonControls common{[&f](const QString& t) { f.Controls().Edit2->setText(t); },
                                  [&f] { f.Button11Click(); },
-                                 f.Controls().JvSpinEdit1,
+                                 ui.JvSpinEdit1,
                                  [&f] { return f.Controls().Button10->Height(); },
-                                 f.Controls().JvSpinEdit2,
+                                 ui.JvSpinEdit2,
                                  [&f] { return f.Controls().Button10->Width(); },
-                                 f.Controls().CheckBox6};
-    f.Controls().PageControl1->setCurrentWidget(f.Controls().TabSheet2);
+                                 ui.CheckBox6};
+    ui.PageControl1->setCurrentWidget(ui.TabSheet2);
     // A preset first, so that every other option overrides its values.
     if (p.isSet(QStringLiteral("gradient-preset")))
         ApplyGradientPreset(f, p.value(QStringLiteral("gradient-preset")));
@@ -85,11 +86,11 @@ void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLinePar
     if (p.isSet(QStringLiteral("text-style")))
         SelectTextStyle(f, p.value(QStringLiteral("text-style")));
     if (p.isSet(QStringLiteral("heavy")))
-        SetCheck(f.Controls().CheckBox7, true);
+        SetCheck(ui.CheckBox7, true);
     if (p.isSet(QStringLiteral("justify"))) {
         const QString where = p.value(QStringLiteral("justify"));
         QRadioButton* choice = nullptr;
-        for (QRadioButton* r : {f.Controls().RadioButton4, f.Controls().RadioButton5, f.Controls().RadioButton6})
+        for (QRadioButton* r : {ui.RadioButton4, ui.RadioButton5, ui.RadioButton6})
             if (r->text() == where)
                 choice = r;
         if (!choice)
@@ -97,11 +98,10 @@ void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLinePar
         SetCheck(choice, true);
     }
     if (p.isSet(QStringLiteral("frame")))
-        SetSpinEdit(f.Controls().JvSpinEdit3, "--frame",
-                    ParseInt(QStringLiteral("--frame"), p.value(QStringLiteral("frame"))),
+        SetSpinEdit(ui.JvSpinEdit3, "--frame", ParseInt(QStringLiteral("--frame"), p.value(QStringLiteral("frame"))),
                     [&f] { return f.Controls().JvSpinEdit3->Value(); });
     if (p.isSet(QStringLiteral("no-swap")))
-        SetCheck(f.Controls().CheckBox1, false);
+        SetCheck(ui.CheckBox1, false);
     ApplyDisabled(common, o);
 }
 
