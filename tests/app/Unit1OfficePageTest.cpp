@@ -150,8 +150,8 @@ TEST_F(OfficePage, VisualResizingIsHandedToTheShownPreview)
     SetGlyph(good);
     form->JvXPButton4Click();
     EXPECT_TRUE(handed.empty()) << "resizing is off";
-    const auto& ui = form->Controls();
 
+    const auto& ui = form->Controls();
     ui.EnableVisualResizing1->setChecked(true);
     EXPECT_THROW(SetGlyph(bad), EInvalidGraphic);
     EXPECT_TRUE(handed.empty()) << "nothing was shown instead";

@@ -40,8 +40,8 @@ TEST_F(ExporterOfficeMarks, OfficeWithGlyphFontSizeAndCaptionMatchesThePage)
     g.Canvas().Brush.Color = clLime;
     g.Canvas().FillRect(Rect(3, 2, 9, 8));
     g.SaveToFile(glyph);
-    const auto& ui = form->Controls();
 
+    const auto& ui = form->Controls();
     ui.PageControl1->setCurrentWidget(ui.TabSheet1);
     ui.OfficeEdit->setText(QStringLiteral("&Office"));
     ChooseFont(QStringLiteral("Arial"), 13, fsBold, [this] { form->JvXPButton3Click(); });

@@ -247,9 +247,10 @@ TEST_F(ExporterTest, GradientPresetSetsThePagesControlsAndLaterOptionsOverrideIt
     ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     Gui g;
     OpenDesign(*g.Form1, design);
-    EXPECT_EQ(g.Form1->Controls().Button10->BeginColor(), clRed);
-    EXPECT_EQ(g.Form1->Controls().Button10->EndColor(), GradBtnPreset(TPreset::GoldCoast).EndColor);
-    EXPECT_EQ(g.Form1->Controls().Button10->TextStyle(), tsInset);
+    const TGradBtn& b = *g.Form1->Controls().Button10;
+    EXPECT_EQ(b.BeginColor(), clRed);
+    EXPECT_EQ(b.EndColor(), GradBtnPreset(TPreset::GoldCoast).EndColor);
+    EXPECT_EQ(b.TextStyle(), tsInset);
 }
 
 TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
