@@ -236,7 +236,7 @@ const std::vector<TDesignPage>& DesignPages()
 QString ShownPageKey(TForm1& f)
 {
     for (const TDesignPage& p : DesignPages())
-        if (f.PageControl1->currentWidget() == p.Sheet(f))
+        if (f.Controls().PageControl1->currentWidget() == p.Sheet(f))
             return QLatin1String(p.Key);
     return QString();
 }
@@ -328,7 +328,7 @@ void OpenDesign(TForm1& f, const QString& designFile)
         }
         root.CheckAllRead();
         if (shown)
-            steps.push_back([&f, shown] { f.PageControl1->setCurrentWidget(shown); });
+            steps.push_back([&f, shown] { f.Controls().PageControl1->setCurrentWidget(shown); });
     } catch (const EDesignError& e) {
         throw EDesignError(QStringLiteral("Cannot open the design \"%1\": %2").arg(designFile, e.Message()));
     }

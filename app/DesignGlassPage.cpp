@@ -34,13 +34,14 @@ const TTextColor kTextColors[] = {
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.Edit4,
+    const auto& ui = f.Controls();
+    return {ui.Edit4,
             [&f] { f.dxButton2Click(); },
-            [&f] { return f.XiButton1->Font(); },
-            f.JvSpinEdit6,
-            [&f] { return f.XiButton1->Height(); },
-            f.JvSpinEdit7,
-            [&f] { return f.XiButton1->Width(); }};
+            [&f] { return f.Controls().XiButton1->Font(); },
+            ui.JvSpinEdit6,
+            [&f] { return f.Controls().XiButton1->Height(); },
+            ui.JvSpinEdit7,
+            [&f] { return f.Controls().XiButton1->Width(); }};
 }
 
 QJsonObject Write(TForm1& f, const QDir& folder)
@@ -49,17 +50,18 @@ QJsonObject Write(TForm1& f, const QDir& folder)
     const auto glass = f.GlassColorLabels();
     for (std::size_t i = 0; i < glass.size(); ++i)
         labels.insert(QLatin1String(kLabelNames[i]), ColorValue(glass[i].Label->Color()));
+    const auto& ui = f.Controls();
     // What the preview paints with; the panel shows the same after any "Set".
     for (const TTextColor& t : kTextColors)
-        text.insert(QLatin1String(t.Name), ColorValue(f.XiButton1->IndexedColor(t.Slot)));
+        text.insert(QLatin1String(t.Name), ColorValue(ui.XiButton1->IndexedColor(t.Slot)));
     QJsonObject page{
-        {"scheme", f.ComboBox2->currentText()},
+        {"scheme", ui.ComboBox2->currentText()},
         {"colors", labels},
         {"textColors", text},
-        {"gradient", f.CheckBox4->isChecked()},
+        {"gradient", ui.CheckBox4->isChecked()},
         {"glyph", FileNameValue(folder, f.GlassGlyphFileName)},
-        {"transparentGlyph", f.CheckBox5->isChecked()},
-        {"enabled", f.CheckBox8->isChecked()},
+        {"transparentGlyph", ui.CheckBox5->isChecked()},
+        {"enabled", ui.CheckBox8->isChecked()},
     };
     WriteBasics(page, Basics(f));
     return page;
@@ -68,12 +70,13 @@ QJsonObject Write(TForm1& f, const QDir& folder)
 void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
     ReadBasics(in, steps, Basics(f));
+    const auto& ui = f.Controls();
     if (in.Has("scheme")) {
         QStringList schemes;
-        for (int i = 0; i < f.ComboBox2->count(); ++i)
-            schemes << f.ComboBox2->itemText(i);
+        for (int i = 0; i < ui.ComboBox2->count(); ++i)
+            schemes << ui.ComboBox2->itemText(i);
         steps.push_back([&f, i = int(schemes.indexOf(in.Choice("scheme", schemes)))] {
-            f.ComboBox2->setCurrentIndex(i);
+            f.Controls().ComboBox2->setCurrentIndex(i);
             f.ComboBox2Select();
         });
     }
@@ -93,24 +96,24 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
         for (const TTextColor& t : kTextColors)
             if (text.Has(t.Name))
                 steps.push_back([&f, &t, c = text.Color(t.Name)] {
-                    if (f.XiButton1->IndexedColor(t.Slot) != c || (f.*t.Panel)->Color() != c)
+                    if (f.Controls().XiButton1->IndexedColor(t.Slot) != c || (f.Controls().*t.Panel)->Color() != c)
                         ChooseColor(c, [&f, &t] { (f.*t.Click)(); });
                 });
         text.CheckAllRead();
     }
-    ReadCheck(in, "gradient", steps, f.CheckBox4);
+    ReadCheck(in, "gradient", steps, ui.CheckBox4);
     ReadGlyph(
-        in, "glyph", steps, [&f] { f.dxButton7Click(); }, f.dxButton8, [&f] { f.dxButton8Click(); });
-    ReadCheck(in, "transparentGlyph", steps, f.CheckBox5);
-    ReadCheck(in, "enabled", steps, f.CheckBox8);
+        in, "glyph", steps, [&f] { f.dxButton7Click(); }, ui.dxButton8, [&f] { f.dxButton8Click(); });
+    ReadCheck(in, "transparentGlyph", steps, ui.CheckBox5);
+    ReadCheck(in, "enabled", steps, ui.CheckBox8);
 }
 
 }  // namespace
 
 const TDesignPage& DesignGlassPage()
 {
-    static const TDesignPage page{"Glass", Write, Read, [](TForm1& f) { return f.Edit4; },
-                                  [](TForm1& f) { return f.TabSheet4; }};
+    static const TDesignPage page{"Glass", Write, Read, [](TForm1& f) { return f.Controls().Edit4; },
+                                  [](TForm1& f) { return f.Controls().TabSheet4; }};
     return page;
 }
 

@@ -25,17 +25,22 @@ QStringList Texts(const QComboBox* box)
     return t;
 }
 
-QList<QRadioButton*> Justifications(TForm1& f) { return {f.RadioButton4, f.RadioButton5, f.RadioButton6}; }
+QList<QRadioButton*> Justifications(TForm1& f)
+{
+    const auto& ui = f.Controls();
+    return {ui.RadioButton4, ui.RadioButton5, ui.RadioButton6};
+}
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.Edit2,
+    const auto& ui = f.Controls();
+    return {ui.Edit2,
             [&f] { f.Button11Click(); },
-            [&f] { return f.Button10->Font(); },
-            f.JvSpinEdit1,
-            [&f] { return f.Button10->Height(); },
-            f.JvSpinEdit2,
-            [&f] { return f.Button10->Width(); }};
+            [&f] { return f.Controls().Button10->Font(); },
+            ui.JvSpinEdit1,
+            [&f] { return f.Controls().Button10->Height(); },
+            ui.JvSpinEdit2,
+            [&f] { return f.Controls().Button10->Width(); }};
 }
 
 QJsonObject Write(TForm1& f, const QDir&)
@@ -44,17 +49,18 @@ QJsonObject Write(TForm1& f, const QDir&)
     for (QRadioButton* r : Justifications(f))
         if (r->isChecked())
             justify = r->text();
-    const QListWidgetItem* style = f.ListBox1->currentItem();
+    const auto& ui = f.Controls();
+    const QListWidgetItem* style = ui.ListBox1->currentItem();
     QJsonObject page{
-        {"beginColor", ColorValue(f.Panel2->Color())},
-        {"endColor", ColorValue(f.Panel3->Color())},
+        {"beginColor", ColorValue(ui.Panel2->Color())},
+        {"endColor", ColorValue(ui.Panel3->Color())},
         {"gradientStyle", style ? style->text() : QString()},
-        {"textStyle", f.ComboBox4->currentText()},
-        {"heavy", f.CheckBox7->isChecked()},
+        {"textStyle", ui.ComboBox4->currentText()},
+        {"heavy", ui.CheckBox7->isChecked()},
         {"justify", justify},
-        {"frame", f.JvSpinEdit3->Value()},
-        {"swapColors", f.CheckBox1->isChecked()},
-        {"enabled", f.CheckBox6->isChecked()},
+        {"frame", ui.JvSpinEdit3->Value()},
+        {"swapColors", ui.CheckBox1->isChecked()},
+        {"enabled", ui.CheckBox6->isChecked()},
     };
     WriteBasics(page, Basics(f));
     return page;
@@ -68,15 +74,16 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
         steps.push_back([&f, c = in.Color("beginColor")] { ChooseColor(c, [&f] { f.Button14Click(); }); });
     if (in.Has("endColor"))
         steps.push_back([&f, c = in.Color("endColor")] { ChooseColor(c, [&f] { f.Button13Click(); }); });
+    const auto& ui = f.Controls();
     if (in.Has("gradientStyle"))
-        steps.push_back([&f, row = int(Texts(f.ListBox1).indexOf(in.Choice("gradientStyle", Texts(f.ListBox1))))] {
-            f.ListBox1->setCurrentRow(row);
+        steps.push_back([&f, row = int(Texts(ui.ListBox1).indexOf(in.Choice("gradientStyle", Texts(ui.ListBox1))))] {
+            f.Controls().ListBox1->setCurrentRow(row);
         });
     if (in.Has("textStyle"))
-        steps.push_back([&f, i = int(Texts(f.ComboBox4).indexOf(in.Choice("textStyle", Texts(f.ComboBox4))))] {
-            f.ComboBox4->setCurrentIndex(i);
+        steps.push_back([&f, i = int(Texts(ui.ComboBox4).indexOf(in.Choice("textStyle", Texts(ui.ComboBox4))))] {
+            f.Controls().ComboBox4->setCurrentIndex(i);
         });
-    ReadCheck(in, "heavy", steps, f.CheckBox7);
+    ReadCheck(in, "heavy", steps, ui.CheckBox7);
     if (in.Has("justify")) {
         QStringList names;
         for (QRadioButton* r : Justifications(f))
@@ -85,19 +92,19 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
             [&f, i = int(names.indexOf(in.Choice("justify", names)))] { SetCheck(Justifications(f)[i], true); });
     }
     if (in.Has("frame"))
-        steps.push_back([&f, v = in.Int("frame", f.JvSpinEdit3->MinValue(), f.JvSpinEdit3->MaxValue())] {
-            f.JvSpinEdit3->SetValue(v);
+        steps.push_back([&f, v = in.Int("frame", ui.JvSpinEdit3->MinValue(), ui.JvSpinEdit3->MaxValue())] {
+            f.Controls().JvSpinEdit3->SetValue(v);
         });
-    ReadCheck(in, "swapColors", steps, f.CheckBox1);
-    ReadCheck(in, "enabled", steps, f.CheckBox6);
+    ReadCheck(in, "swapColors", steps, ui.CheckBox1);
+    ReadCheck(in, "enabled", steps, ui.CheckBox6);
 }
 
 }  // namespace
 
 const TDesignPage& DesignGradientPage()
 {
-    static const TDesignPage page{"Windows", Write, Read, [](TForm1& f) { return f.Edit2; },
-                                  [](TForm1& f) { return f.TabSheet2; }};
+    static const TDesignPage page{"Windows", Write, Read, [](TForm1& f) { return f.Controls().Edit2; },
+                                  [](TForm1& f) { return f.Controls().TabSheet2; }};
     return page;
 }
 

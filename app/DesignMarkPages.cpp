@@ -23,7 +23,7 @@ struct TMarkPage {
 
 TPageBasics Basics(TForm1& f, const TMarkPage& m)
 {
-    return {f.*m.Caption,
+    return {f.Controls().*m.Caption,
             [&f, &m] { (f.*m.PressFontSet)(); },
             [&f, &m] { return m.PreviewFont(f); },
             nullptr,
@@ -35,8 +35,8 @@ TPageBasics Basics(TForm1& f, const TMarkPage& m)
 QJsonObject Write(TForm1& f, const TMarkPage& m)
 {
     QJsonObject page{
-        {"background", ColorValue((f.*m.Background)->Color())},
-        {"enabled", (f.*m.Enabled)->isChecked()},
+        {"background", ColorValue((f.Controls().*m.Background)->Color())},
+        {"enabled", (f.Controls().*m.Enabled)->isChecked()},
     };
     WriteBasics(page, Basics(f, m));
     return page;
@@ -46,22 +46,22 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps, const TMarkPage& m)
 {
     ReadBasics(in, steps, Basics(f, m));
     ReadDialogColor(
-        in, "background", steps, [&f, &m] { return (f.*m.Background)->Color(); },
+        in, "background", steps, [&f, &m] { return (f.Controls().*m.Background)->Color(); },
         [&f, &m] { (f.*m.PressBackgroundSet)(); });
-    ReadCheck(in, "enabled", steps, f.*m.Enabled);
+    ReadCheck(in, "enabled", steps, f.Controls().*m.Enabled);
 }
 
 TDesignPage MakePage(const TMarkPage& m)
 {
     return {m.Key, [&m](TForm1& f, const QDir&) { return Write(f, m); },
             [&m](TDesignReader& in, TForm1& f, TDesignSteps& steps) { Read(in, f, steps, m); },
-            [&m](TForm1& f) { return f.*m.Caption; }, [&m](TForm1& f) { return f.*m.Sheet; }};
+            [&m](TForm1& f) { return f.Controls().*m.Caption; }, [&m](TForm1& f) { return f.Controls().*m.Sheet; }};
 }
 
 const TMarkPage kCheckBox{"CheckBox",
                           &Ui::TForm1::Edit1,
                           &TForm1::JvXPButton5Click,
-                          [](TForm1& f) { return f.CheckBox10->Font(); },
+                          [](TForm1& f) { return f.Controls().CheckBox10->Font(); },
                           &Ui::TForm1::ScrollBox6,
                           &TForm1::JvXPButton7Click,
                           &Ui::TForm1::CheckBox11,
@@ -69,7 +69,7 @@ const TMarkPage kCheckBox{"CheckBox",
 const TMarkPage kRadioButton{"RadioButton",
                              &Ui::TForm1::Edit5,
                              &TForm1::JvXPButton9Click,
-                             [](TForm1& f) { return f.JvRadioButton1->Font(); },
+                             [](TForm1& f) { return f.Controls().JvRadioButton1->Font(); },
                              &Ui::TForm1::ScrollBox7,
                              &TForm1::JvXPButton8Click,
                              &Ui::TForm1::CheckBox12,

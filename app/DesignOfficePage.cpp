@@ -12,12 +12,13 @@ namespace {
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.OfficeEdit,
+    const auto& ui = f.Controls();
+    return {ui.OfficeEdit,
             [&f] { f.JvXPButton3Click(); },
-            [&f] { return f.OfficeButton->Font(); },
-            f.JvSpinEdit8,
+            [&f] { return f.Controls().OfficeButton->Font(); },
+            ui.JvSpinEdit8,
             [&f] { return f.ShownOfficePreview()->Height(); },
-            f.JvSpinEdit9,
+            ui.JvSpinEdit9,
             [&f] { return f.ShownOfficePreview()->Width(); }};
 }
 
@@ -25,7 +26,7 @@ QJsonObject Write(TForm1& f, const QDir& folder)
 {
     QJsonObject page{
         {"glyph", FileNameValue(folder, f.OfficeGlyphFileName)},
-        {"enabled", f.CheckBox9->isChecked()},
+        {"enabled", f.Controls().CheckBox9->isChecked()},
     };
     WriteBasics(page, Basics(f));
     return page;
@@ -35,16 +36,16 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
     ReadBasics(in, steps, Basics(f));
     ReadGlyph(
-        in, "glyph", steps, [&f] { f.JvXPButton1Click(); }, f.JvXPButton4, [&f] { f.JvXPButton4Click(); });
-    ReadCheck(in, "enabled", steps, f.CheckBox9);
+        in, "glyph", steps, [&f] { f.JvXPButton1Click(); }, f.Controls().JvXPButton4, [&f] { f.JvXPButton4Click(); });
+    ReadCheck(in, "enabled", steps, f.Controls().CheckBox9);
 }
 
 }  // namespace
 
 const TDesignPage& DesignOfficePage()
 {
-    static const TDesignPage page{"Office", Write, Read, [](TForm1& f) { return f.OfficeEdit; },
-                                  [](TForm1& f) { return f.TabSheet1; }};
+    static const TDesignPage page{"Office", Write, Read, [](TForm1& f) { return f.Controls().OfficeEdit; },
+                                  [](TForm1& f) { return f.Controls().TabSheet1; }};
     return page;
 }
 

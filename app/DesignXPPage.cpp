@@ -11,21 +11,22 @@ namespace {
 
 TPageBasics Basics(TForm1& f)
 {
-    return {f.Edit3,
+    const auto& ui = f.Controls();
+    return {ui.Edit3,
             [&f] { f.Button5Click(); },
-            [&f] { return f.dxButton1->Font(); },
-            f.JvSpinEdit4,
-            [&f] { return f.dxButton1->Height(); },
-            f.JvSpinEdit5,
-            [&f] { return f.dxButton1->Width(); }};
+            [&f] { return f.Controls().dxButton1->Font(); },
+            ui.JvSpinEdit4,
+            [&f] { return f.Controls().dxButton1->Height(); },
+            ui.JvSpinEdit5,
+            [&f] { return f.Controls().dxButton1->Width(); }};
 }
 
 QJsonObject Write(TForm1& f, const QDir& folder)
 {
     QJsonObject page{
         {"glyph", FileNameValue(folder, f.XPGlyphFileName)},
-        {"wordWrap", f.CheckBox2->isChecked()},
-        {"enabled", f.CheckBox3->isChecked()},
+        {"wordWrap", f.Controls().CheckBox2->isChecked()},
+        {"enabled", f.Controls().CheckBox3->isChecked()},
     };
     WriteBasics(page, Basics(f));
     return page;
@@ -34,18 +35,19 @@ QJsonObject Write(TForm1& f, const QDir& folder)
 void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
     ReadBasics(in, steps, Basics(f));
+    const auto& ui = f.Controls();
     ReadGlyph(
-        in, "glyph", steps, [&f] { f.Button15Click(); }, f.Button18, [&f] { f.Button18Click(); });
-    ReadCheck(in, "wordWrap", steps, f.CheckBox2);
-    ReadCheck(in, "enabled", steps, f.CheckBox3);
+        in, "glyph", steps, [&f] { f.Button15Click(); }, ui.Button18, [&f] { f.Button18Click(); });
+    ReadCheck(in, "wordWrap", steps, ui.CheckBox2);
+    ReadCheck(in, "enabled", steps, ui.CheckBox3);
 }
 
 }  // namespace
 
 const TDesignPage& DesignXPPage()
 {
-    static const TDesignPage page{"XP", Write, Read, [](TForm1& f) { return f.Edit3; },
-                                  [](TForm1& f) { return f.TabSheet3; }};
+    static const TDesignPage page{"XP", Write, Read, [](TForm1& f) { return f.Controls().Edit3; },
+                                  [](TForm1& f) { return f.Controls().TabSheet3; }};
     return page;
 }
 

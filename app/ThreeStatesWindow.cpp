@@ -50,7 +50,7 @@ TThreeStatesWindow::TThreeStatesWindow(TForm1& form) : QWidget(&form, Qt::Tool),
     column->addStretch(1);
     scroll->setWidget(content);
     resize(220, FForm.height());
-    Connect(FForm.PageControl1, &QTabWidget::currentChanged, this, [this] { ScheduleRefresh(); });
+    Connect(FForm.Controls().PageControl1, &QTabWidget::currentChanged, this, [this] { ScheduleRefresh(); });
 }
 
 TThreeStatesWindow::~TThreeStatesWindow() { qApp->removeEventFilter(this); }
@@ -67,7 +67,7 @@ void TThreeStatesWindow::Refresh()
     FScheduled = false;
     FStyleTag = ShownPageKey(FForm);
     FPictures = CaptureStatesOfCopies(FForm, FStyleTag);
-    FTitle->setText(FForm.PageControl1->tabText(FForm.PageControl1->currentIndex()));
+    FTitle->setText(FForm.Controls().PageControl1->tabText(FForm.Controls().PageControl1->currentIndex()));
     for (int i = 0; i < 3; ++i) {
         const bool shown = i < int(FPictures.size());
         FCaptions[i]->setVisible(shown);

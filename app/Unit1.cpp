@@ -26,7 +26,7 @@ TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
     : QMainWindow(parent), FAudio(audio), FMusicFolder(musicFolder),
       FPresetsDatabase(DatabasePath(DatabaseFolder(ProgramFolder())))
 {
-    setupUi(this);
+    FUi.setupUi(this);
     SetUpWindow();
     SetUpGradientPage();
     SetUpXPPage();
@@ -51,26 +51,26 @@ void TForm1::SetUpWindow()
     centralWidget()->setFixedSize(485, 491);
     setFixedSize(485, 491 + menuBar()->sizeHint().height());
 
-    Exit1->setIcon(ExitPicture());
-    EnableVisualResizing1->setIcon(VisualResizingPicture());
-    About1->setIcon(AboutPicture());
-    Connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
-    Connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+    FUi.Exit1->setIcon(ExitPicture());
+    FUi.EnableVisualResizing1->setIcon(VisualResizingPicture());
+    FUi.About1->setIcon(AboutPicture());
+    Connect(FUi.Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+    Connect(FUi.About1, &QAction::triggered, this, [this] { About1Click(); });
     // The handler sets the check mark itself: Qt's own toggle is undone first.
-    Connect(EnableVisualResizing1, &QAction::triggered, this, [this](bool checked) {
-        EnableVisualResizing1->setChecked(!checked);
+    Connect(FUi.EnableVisualResizing1, &QAction::triggered, this, [this](bool checked) {
+        FUi.EnableVisualResizing1->setChecked(!checked);
         EnableVisualResizing1Click();
     });
-    Connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    Connect(FUi.PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
 
-    PageControl1->setDocumentMode(true);
-    PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
-    PageControl1->tabBar()->setDrawBase(false);
+    FUi.PageControl1->setDocumentMode(true);
+    FUi.PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
+    FUi.PageControl1->tabBar()->setDrawBase(false);
     // The tabs take the system colours the rest of the window is drawn in. The
     // sheet sits on the tab bar alone: on the tab widget it would put every
     // control of every page under the style-sheet style, a sixth of start-up.
     const auto css = [](TColor c) { return ToQColor(c).name(); };
-    PageControl1->tabBar()->setStyleSheet(
+    FUi.PageControl1->tabBar()->setStyleSheet(
         QStringLiteral("QTabBar::tab { border: 1px solid transparent; padding: 3px 8px; margin: 2px 1px; }"
                        "QTabBar::tab:selected { border: 1px solid %1; background: %2; }"
                        "QTabBar::tab:hover:!selected { border: 1px solid %3; background: %4; }")
@@ -83,7 +83,7 @@ void TForm1::SetUpWindow()
     OpenDialog1.DefaultExt = QStringLiteral("*.bmp");
 
     // The shared "Clear" look: blue, hand pointer, bold under the mouse.
-    for (TLabel* link : {Label12, Label22}) {
+    for (TLabel* link : {FUi.Label12, FUi.Label22}) {
         link->SetFontColor(clBlue);
         link->setCursor(Qt::PointingHandCursor);
         link->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Label12MouseMove(s, sh, x, y); };
@@ -94,30 +94,30 @@ void TForm1::SetUpWindow()
 void TForm1::FormCreate()
 {
     // 1. The gradient page first, whichever page the description marks.
-    PageControl1->setCurrentIndex(0);
+    FUi.PageControl1->setCurrentIndex(0);
     // 2. The gradient preview's size into its spin edits.
-    JvSpinEdit1->SetValue(Button10->Height());
-    JvSpinEdit2->SetValue(Button10->Width());
+    FUi.JvSpinEdit1->SetValue(FUi.Button10->Height());
+    FUi.JvSpinEdit2->SetValue(FUi.Button10->Width());
     // 3. Its colours into the swatches.
-    Panel2->SetColor(Button10->BeginColor());
-    Panel3->SetColor(Button10->EndColor());
+    FUi.Panel2->SetColor(FUi.Button10->BeginColor());
+    FUi.Panel3->SetColor(FUi.Button10->EndColor());
     // 4. "Vertical" selected; no handler runs.
     {
-        const QSignalBlocker block(ListBox1);
-        ListBox1->setCurrentRow(4);
+        const QSignalBlocker block(FUi.ListBox1);
+        FUi.ListBox1->setCurrentRow(4);
     }
     // 5. "Inset", through its change handler.
     {
-        const QSignalBlocker block(ComboBox4);
-        ComboBox4->setCurrentIndex(2);
+        const QSignalBlocker block(FUi.ComboBox4);
+        FUi.ComboBox4->setCurrentIndex(2);
     }
     ComboBox4Change();
     // 6. The glass page's scheme, as if "NeoSky" had been picked.
-    ComboBox2->setCurrentIndex(ComboBox2->findText(QStringLiteral("NeoSky")));
+    FUi.ComboBox2->setCurrentIndex(FUi.ComboBox2->findText(QStringLiteral("NeoSky")));
     ComboBox2Select();
     // 7. The presets link and list (the window description has the list disabled).
-    Label23->setEnabled(true);
-    ComboBox3->setEnabled(true);
+    FUi.Label23->setEnabled(true);
+    FUi.ComboBox3->setEnabled(true);
     // 8. The preset names, the first shown and none applied.
     LoadPresetNames(*this, PresetsDatabasePath());
 

@@ -26,13 +26,17 @@ class TThreeStatesWindow;
 class TForm4;
 class TForm7;
 
-class TForm1 : public QMainWindow, public Ui::TForm1, public TCaptureSource, public TPresetsPage {
+class TForm1 : public QMainWindow, public TCaptureSource, public TPresetsPage {
     Q_OBJECT
 public:
     // musicFolder holds the music file start-up wrote and ends in a separator;
     // the audio layer is chosen by the caller.
     TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The page controls, for code that sets the pages as a user would (the
+    // exporter, design files, tests): the controls can be used, not replaced.
+    const Ui::TForm1& Controls() const { return FUi; }
 
     static QString Title();
     static QString MusicFileName() { return QStringLiteral("music.xm"); }
@@ -207,9 +211,9 @@ public:
     // other office preview: the resizing hands its handling from leaving to entering.
     std::function<void(QWidget* leaving, QWidget* entering)> OfficePreviewExchange;
     TButton& OfficePreview() override { return *ShownOfficePreview(); }
-    TBitBtn& OfficeGlyphPreview() override { return *OfficeButtonGlyph; }
-    bool OfficeEnabledChecked() const override { return CheckBox9->isChecked(); }
-    QWidget& OfficePage() override { return *TabSheet1; }
+    TBitBtn& OfficeGlyphPreview() override { return *FUi.OfficeButtonGlyph; }
+    bool OfficeEnabledChecked() const override { return FUi.CheckBox9->isChecked(); }
+    QWidget& OfficePage() override { return *FUi.TabSheet1; }
     const TXPMenu* OfficeLookMenu() const override { return XPMenu1; }
 
     // CheckBox page.
@@ -219,8 +223,8 @@ public:
     void JvXPButton7Click();
     void CheckBox11Click();
     void JvXPButton6Click();
-    TJvCheckBox& CheckBoxPreview() override { return *CheckBox10; }
-    bool CheckBoxEnabledChecked() const override { return CheckBox11->isChecked(); }
+    TJvCheckBox& CheckBoxPreview() override { return *FUi.CheckBox10; }
+    bool CheckBoxEnabledChecked() const override { return FUi.CheckBox11->isChecked(); }
 
     // RadioButton page.
     void Edit5Change();
@@ -229,18 +233,18 @@ public:
     void JvXPButton8Click();
     void CheckBox12Click();
     void JvXPButton10Click();
-    TJvRadioButton& RadioButtonPreview() override { return *JvRadioButton1; }
-    bool RadioButtonEnabledChecked() const override { return CheckBox12->isChecked(); }
+    TJvRadioButton& RadioButtonPreview() override { return *FUi.JvRadioButton1; }
+    bool RadioButtonEnabledChecked() const override { return FUi.CheckBox12->isChecked(); }
 
     // What the save dialog reads.
     QString CaptureStyleTag() const override { return StyleTag; }
-    TGradBtn& GradientPreview() override { return *Button10; }
-    bool GradientEnabledChecked() const override { return CheckBox6->isChecked(); }
-    int GradientFrameSize() const override { return JvSpinEdit3->Value(); }
-    TJvXPButton& XPPreview() override { return *dxButton1; }
-    bool XPEnabledChecked() const override { return CheckBox3->isChecked(); }
-    TXiButton& GlassPreview() override { return *XiButton1; }
-    bool GlassEnabledChecked() const override { return CheckBox8->isChecked(); }
+    TGradBtn& GradientPreview() override { return *FUi.Button10; }
+    bool GradientEnabledChecked() const override { return FUi.CheckBox6->isChecked(); }
+    int GradientFrameSize() const override { return FUi.JvSpinEdit3->Value(); }
+    TJvXPButton& XPPreview() override { return *FUi.dxButton1; }
+    bool XPEnabledChecked() const override { return FUi.CheckBox3->isChecked(); }
+    TXiButton& GlassPreview() override { return *FUi.XiButton1; }
+    bool GlassEnabledChecked() const override { return FUi.CheckBox8->isChecked(); }
     TGlassEdgeColors GlassUpColors() const override;
     TGlassEdgeColors GlassOverColors() const override;
 
@@ -269,6 +273,7 @@ private:
     void RememberDesign(const QString& fileName);
     void ShowSaveDialog(const QString& styleTag);
 
+    Ui::TForm1 FUi;
     TAudio& FAudio;
     QString FMusicFolder;
     QString FPresetsDatabase;

@@ -9,21 +9,21 @@ namespace vbm {
 
 void TForm1::SetUpCheckBoxPage()
 {
-    CheckBox10->SetFont(WindowFont());
-    CheckBox10->SetCaption(QStringLiteral("CheckBox"));
-    SetUpPreviewScrollBox(ScrollBox6, CheckBox10);
+    FUi.CheckBox10->SetFont(WindowFont());
+    FUi.CheckBox10->SetCaption(QStringLiteral("CheckBox"));
+    SetUpPreviewScrollBox(FUi.ScrollBox6, FUi.CheckBox10);
 
-    SetUpClearLink(Label5);
-    JvXPButton5->SetCaption(QStringLiteral("Set"));
-    JvXPButton7->SetCaption(QStringLiteral("Set"));
-    SetUpSaveButton(JvXPButton6);
+    SetUpClearLink(FUi.Label5);
+    FUi.JvXPButton5->SetCaption(QStringLiteral("Set"));
+    FUi.JvXPButton7->SetCaption(QStringLiteral("Set"));
+    SetUpSaveButton(FUi.JvXPButton6);
 
-    Connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    Label5->OnClick = [this](TObject*) { Label5Click(); };
-    JvXPButton5->OnClick = [this](TObject*) { JvXPButton5Click(); };
-    JvXPButton7->OnClick = [this](TObject*) { JvXPButton7Click(); };
-    Connect(CheckBox11, &QCheckBox::toggled, this, [this] { CheckBox11Click(); });
-    JvXPButton6->OnClick = [this](TObject*) { JvXPButton6Click(); };
+    Connect(FUi.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    FUi.Label5->OnClick = [this](TObject*) { Label5Click(); };
+    FUi.JvXPButton5->OnClick = [this](TObject*) { JvXPButton5Click(); };
+    FUi.JvXPButton7->OnClick = [this](TObject*) { JvXPButton7Click(); };
+    Connect(FUi.CheckBox11, &QCheckBox::toggled, this, [this] { CheckBox11Click(); });
+    FUi.JvXPButton6->OnClick = [this](TObject*) { JvXPButton6Click(); };
 }
 
 void TForm1::ChooseBoxColor(TScrollBox* box)
@@ -33,20 +33,20 @@ void TForm1::ChooseBoxColor(TScrollBox* box)
         box->SetColor(ColorDialog1.Color);
 }
 
-void TForm1::Edit1Change() { CheckBox10->SetCaption(Edit1->text()); }
+void TForm1::Edit1Change() { FUi.CheckBox10->SetCaption(FUi.Edit1->text()); }
 
-void TForm1::Label5Click() { Edit1->clear(); }
+void TForm1::Label5Click() { FUi.Edit1->clear(); }
 
 void TForm1::JvXPButton5Click()
 {
-    FontDialog1.Font = CheckBox10->Font();
+    FontDialog1.Font = FUi.CheckBox10->Font();
     if (FontDialog1.Execute(this))
-        CheckBox10->SetFont(FontDialog1.Font);
+        FUi.CheckBox10->SetFont(FontDialog1.Font);
 }
 
-void TForm1::JvXPButton7Click() { ChooseBoxColor(ScrollBox6); }
+void TForm1::JvXPButton7Click() { ChooseBoxColor(FUi.ScrollBox6); }
 
-void TForm1::CheckBox11Click() { CheckBox10->SetEnabled(CheckBox11->isChecked()); }
+void TForm1::CheckBox11Click() { FUi.CheckBox10->SetEnabled(FUi.CheckBox11->isChecked()); }
 
 void TForm1::JvXPButton6Click() { ShowSaveDialog(QStringLiteral("CheckBox")); }
 

@@ -46,14 +46,14 @@ void TForm1::SetUpDesignMenu()
     OpenDesign1->setObjectName(QStringLiteral("OpenDesign1"));
     SaveDesign1 = new QAction(QStringLiteral("Save Design..."), this);
     SaveDesign1->setObjectName(QStringLiteral("SaveDesign1"));
-    File1->insertAction(Exit1, OpenDesign1);
-    File1->insertAction(Exit1, SaveDesign1);
-    File1->insertSeparator(Exit1);
+    FUi.File1->insertAction(FUi.Exit1, OpenDesign1);
+    FUi.File1->insertAction(FUi.Exit1, SaveDesign1);
+    FUi.File1->insertSeparator(FUi.Exit1);
     Connect(OpenDesign1, &QAction::triggered, this, [this] { OpenDesign1Click(); });
     Connect(SaveDesign1, &QAction::triggered, this, [this] { SaveDesign1Click(); });
     // Read when the menu opens, not at start: a program that only borrows the
     // window never touches the list.
-    Connect(File1, &QMenu::aboutToShow, this, [this] { UpdateRecentDesignsMenu(); });
+    Connect(FUi.File1, &QMenu::aboutToShow, this, [this] { UpdateRecentDesignsMenu(); });
 }
 
 QStringList TForm1::RecentDesigns() { return RecentSettings().value(kRecentKey).toStringList(); }
@@ -78,14 +78,14 @@ void TForm1::UpdateRecentDesignsMenu()
     if (list.isEmpty())
         return;
     // Between "Save Design..." and the separator above "Exit", behind a separator of their own.
-    QAction* before = File1->actions().at(File1->actions().indexOf(Exit1) - 1);
-    FRecentDesignActions << File1->insertSeparator(before);
+    QAction* before = FUi.File1->actions().at(FUi.File1->actions().indexOf(FUi.Exit1) - 1);
+    FRecentDesignActions << FUi.File1->insertSeparator(before);
     for (int i = 0; i < list.size(); ++i) {
         const QString& file = list[i];
-        auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()), File1);
+        auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()), FUi.File1);
         a->setToolTip(file);
         Connect(a, &QAction::triggered, this, [this, file] { OpenDesignFile(file); });
-        File1->insertAction(before, a);
+        FUi.File1->insertAction(before, a);
         FRecentDesignActions << a;
     }
 }

@@ -13,45 +13,45 @@ namespace vbm {
 
 void TForm1::SetUpOfficePage()
 {
-    for (TButton* b : {OfficeButton, static_cast<TButton*>(OfficeButtonGlyph)}) {
+    for (TButton* b : {FUi.OfficeButton, static_cast<TButton*>(FUi.OfficeButtonGlyph)}) {
         b->SetCaption(QStringLiteral("Button"));
         b->SetCursor(TCursor::crHandPoint);
         b->SetFont(WindowFont());
-        SetUpPreviewScrollBox(ScrollBox1, b);
+        SetUpPreviewScrollBox(FUi.ScrollBox1, b);
     }
-    OfficeButtonGlyph->SetVisible(false);
-    Fit(ScrollBox1, OfficeButton);
+    FUi.OfficeButtonGlyph->SetVisible(false);
+    Fit(FUi.ScrollBox1, FUi.OfficeButton);
 
-    SetUpClearLink(Label25);
-    JvXPButton3->SetCaption(QStringLiteral("Set"));
-    JvXPButton1->SetCaption(QStringLiteral("Set"));
-    JvXPButton4->SetCaption(QStringLiteral("Remove"));
-    JvXPButton4->SetEnabled(false);
-    SetUpSaveButton(JvXPButton2);
-    SetUpSizeEdit(JvSpinEdit8, 33);
-    SetUpSizeEdit(JvSpinEdit9, 73);
+    SetUpClearLink(FUi.Label25);
+    FUi.JvXPButton3->SetCaption(QStringLiteral("Set"));
+    FUi.JvXPButton1->SetCaption(QStringLiteral("Set"));
+    FUi.JvXPButton4->SetCaption(QStringLiteral("Remove"));
+    FUi.JvXPButton4->SetEnabled(false);
+    SetUpSaveButton(FUi.JvXPButton2);
+    SetUpSizeEdit(FUi.JvSpinEdit8, 33);
+    SetUpSizeEdit(FUi.JvSpinEdit9, 73);
     XPMenu1 = new TXPMenu(this);
 
-    Connect(OfficeEdit, &QLineEdit::textChanged, this, [this] { OfficeEditChange(); });
-    Label25->OnClick = [this](TObject*) { Label25Click(); };
-    JvXPButton3->OnClick = [this](TObject*) { JvXPButton3Click(); };
-    JvSpinEdit8->OnChange = [this](TObject*) { JvSpinEdit8Change(); };
-    JvSpinEdit9->OnChange = [this](TObject*) { JvSpinEdit9Change(); };
-    Connect(CheckBox9, &QCheckBox::toggled, this, [this] { CheckBox9Click(); });
-    JvXPButton1->OnClick = [this](TObject*) { JvXPButton1Click(); };
-    JvXPButton4->OnClick = [this](TObject*) { JvXPButton4Click(); };
-    JvXPButton2->OnClick = [this](TObject*) { JvXPButton2Click(); };
-    OfficeButtonGlyph->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Connect(FUi.OfficeEdit, &QLineEdit::textChanged, this, [this] { OfficeEditChange(); });
+    FUi.Label25->OnClick = [this](TObject*) { Label25Click(); };
+    FUi.JvXPButton3->OnClick = [this](TObject*) { JvXPButton3Click(); };
+    FUi.JvSpinEdit8->OnChange = [this](TObject*) { JvSpinEdit8Change(); };
+    FUi.JvSpinEdit9->OnChange = [this](TObject*) { JvSpinEdit9Change(); };
+    Connect(FUi.CheckBox9, &QCheckBox::toggled, this, [this] { CheckBox9Click(); });
+    FUi.JvXPButton1->OnClick = [this](TObject*) { JvXPButton1Click(); };
+    FUi.JvXPButton4->OnClick = [this](TObject*) { JvXPButton4Click(); };
+    FUi.JvXPButton2->OnClick = [this](TObject*) { JvXPButton2Click(); };
+    FUi.OfficeButtonGlyph->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         OfficeButtonGlyphMouseUp(s, b, sh, x, y);
     };
     // The page's show and hide: it is shown while it is the current page,
     // which also holds for a window that is never put on the screen.
-    Connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        const bool shown = PageControl1->currentWidget() == TabSheet1;
+    Connect(FUi.PageControl1, &QTabWidget::currentChanged, this, [this] {
+        const bool shown = FUi.PageControl1->currentWidget() == FUi.TabSheet1;
         if (shown && !XPMenu1->Active())
-            TabSheet1Show(TabSheet1);
+            TabSheet1Show(FUi.TabSheet1);
         else if (!shown && XPMenu1->Active())
-            TabSheet1Hide(TabSheet1);
+            TabSheet1Hide(FUi.TabSheet1);
     });
 }
 
@@ -63,7 +63,10 @@ void TForm1::SetUpClearLink(TLabel* link)
     link->OnMouseLeave = [this](TObject* s) { Label12MouseLeave(s); };
 }
 
-TButton* TForm1::ShownOfficePreview() const { return OfficeButton->Visible() ? OfficeButton : OfficeButtonGlyph; }
+TButton* TForm1::ShownOfficePreview() const
+{
+    return FUi.OfficeButton->Visible() ? FUi.OfficeButton : FUi.OfficeButtonGlyph;
+}
 
 void TForm1::TabSheet1Show(TObject*) { XPMenu1->SetActive(true); }
 
@@ -71,39 +74,39 @@ void TForm1::TabSheet1Hide(TObject*) { XPMenu1->SetActive(false); }
 
 void TForm1::OfficeEditChange()
 {
-    OfficeButton->SetCaption(OfficeEdit->text());
-    OfficeButtonGlyph->SetCaption(OfficeEdit->text());
+    FUi.OfficeButton->SetCaption(FUi.OfficeEdit->text());
+    FUi.OfficeButtonGlyph->SetCaption(FUi.OfficeEdit->text());
 }
 
-void TForm1::Label25Click() { OfficeEdit->clear(); }
+void TForm1::Label25Click() { FUi.OfficeEdit->clear(); }
 
 void TForm1::JvXPButton3Click()
 {
-    FontDialog1.Font = OfficeButton->Font();
+    FontDialog1.Font = FUi.OfficeButton->Font();
     if (!FontDialog1.Execute(this))
         return;
-    OfficeButton->SetFont(FontDialog1.Font);
-    OfficeButtonGlyph->SetFont(FontDialog1.Font);
+    FUi.OfficeButton->SetFont(FontDialog1.Font);
+    FUi.OfficeButtonGlyph->SetFont(FontDialog1.Font);
 }
 
 void TForm1::JvSpinEdit8Change()
 {
-    OfficeButton->SetHeight(JvSpinEdit8->Value());
-    OfficeButtonGlyph->SetHeight(JvSpinEdit8->Value());
-    Fit(ScrollBox1, ShownOfficePreview());
+    FUi.OfficeButton->SetHeight(FUi.JvSpinEdit8->Value());
+    FUi.OfficeButtonGlyph->SetHeight(FUi.JvSpinEdit8->Value());
+    Fit(FUi.ScrollBox1, ShownOfficePreview());
 }
 
 void TForm1::JvSpinEdit9Change()
 {
-    OfficeButton->SetWidth(JvSpinEdit9->Value());
-    OfficeButtonGlyph->SetWidth(JvSpinEdit9->Value());
-    Fit(ScrollBox1, ShownOfficePreview());
+    FUi.OfficeButton->SetWidth(FUi.JvSpinEdit9->Value());
+    FUi.OfficeButtonGlyph->SetWidth(FUi.JvSpinEdit9->Value());
+    Fit(FUi.ScrollBox1, ShownOfficePreview());
 }
 
 void TForm1::CheckBox9Click()
 {
-    OfficeButton->SetEnabled(CheckBox9->isChecked());
-    OfficeButtonGlyph->SetEnabled(CheckBox9->isChecked());
+    FUi.OfficeButton->SetEnabled(FUi.CheckBox9->isChecked());
+    FUi.OfficeButtonGlyph->SetEnabled(FUi.CheckBox9->isChecked());
 }
 
 void TForm1::JvXPButton1Click()
@@ -113,38 +116,38 @@ void TForm1::JvXPButton1Click()
     // Loaded aside first: a file that cannot be read leaves the page as it was.
     TBitmap glyph;
     glyph.LoadFromFile(OpenDialog1.FileName);
-    const bool exchange = OfficeButton->Visible();
-    OfficeButton->SetVisible(false);
-    OfficeButtonGlyph->SetVisible(true);
-    OfficeButtonGlyph->SetGlyph(glyph);
+    const bool exchange = FUi.OfficeButton->Visible();
+    FUi.OfficeButton->SetVisible(false);
+    FUi.OfficeButtonGlyph->SetVisible(true);
+    FUi.OfficeButtonGlyph->SetGlyph(glyph);
     OfficeGlyphFileName = QFileInfo(OpenDialog1.FileName).absoluteFilePath();
-    OfficeButtonGlyph->Repaint();
-    JvXPButton4->SetEnabled(true);
-    Fit(ScrollBox1, OfficeButtonGlyph);
-    if (exchange && EnableVisualResizing1->isChecked() && OfficePreviewExchange)
-        OfficePreviewExchange(OfficeButton, OfficeButtonGlyph);
+    FUi.OfficeButtonGlyph->Repaint();
+    FUi.JvXPButton4->SetEnabled(true);
+    Fit(FUi.ScrollBox1, FUi.OfficeButtonGlyph);
+    if (exchange && FUi.EnableVisualResizing1->isChecked() && OfficePreviewExchange)
+        OfficePreviewExchange(FUi.OfficeButton, FUi.OfficeButtonGlyph);
 }
 
 void TForm1::JvXPButton4Click()
 {
-    OfficeButton->SetVisible(true);
-    OfficeButtonGlyph->SetVisible(false);
-    OfficeButtonGlyph->SetGlyph(TBitmap());
+    FUi.OfficeButton->SetVisible(true);
+    FUi.OfficeButtonGlyph->SetVisible(false);
+    FUi.OfficeButtonGlyph->SetGlyph(TBitmap());
     OfficeGlyphFileName.clear();
-    OfficeButtonGlyph->Repaint();
-    JvXPButton4->SetEnabled(false);
-    Fit(ScrollBox1, OfficeButton);
-    if (EnableVisualResizing1->isChecked() && OfficePreviewExchange)
-        OfficePreviewExchange(OfficeButtonGlyph, OfficeButton);
+    FUi.OfficeButtonGlyph->Repaint();
+    FUi.JvXPButton4->SetEnabled(false);
+    Fit(FUi.ScrollBox1, FUi.OfficeButton);
+    if (FUi.EnableVisualResizing1->isChecked() && OfficePreviewExchange)
+        OfficePreviewExchange(FUi.OfficeButtonGlyph, FUi.OfficeButton);
 }
 
 void TForm1::OfficeButtonGlyphMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    OfficeButtonGlyph->SetCursor(TCursor::crHandPoint);
-    ScrollBox1->setCursor(Qt::ArrowCursor);
+    FUi.OfficeButtonGlyph->SetCursor(TCursor::crHandPoint);
+    FUi.ScrollBox1->setCursor(Qt::ArrowCursor);
     // Each spin edit reports only a value it did not show: the pair is then in step again.
-    JvSpinEdit8->SetValue(OfficeButtonGlyph->Height());
-    JvSpinEdit9->SetValue(OfficeButtonGlyph->Width());
+    FUi.JvSpinEdit8->SetValue(FUi.OfficeButtonGlyph->Height());
+    FUi.JvSpinEdit9->SetValue(FUi.OfficeButtonGlyph->Width());
 }
 
 void TForm1::JvXPButton2Click() { ShowSaveDialog(QStringLiteral("Office")); }

@@ -9,37 +9,37 @@ namespace vbm {
 
 void TForm1::SetUpRadioButtonPage()
 {
-    JvRadioButton1->SetFont(WindowFont());
-    JvRadioButton1->SetCaption(QStringLiteral("RadioButton"));
-    SetUpPreviewScrollBox(ScrollBox7, JvRadioButton1);
+    FUi.JvRadioButton1->SetFont(WindowFont());
+    FUi.JvRadioButton1->SetCaption(QStringLiteral("RadioButton"));
+    SetUpPreviewScrollBox(FUi.ScrollBox7, FUi.JvRadioButton1);
 
-    SetUpClearLink(Label6);
-    JvXPButton9->SetCaption(QStringLiteral("Set"));
-    JvXPButton8->SetCaption(QStringLiteral("Set"));
-    SetUpSaveButton(JvXPButton10);
+    SetUpClearLink(FUi.Label6);
+    FUi.JvXPButton9->SetCaption(QStringLiteral("Set"));
+    FUi.JvXPButton8->SetCaption(QStringLiteral("Set"));
+    SetUpSaveButton(FUi.JvXPButton10);
 
-    Connect(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(); });
-    Label6->OnClick = [this](TObject*) { Label6Click(); };
-    JvXPButton9->OnClick = [this](TObject*) { JvXPButton9Click(); };
-    JvXPButton8->OnClick = [this](TObject*) { JvXPButton8Click(); };
-    Connect(CheckBox12, &QCheckBox::toggled, this, [this] { CheckBox12Click(); });
-    JvXPButton10->OnClick = [this](TObject*) { JvXPButton10Click(); };
+    Connect(FUi.Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(); });
+    FUi.Label6->OnClick = [this](TObject*) { Label6Click(); };
+    FUi.JvXPButton9->OnClick = [this](TObject*) { JvXPButton9Click(); };
+    FUi.JvXPButton8->OnClick = [this](TObject*) { JvXPButton8Click(); };
+    Connect(FUi.CheckBox12, &QCheckBox::toggled, this, [this] { CheckBox12Click(); });
+    FUi.JvXPButton10->OnClick = [this](TObject*) { JvXPButton10Click(); };
 }
 
-void TForm1::Edit5Change() { JvRadioButton1->SetCaption(Edit5->text()); }
+void TForm1::Edit5Change() { FUi.JvRadioButton1->SetCaption(FUi.Edit5->text()); }
 
-void TForm1::Label6Click() { Edit5->clear(); }
+void TForm1::Label6Click() { FUi.Edit5->clear(); }
 
 void TForm1::JvXPButton9Click()
 {
-    FontDialog1.Font = JvRadioButton1->Font();
+    FontDialog1.Font = FUi.JvRadioButton1->Font();
     if (FontDialog1.Execute(this))
-        JvRadioButton1->SetFont(FontDialog1.Font);
+        FUi.JvRadioButton1->SetFont(FontDialog1.Font);
 }
 
-void TForm1::JvXPButton8Click() { ChooseBoxColor(ScrollBox7); }
+void TForm1::JvXPButton8Click() { ChooseBoxColor(FUi.ScrollBox7); }
 
-void TForm1::CheckBox12Click() { JvRadioButton1->SetEnabled(CheckBox12->isChecked()); }
+void TForm1::CheckBox12Click() { FUi.JvRadioButton1->SetEnabled(FUi.CheckBox12->isChecked()); }
 
 void TForm1::JvXPButton10Click() { ShowSaveDialog(QStringLiteral("RadioButton")); }
 

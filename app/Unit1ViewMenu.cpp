@@ -11,9 +11,9 @@ namespace vbm {
 void TForm1::SetUpViewMenu()
 {
     // After "Help", so that the other menus keep their places.
-    View1 = new QMenu(QStringLiteral("View"), MainMenu1);
+    View1 = new QMenu(QStringLiteral("View"), FUi.MainMenu1);
     View1->setObjectName(QStringLiteral("View1"));
-    MainMenu1->addMenu(View1);
+    FUi.MainMenu1->addMenu(View1);
     ThreeStates1 = View1->addAction(QStringLiteral("Three States"));
     ThreeStates1->setObjectName(QStringLiteral("ThreeStates1"));
     ThreeStates1->setCheckable(true);

@@ -40,10 +40,10 @@ void TakeSize(TJvSpinEdit* edit, int size)
 std::vector<TForm1::TResizingPage> TForm1::ResizingPages() const
 {
     return {
-        {TabSheet2, {Button10}, JvSpinEdit1, JvSpinEdit2, true},
-        {TabSheet3, {dxButton1}, JvSpinEdit4, JvSpinEdit5},
-        {TabSheet4, {XiButton1}, JvSpinEdit6, JvSpinEdit7},
-        {TabSheet1, {OfficeButton, OfficeButtonGlyph}, JvSpinEdit8, JvSpinEdit9},
+        {FUi.TabSheet2, {FUi.Button10}, FUi.JvSpinEdit1, FUi.JvSpinEdit2, true},
+        {FUi.TabSheet3, {FUi.dxButton1}, FUi.JvSpinEdit4, FUi.JvSpinEdit5},
+        {FUi.TabSheet4, {FUi.XiButton1}, FUi.JvSpinEdit6, FUi.JvSpinEdit7},
+        {FUi.TabSheet1, {FUi.OfficeButton, FUi.OfficeButtonGlyph}, FUi.JvSpinEdit8, FUi.JvSpinEdit9},
     };
 }
 
@@ -56,15 +56,15 @@ QWidget* TForm1::TResizingPage::Shown() const
 std::optional<TForm1::TResizingPage> TForm1::ShownResizingPage() const
 {
     for (TResizingPage& page : ResizingPages())
-        if (page.Page == PageControl1->currentWidget())
+        if (page.Page == FUi.PageControl1->currentWidget())
             return std::move(page);
     return std::nullopt;
 }
 
 void TForm1::EnableVisualResizing1Click()
 {
-    if (!EnableVisualResizing1->isChecked()) {
-        EnableVisualResizing1->setText(QStringLiteral("Disable Visual Resizing"));
+    if (!FUi.EnableVisualResizing1->isChecked()) {
+        FUi.EnableVisualResizing1->setText(QStringLiteral("Disable Visual Resizing"));
         Mover = new TMover(this);
         for (const TResizingPage& page : ResizingPages())
             for (QWidget* preview : page.Previews)
@@ -77,10 +77,10 @@ void TForm1::EnableVisualResizing1Click()
         };
         Mover->SetActive(true);
         ShowNodesOnShownPage();
-        EnableVisualResizing1->setChecked(true);
+        FUi.EnableVisualResizing1->setChecked(true);
         return;
     }
-    EnableVisualResizing1->setText(QStringLiteral("Enable Visual Resizing"));
+    FUi.EnableVisualResizing1->setText(QStringLiteral("Enable Visual Resizing"));
     if (Mover) {
         // One last press and release through the mover ends any drag: no
         // capture is left and the cursor is the default again.
@@ -93,12 +93,12 @@ void TForm1::EnableVisualResizing1Click()
         delete Mover.data();
     }
     OfficePreviewExchange = nullptr;
-    EnableVisualResizing1->setChecked(false);
+    FUi.EnableVisualResizing1->setChecked(false);
 }
 
 void TForm1::PageControl1Change()
 {
-    if (!EnableVisualResizing1->isChecked() || !Mover)
+    if (!FUi.EnableVisualResizing1->isChecked() || !Mover)
         return;
     ShowNodesOnShownPage();
 }
@@ -122,7 +122,7 @@ void TForm1::ShowNodesOnShownPage()
 
 void TForm1::ExchangeResizingPreview(QWidget* hidden, QWidget* shown)
 {
-    if (!EnableVisualResizing1->isChecked() || !Mover)
+    if (!FUi.EnableVisualResizing1->isChecked() || !Mover)
         return;
     Mover->Controls().removeOne(hidden);
     Mover->Add(shown);

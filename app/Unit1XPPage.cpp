@@ -11,51 +11,51 @@ namespace vbm {
 
 void TForm1::SetUpXPPage()
 {
-    SetUpPreview(dxButton1);
-    dxButton1->SetWordWrap(true);
-    SetUpPreviewScrollBox(ScrollBox3, dxButton1);
+    SetUpPreview(FUi.dxButton1);
+    FUi.dxButton1->SetWordWrap(true);
+    SetUpPreviewScrollBox(FUi.ScrollBox3, FUi.dxButton1);
 
-    Button5->SetCaption(QStringLiteral("Set"));
-    Button15->SetCaption(QStringLiteral("Set"));
-    Button18->SetCaption(QStringLiteral("Remove"));
-    Button18->SetEnabled(false);
-    SetUpSaveButton(Button16);
-    SetUpSizeEdit(JvSpinEdit4, 33);
-    SetUpSizeEdit(JvSpinEdit5, 73);
+    FUi.Button5->SetCaption(QStringLiteral("Set"));
+    FUi.Button15->SetCaption(QStringLiteral("Set"));
+    FUi.Button18->SetCaption(QStringLiteral("Remove"));
+    FUi.Button18->SetEnabled(false);
+    SetUpSaveButton(FUi.Button16);
+    SetUpSizeEdit(FUi.JvSpinEdit4, 33);
+    SetUpSizeEdit(FUi.JvSpinEdit5, 73);
 
-    Connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(); });
-    Label22->OnClick = [this](TObject*) { Label22Click(); };
-    Button5->OnClick = [this](TObject*) { Button5Click(); };
-    JvSpinEdit4->OnChange = [this](TObject*) { JvSpinEdit4Change(); };
-    JvSpinEdit5->OnChange = [this](TObject*) { JvSpinEdit5Change(); };
-    Button15->OnClick = [this](TObject*) { Button15Click(); };
-    Button18->OnClick = [this](TObject*) { Button18Click(); };
-    Connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
-    Connect(CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Click(); });
-    Button16->OnClick = [this](TObject*) { Button16Click(); };
+    Connect(FUi.Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(); });
+    FUi.Label22->OnClick = [this](TObject*) { Label22Click(); };
+    FUi.Button5->OnClick = [this](TObject*) { Button5Click(); };
+    FUi.JvSpinEdit4->OnChange = [this](TObject*) { JvSpinEdit4Change(); };
+    FUi.JvSpinEdit5->OnChange = [this](TObject*) { JvSpinEdit5Change(); };
+    FUi.Button15->OnClick = [this](TObject*) { Button15Click(); };
+    FUi.Button18->OnClick = [this](TObject*) { Button18Click(); };
+    Connect(FUi.CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+    Connect(FUi.CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Click(); });
+    FUi.Button16->OnClick = [this](TObject*) { Button16Click(); };
 }
 
-void TForm1::Edit3Change() { dxButton1->SetCaption(Edit3->text()); }
+void TForm1::Edit3Change() { FUi.dxButton1->SetCaption(FUi.Edit3->text()); }
 
-void TForm1::Label22Click() { Edit3->clear(); }
+void TForm1::Label22Click() { FUi.Edit3->clear(); }
 
 void TForm1::Button5Click()
 {
-    FontDialog1.Font = dxButton1->Font();
+    FontDialog1.Font = FUi.dxButton1->Font();
     if (FontDialog1.Execute(this))
-        dxButton1->SetFont(FontDialog1.Font);
+        FUi.dxButton1->SetFont(FontDialog1.Font);
 }
 
 void TForm1::JvSpinEdit4Change()
 {
-    dxButton1->SetHeight(JvSpinEdit4->Value());
-    Fit(ScrollBox3, dxButton1);
+    FUi.dxButton1->SetHeight(FUi.JvSpinEdit4->Value());
+    Fit(FUi.ScrollBox3, FUi.dxButton1);
 }
 
 void TForm1::JvSpinEdit5Change()
 {
-    dxButton1->SetWidth(JvSpinEdit5->Value());
-    Fit(ScrollBox3, dxButton1);
+    FUi.dxButton1->SetWidth(FUi.JvSpinEdit5->Value());
+    Fit(FUi.ScrollBox3, FUi.dxButton1);
 }
 
 void TForm1::Button15Click()
@@ -65,27 +65,27 @@ void TForm1::Button15Click()
     // Loaded aside first: a file that cannot be read leaves the glyph as it was.
     TBitmap glyph;
     glyph.LoadFromFile(OpenDialog1.FileName);
-    dxButton1->SetGlyph(glyph);
+    FUi.dxButton1->SetGlyph(glyph);
     XPGlyphFileName = QFileInfo(OpenDialog1.FileName).absoluteFilePath();
-    dxButton1->Repaint();
-    Button18->SetEnabled(true);
+    FUi.dxButton1->Repaint();
+    FUi.Button18->SetEnabled(true);
 }
 
 void TForm1::Button18Click()
 {
-    dxButton1->SetGlyph(TBitmap());
+    FUi.dxButton1->SetGlyph(TBitmap());
     XPGlyphFileName.clear();
-    dxButton1->Repaint();
-    Button18->SetEnabled(false);
+    FUi.dxButton1->Repaint();
+    FUi.Button18->SetEnabled(false);
 }
 
 void TForm1::CheckBox2Click()
 {
-    dxButton1->SetWordWrap(CheckBox2->isChecked());
-    dxButton1->Repaint();
+    FUi.dxButton1->SetWordWrap(FUi.CheckBox2->isChecked());
+    FUi.dxButton1->Repaint();
 }
 
-void TForm1::CheckBox3Click() { dxButton1->SetEnabled(CheckBox3->isChecked()); }
+void TForm1::CheckBox3Click() { FUi.dxButton1->SetEnabled(FUi.CheckBox3->isChecked()); }
 
 void TForm1::Button16Click() { ShowSaveDialog(QStringLiteral("XP")); }
 

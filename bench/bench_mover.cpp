@@ -29,21 +29,24 @@ struct Page {
     TJvSpinEdit* (*HeightEdit)(TForm1&);
     TJvSpinEdit* (*WidthEdit)(TForm1&);
 };
-const Page kGradient{0, [](TForm1& f) -> QWidget* { return f.Button10; }, [](TForm1& f) { return f.JvSpinEdit1; },
-                     [](TForm1& f) { return f.JvSpinEdit2; }};
-const Page kXP{1, [](TForm1& f) -> QWidget* { return f.dxButton1; }, [](TForm1& f) { return f.JvSpinEdit4; },
-               [](TForm1& f) { return f.JvSpinEdit5; }};
-const Page kGlass{2, [](TForm1& f) -> QWidget* { return f.XiButton1; }, [](TForm1& f) { return f.JvSpinEdit6; },
-                  [](TForm1& f) { return f.JvSpinEdit7; }};
-const Page kOffice{3, [](TForm1& f) -> QWidget* { return f.OfficeButton; }, [](TForm1& f) { return f.JvSpinEdit8; },
-                   [](TForm1& f) { return f.JvSpinEdit9; }};
+const Page kGradient{0, [](TForm1& f) -> QWidget* { return f.Controls().Button10; },
+                     [](TForm1& f) { return f.Controls().JvSpinEdit1; },
+                     [](TForm1& f) { return f.Controls().JvSpinEdit2; }};
+const Page kXP{1, [](TForm1& f) -> QWidget* { return f.Controls().dxButton1; },
+               [](TForm1& f) { return f.Controls().JvSpinEdit4; }, [](TForm1& f) { return f.Controls().JvSpinEdit5; }};
+const Page kGlass{2, [](TForm1& f) -> QWidget* { return f.Controls().XiButton1; },
+                  [](TForm1& f) { return f.Controls().JvSpinEdit6; },
+                  [](TForm1& f) { return f.Controls().JvSpinEdit7; }};
+const Page kOffice{3, [](TForm1& f) -> QWidget* { return f.Controls().OfficeButton; },
+                   [](TForm1& f) { return f.Controls().JvSpinEdit8; },
+                   [](TForm1& f) { return f.Controls().JvSpinEdit9; }};
 
 void BM_NodeDrag(benchmark::State& state, const Page& page)
 {
     QTemporaryDir folder;
     TNullAudio audio;
     TForm1 form(audio, folder.path() + QLatin1Char('/'));
-    form.PageControl1->setCurrentIndex(page.Index);
+    form.Controls().PageControl1->setCurrentIndex(page.Index);
     const int w = int(state.range(0)), h = int(state.range(1));
     page.HeightEdit(form)->SetValue(h);
     page.WidthEdit(form)->SetValue(w);

@@ -18,7 +18,8 @@ using namespace vbm;
 // The page's caption field.
 QLineEdit* CaptionOf(TForm1& f, int page)
 {
-    QLineEdit* const edits[] = {f.Edit2, f.Edit3, f.Edit4, f.OfficeEdit, f.Edit1, f.Edit5};
+    const auto& ui = f.Controls();
+    QLineEdit* const edits[] = {ui.Edit2, ui.Edit3, ui.Edit4, ui.OfficeEdit, ui.Edit1, ui.Edit5};
     return edits[page];
 }
 
@@ -28,7 +29,7 @@ void BM_ThreeStatesAfterChange(benchmark::State& state)
     TNullAudio audio;
     TForm1 form(audio, folder.path() + QLatin1Char('/'));
     const int page = int(state.range(0));
-    form.PageControl1->setCurrentIndex(page);
+    form.Controls().PageControl1->setCurrentIndex(page);
     form.show();
     form.ThreeStates1Click();
     QApplication::processEvents();

@@ -33,79 +33,82 @@ QString FontText(const TFont& f)
 // Everything the gradient page shows and paints with, read from its controls and its preview.
 QStringList GradientState(TForm1& f)
 {
-    const TGradBtn& b = *f.Button10;
-    return {f.Edit2->text(),
+    const auto& ui = f.Controls();
+    const TGradBtn& b = *ui.Button10;
+    return {ui.Edit2->text(),
             b.Caption(),
             FontText(b.Font()),
-            QString::number(f.JvSpinEdit1->Value()),
-            QString::number(f.JvSpinEdit2->Value()),
+            QString::number(ui.JvSpinEdit1->Value()),
+            QString::number(ui.JvSpinEdit2->Value()),
             QString::number(b.Height()),
             QString::number(b.Width()),
-            Hex(f.Panel2->Color()),
-            Hex(f.Panel3->Color()),
+            Hex(ui.Panel2->Color()),
+            Hex(ui.Panel3->Color()),
             Hex(b.BeginColor()),
             Hex(b.EndColor()),
-            QString::number(f.ListBox1->currentRow()),
+            QString::number(ui.ListBox1->currentRow()),
             QString::number(int(b.GradientStyle())),
-            QString::number(f.ComboBox4->currentIndex()),
+            QString::number(ui.ComboBox4->currentIndex()),
             QString::number(int(b.TextStyle())),
-            QString::number(f.CheckBox7->isChecked()),
+            QString::number(ui.CheckBox7->isChecked()),
             QString::number(int(b.TextShadeType())),
-            QString::number(f.RadioButton4->isChecked()),
-            QString::number(f.RadioButton5->isChecked()),
-            QString::number(f.RadioButton6->isChecked()),
+            QString::number(ui.RadioButton4->isChecked()),
+            QString::number(ui.RadioButton5->isChecked()),
+            QString::number(ui.RadioButton6->isChecked()),
             QString::number(int(b.Justification())),
-            QString::number(f.JvSpinEdit3->Value()),
+            QString::number(ui.JvSpinEdit3->Value()),
             QString::number(b.BtnFrameSize()),
-            QString::number(f.CheckBox1->isChecked()),
+            QString::number(ui.CheckBox1->isChecked()),
             QString::number(b.SwapColors()),
-            QString::number(f.CheckBox6->isChecked()),
+            QString::number(ui.CheckBox6->isChecked()),
             QString::number(b.Enabled())};
 }
 
 QStringList XPState(TForm1& f)
 {
-    const TJvXPButton& b = *f.dxButton1;
+    const auto& ui = f.Controls();
+    const TJvXPButton& b = *ui.dxButton1;
     QStringList glyph{QString::number(b.Glyph().Width()), QString::number(b.Glyph().Height())};
     for (int y = 0; y < b.Glyph().Height(); ++y)
         for (int x = 0; x < b.Glyph().Width(); ++x)
             glyph << Hex(b.Glyph().Pixel(x, y));
-    return QStringList{f.Edit3->text(),
+    return QStringList{ui.Edit3->text(),
                        b.Caption(),
                        FontText(b.Font()),
-                       QString::number(f.JvSpinEdit4->Value()),
-                       QString::number(f.JvSpinEdit5->Value()),
+                       QString::number(ui.JvSpinEdit4->Value()),
+                       QString::number(ui.JvSpinEdit5->Value()),
                        QString::number(b.Height()),
                        QString::number(b.Width()),
-                       QString::number(f.Button18->Enabled()),
-                       QString::number(f.CheckBox2->isChecked()),
+                       QString::number(ui.Button18->Enabled()),
+                       QString::number(ui.CheckBox2->isChecked()),
                        QString::number(b.WordWrap()),
-                       QString::number(f.CheckBox3->isChecked()),
+                       QString::number(ui.CheckBox3->isChecked()),
                        QString::number(b.Enabled())} +
            glyph;
 }
 
 QStringList GlassState(TForm1& f)
 {
-    const TXiButton& b = *f.XiButton1;
-    QStringList s{f.Edit4->text(),
+    const auto& ui = f.Controls();
+    const TXiButton& b = *ui.XiButton1;
+    QStringList s{ui.Edit4->text(),
                   b.Caption(),
                   FontText(b.Font()),
-                  QString::number(f.JvSpinEdit6->Value()),
-                  QString::number(f.JvSpinEdit7->Value()),
+                  QString::number(ui.JvSpinEdit6->Value()),
+                  QString::number(ui.JvSpinEdit7->Value()),
                   QString::number(b.Height()),
                   QString::number(b.Width()),
-                  f.ComboBox2->currentText(),
-                  QString::number(f.CheckBox4->isChecked()),
+                  ui.ComboBox2->currentText(),
+                  QString::number(ui.CheckBox4->isChecked()),
                   QString::number(b.Gradient()),
-                  QString::number(f.CheckBox5->isChecked()),
+                  QString::number(ui.CheckBox5->isChecked()),
                   QString::number(b.TransparentGlyph()),
-                  QString::number(f.CheckBox8->isChecked()),
+                  QString::number(ui.CheckBox8->isChecked()),
                   QString::number(b.Enabled()),
-                  QString::number(f.dxButton8->Enabled()),
-                  Hex(f.Panel4->Color()),
-                  Hex(f.Panel5->Color()),
-                  Hex(f.Panel6->Color())};
+                  QString::number(ui.dxButton8->Enabled()),
+                  Hex(ui.Panel4->Color()),
+                  Hex(ui.Panel5->Color()),
+                  Hex(ui.Panel6->Color())};
     // Every colour slot the preview paints with, and every label.
     for (int slot = 0; slot < 24; ++slot)
         s << Hex(b.IndexedColor(slot));
@@ -129,17 +132,18 @@ QStringList Pixels(const TBitmap& b)
 
 QStringList OfficeState(TForm1& f)
 {
-    QStringList s{f.OfficeEdit->text(),
-                  QString::number(f.JvSpinEdit8->Value()),
-                  QString::number(f.JvSpinEdit9->Value()),
-                  QString::number(f.CheckBox9->isChecked()),
-                  QString::number(f.JvXPButton4->Enabled()),
+    const auto& ui = f.Controls();
+    QStringList s{ui.OfficeEdit->text(),
+                  QString::number(ui.JvSpinEdit8->Value()),
+                  QString::number(ui.JvSpinEdit9->Value()),
+                  QString::number(ui.CheckBox9->isChecked()),
+                  QString::number(ui.JvXPButton4->Enabled()),
                   f.OfficeGlyphFileName};
     // Both previews: the page keeps them alike, and shows exactly one.
-    for (TButton* b : {f.OfficeButton, static_cast<TButton*>(f.OfficeButtonGlyph)})
+    for (TButton* b : {ui.OfficeButton, static_cast<TButton*>(ui.OfficeButtonGlyph)})
         s << b->Caption() << FontText(b->Font()) << QString::number(b->Height()) << QString::number(b->Width())
           << QString::number(b->Enabled()) << QString::number(b->Visible());
-    return s + Pixels(f.OfficeButtonGlyph->Glyph());
+    return s + Pixels(ui.OfficeButtonGlyph->Glyph());
 }
 
 template <class TMark>
@@ -155,13 +159,21 @@ QStringList MarkState(QLineEdit* edit, const TMark& mark, const TScrollBox& back
             QString::number(mark.isEnabled())};
 }
 
-QStringList CheckBoxState(TForm1& f) { return MarkState(f.Edit1, *f.CheckBox10, *f.ScrollBox6, *f.CheckBox11); }
+QStringList CheckBoxState(TForm1& f)
+{
+    const auto& ui = f.Controls();
+    return MarkState(ui.Edit1, *ui.CheckBox10, *ui.ScrollBox6, *ui.CheckBox11);
+}
 
-QStringList RadioButtonState(TForm1& f) { return MarkState(f.Edit5, *f.JvRadioButton1, *f.ScrollBox7, *f.CheckBox12); }
+QStringList RadioButtonState(TForm1& f)
+{
+    const auto& ui = f.Controls();
+    return MarkState(ui.Edit5, *ui.JvRadioButton1, *ui.ScrollBox7, *ui.CheckBox12);
+}
 
 QStringList AllState(TForm1& f)
 {
-    return QStringList{QString::number(f.PageControl1->currentIndex())} + GradientState(f) + XPState(f) +
+    return QStringList{QString::number(f.Controls().PageControl1->currentIndex())} + GradientState(f) + XPState(f) +
            GlassState(f) + OfficeState(f) + CheckBoxState(f) + RadioButtonState(f);
 }
 
@@ -205,84 +217,90 @@ protected:
     void SetGradientPage()
     {
         TForm1& f = *form;
-        f.Edit2->setText(QStringLiteral("&Go on"));
+        const auto& ui = f.Controls();
+        ui.Edit2->setText(QStringLiteral("&Go on"));
         ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
         ChooseFontColor(clMaroon, [&f] { f.Button11Click(); });
-        f.JvSpinEdit1->SetValue(48);
-        f.JvSpinEdit2->SetValue(110);
+        ui.JvSpinEdit1->SetValue(48);
+        ui.JvSpinEdit2->SetValue(110);
         ChooseColor(clNavy, [&f] { f.Button14Click(); });
         ChooseColor(RGB(1, 2, 3), [&f] { f.Button13Click(); });
-        f.ListBox1->setCurrentRow(2);
-        f.ComboBox4->setCurrentIndex(1);
-        f.CheckBox7->click();
-        f.RadioButton6->click();
-        f.JvSpinEdit3->SetValue(4);
-        f.CheckBox1->click();
-        f.CheckBox6->click();
+        ui.ListBox1->setCurrentRow(2);
+        ui.ComboBox4->setCurrentIndex(1);
+        ui.CheckBox7->click();
+        ui.RadioButton6->click();
+        ui.JvSpinEdit3->SetValue(4);
+        ui.CheckBox1->click();
+        ui.CheckBox6->click();
     }
     void SetXPPage(const QString& glyph)
     {
         TForm1& f = *form;
-        f.PageControl1->setCurrentWidget(f.TabSheet3);
-        f.Edit3->setText(QStringLiteral("A caption too long for one line"));
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet3);
+        ui.Edit3->setText(QStringLiteral("A caption too long for one line"));
         ChooseFont(QStringLiteral("Arial"), 13, fsUnderline | fsStrikeOut, [&f] { f.Button5Click(); });
         ChooseFontColor(clTeal, [&f] { f.Button5Click(); });
-        f.JvSpinEdit4->SetValue(44);
-        f.JvSpinEdit5->SetValue(120);
+        ui.JvSpinEdit4->SetValue(44);
+        ui.JvSpinEdit5->SetValue(120);
         ChooseFile(glyph, [&f] { f.Button15Click(); });
-        f.CheckBox2->click();
-        f.CheckBox3->click();
+        ui.CheckBox2->click();
+        ui.CheckBox3->click();
     }
 
     void SetGlassPage(const QString& glyph)
     {
         TForm1& f = *form;
-        f.PageControl1->setCurrentWidget(f.TabSheet4);
-        f.Edit4->setText(QStringLiteral("Glass &pane"));
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet4);
+        ui.Edit4->setText(QStringLiteral("Glass &pane"));
         ChooseFont(QStringLiteral("Verdana"), 12, fsBold, [&f] { f.dxButton2Click(); });
-        f.JvSpinEdit6->SetValue(40);
-        f.JvSpinEdit7->SetValue(140);
-        f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QStringLiteral("Silver")));
+        ui.JvSpinEdit6->SetValue(40);
+        ui.JvSpinEdit7->SetValue(140);
+        ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Silver")));
         f.ComboBox2Select();
         ChooseColor(RGB(10, 20, 30), [&f] { f.GBMoveFaceClick(); });
         ChooseColor(RGB(200, 0, 0), [&f] { f.GBUpFocusClick(); });
         ChooseColor(RGB(0, 90, 0), [&f] { f.dxButton5Click(); });
-        f.CheckBox4->click();
+        ui.CheckBox4->click();
         ChooseFile(glyph, [&f] { f.dxButton7Click(); });
-        f.CheckBox5->click();
-        f.CheckBox8->click();
+        ui.CheckBox5->click();
+        ui.CheckBox8->click();
     }
 
     void SetOfficePage(const QString& glyph)
     {
         TForm1& f = *form;
-        f.PageControl1->setCurrentWidget(f.TabSheet1);
-        f.OfficeEdit->setText(QStringLiteral("&Office"));
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet1);
+        ui.OfficeEdit->setText(QStringLiteral("&Office"));
         ChooseFont(QStringLiteral("Arial"), 13, fsBold, [&f] { f.JvXPButton3Click(); });
         ChooseFontColor(clMaroon, [&f] { f.JvXPButton3Click(); });
-        f.JvSpinEdit8->SetValue(40);
-        f.JvSpinEdit9->SetValue(110);
+        ui.JvSpinEdit8->SetValue(40);
+        ui.JvSpinEdit9->SetValue(110);
         ChooseFile(glyph, [&f] { f.JvXPButton1Click(); });
-        f.CheckBox9->click();
+        ui.CheckBox9->click();
     }
     void SetCheckBoxPage()
     {
         TForm1& f = *form;
-        f.PageControl1->setCurrentWidget(f.TabSheet5);
-        f.Edit1->setText(QStringLiteral("I &agree"));
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet5);
+        ui.Edit1->setText(QStringLiteral("I &agree"));
         ChooseFont(QStringLiteral("Tahoma"), 16, fsItalic, [&f] { f.JvXPButton5Click(); });
         ChooseFontColor(clNavy, [&f] { f.JvXPButton5Click(); });
         ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
-        f.CheckBox11->click();
+        ui.CheckBox11->click();
     }
     void SetRadioButtonPage()
     {
         TForm1& f = *form;
-        f.PageControl1->setCurrentWidget(f.TabSheet6);
-        f.Edit5->clear();
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet6);
+        ui.Edit5->clear();
         ChooseFont(QStringLiteral("Courier New"), 14, fsUnderline, [&f] { f.JvXPButton9Click(); });
         ChooseColor(0x00336699, [&f] { f.JvXPButton8Click(); });
-        f.CheckBox12->click();
+        ui.CheckBox12->click();
     }
 
     QTemporaryDir settings, files;
@@ -346,17 +364,17 @@ TEST_F(DesignTest, GlyphIsFoundBesideTheDesignWhereverTheFolderGoes)
     form.reset();
     Create();
     OpenThroughMenu(second.path() + QStringLiteral("/d.vbmdesign"));
-    ASSERT_EQ(form->dxButton1->Glyph().Width(), 12);
-    EXPECT_EQ(form->dxButton1->Glyph().Pixel(0, 0), clBlue);
+    ASSERT_EQ(form->Controls().dxButton1->Glyph().Width(), 12);
+    EXPECT_EQ(form->Controls().dxButton1->Glyph().Pixel(0, 0), clBlue);
     EXPECT_EQ(form->XPGlyphFileName, second.path() + QStringLiteral("/g.bmp"));
     // The glyph removed is stored as none, and opening that removes it.
     form->Button18Click();
     SaveThroughMenu(second.path() + QStringLiteral("/none.vbmdesign"));
     OpenThroughMenu(second.path() + QStringLiteral("/d.vbmdesign"));
-    ASSERT_FALSE(form->dxButton1->Glyph().Empty());
+    ASSERT_FALSE(form->Controls().dxButton1->Glyph().Empty());
     OpenThroughMenu(second.path() + QStringLiteral("/none.vbmdesign"));
-    EXPECT_TRUE(form->dxButton1->Glyph().Empty());
-    EXPECT_FALSE(form->Button18->Enabled());
+    EXPECT_TRUE(form->Controls().dxButton1->Glyph().Empty());
+    EXPECT_FALSE(form->Controls().Button18->Enabled());
     EXPECT_TRUE(boxes.Shown.empty());
 }
 
@@ -443,7 +461,7 @@ TEST_F(DesignTest, FileMenuKeepsExitLastAndListsRecentDesignsNewestFirst)
 {
     auto texts = [this] {
         QStringList t;
-        for (QAction* a : form->File1->actions())
+        for (QAction* a : form->Controls().File1->actions())
             t << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return t;
     };
@@ -458,10 +476,11 @@ TEST_F(DesignTest, FileMenuKeepsExitLastAndListsRecentDesignsNewestFirst)
     form->UpdateRecentDesignsMenu();
     EXPECT_EQ(texts(),
               (QStringList{"Open Design...", "Save Design...", "-", "&1 a.vbmdesign", "&2 b.vbmdesign", "-", "&Exit"}));
+    const auto& ui = form->Controls();
     // A recent entry opens its design.
-    form->Edit2->setText(QStringLiteral("changed"));
-    form->File1->actions()[3]->trigger();
-    EXPECT_EQ(form->Edit2->text(), QStringLiteral("Button"));
+    ui.Edit2->setText(QStringLiteral("changed"));
+    ui.File1->actions()[3]->trigger();
+    EXPECT_EQ(ui.Edit2->text(), QStringLiteral("Button"));
     EXPECT_TRUE(boxes.Shown.empty());
 }
 

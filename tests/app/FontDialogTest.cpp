@@ -35,10 +35,14 @@ struct FontButton {
 };
 
 const FontButton kButtons[] = {
-    {"Button11", [](TForm1& f) -> TCustomControl* { return f.Button10; }, [](TForm1& f) { f.Button11Click(); },
-     [](TForm1& f, const QString& folder) { CaptureGradient(*f.Button10, true, 1, folder, QStringLiteral("BTN")); }},
-    {"Button5", [](TForm1& f) -> TCustomControl* { return f.dxButton1; }, [](TForm1& f) { f.Button5Click(); },
-     [](TForm1& f, const QString& folder) { CaptureXP(*f.dxButton1, true, folder, QStringLiteral("BTN")); }},
+    {"Button11", [](TForm1& f) -> TCustomControl* { return f.Controls().Button10; },
+     [](TForm1& f) { f.Button11Click(); },
+     [](TForm1& f, const QString& folder) {
+         CaptureGradient(*f.Controls().Button10, true, 1, folder, QStringLiteral("BTN"));
+     }},
+    {"Button5", [](TForm1& f) -> TCustomControl* { return f.Controls().dxButton1; },
+     [](TForm1& f) { f.Button5Click(); },
+     [](TForm1& f, const QString& folder) { CaptureXP(*f.Controls().dxButton1, true, folder, QStringLiteral("BTN")); }},
 };
 
 TEST_F(FontButtons, OkWithoutChangeAndCancelKeepTheFontAndThePicture)

@@ -21,7 +21,7 @@ TEST_F(SaveAgain, EveryPageWritesTheSameFilesTwice)
 {
     for (const TSaveLook& p : kSaveLooks) {
         SCOPED_TRACE(p.Name);
-        form->PageControl1->setCurrentWidget((*form).*p.Sheet);
+        form->Controls().PageControl1->setCurrentWidget(form->Controls().*p.Sheet);
         const QString first = QLatin1String(p.Name) + QLatin1Char('a'),
                       second = QLatin1String(p.Name) + QLatin1Char('b');
         Save([this, &p] { ((*form).*p.SaveAsBmp)(); }, first);

@@ -32,13 +32,14 @@ Snapshot Take(TForm1& f)
 {
     Snapshot s;
     s.Window = f.grab().toImage();
-    s.Previews = {Painted(*f.Button10),
-                  Painted(*f.dxButton1),
-                  Painted(*f.XiButton1),
-                  Painted(*f.CheckBox10),
-                  Painted(*f.JvRadioButton1),
-                  f.OfficeButton->grab().toImage(),
-                  f.OfficeButtonGlyph->grab().toImage()};
+    const auto& ui = f.Controls();
+    s.Previews = {Painted(*ui.Button10),
+                  Painted(*ui.dxButton1),
+                  Painted(*ui.XiButton1),
+                  Painted(*ui.CheckBox10),
+                  Painted(*ui.JvRadioButton1),
+                  ui.OfficeButton->grab().toImage(),
+                  ui.OfficeButtonGlyph->grab().toImage()};
     s.Focus = f.focusWidget();
     // Settings the pictures might not show: field texts, boxes, spin values, colours.
     for (const QLineEdit* e : f.findChildren<QLineEdit*>())
@@ -47,12 +48,12 @@ Snapshot Take(TForm1& f)
         s.Texts += QLatin1String(b->isChecked() ? "1" : "0");
     for (const TJvSpinEdit* e : f.findChildren<TJvSpinEdit*>())
         s.Texts += QString::number(e->Value()) + QLatin1Char(',');
-    const TXiButton& g = *f.XiButton1;
+    const TXiButton& g = *ui.XiButton1;
     for (TColor c : {g.ColorFace(), g.ColorGrad(), g.ColorDark(), g.ColorLight(), g.ColorBorder(), g.ColorText(),
                      g.OverColorFace(), g.OverColorText()})
         s.Texts += QString::number(c) + QLatin1Char(',');
-    s.Texts += QString::number(int(f.dxButton1->DrawMarks() == TJvXPDrawMarks{}));
-    s.Texts += QString::number(int(f.XiButton1->ColorScheme()));
+    s.Texts += QString::number(int(ui.dxButton1->DrawMarks() == TJvXPDrawMarks{}));
+    s.Texts += QString::number(int(ui.XiButton1->ColorScheme()));
     return s;
 }
 
@@ -86,7 +87,7 @@ protected:
 
 TEST_F(ThreeStatesTest, MenuViewComesAfterTheOtherMenusAndTogglesTheWindow)
 {
-    const QList<QAction*> menus = form->MainMenu1->actions();
+    const QList<QAction*> menus = form->Controls().MainMenu1->actions();
     ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
     EXPECT_EQ(menus[3]->text(), QStringLiteral("View"));
@@ -102,16 +103,17 @@ TEST_F(ThreeStatesTest, MenuViewComesAfterTheOtherMenusAndTogglesTheWindow)
 TEST_F(ThreeStatesTest, GradientAfterChangesEqualsTheSavedFilesAndChangesNothing)
 {
     TForm1& f = *form;
-    f.PageControl1->setCurrentWidget(f.TabSheet2);
-    f.Edit2->setText(QStringLiteral("&Go"));
+    const auto& ui = f.Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet2);
+    ui.Edit2->setText(QStringLiteral("&Go"));
     ChooseColor(clRed, [&f] { f.Button14Click(); });
-    TypeSpinValue(f.JvSpinEdit3, 3, [&f] { return f.Button10->BtnFrameSize(); });
-    f.ComboBox4->setCurrentIndex(1);
+    TypeSpinValue(ui.JvSpinEdit3, 3, [&f] { return f.Controls().Button10->BtnFrameSize(); });
+    ui.ComboBox4->setCurrentIndex(1);
     ExpectViewEqualsSave([&f] { f.Button12Click(); }, "Windows");
     // After a save the button holds the focus and the next pictures follow it.
-    SetCheck(f.CheckBox1, false);
+    SetCheck(ui.CheckBox1, false);
     ExpectViewEqualsSave([&f] { f.Button12Click(); }, "Windows");
-    SetCheck(f.CheckBox6, false);
+    SetCheck(ui.CheckBox6, false);
     ExpectViewEqualsSave([&f] { f.Button12Click(); }, "Windows");
     EXPECT_EQ(f.ThreeStatesWindow->Pictures().size(), 1u);
 }
@@ -119,22 +121,24 @@ TEST_F(ThreeStatesTest, GradientAfterChangesEqualsTheSavedFilesAndChangesNothing
 TEST_F(ThreeStatesTest, XPAfterChangesEqualsTheSavedFilesAndChangesNothing)
 {
     TForm1& f = *form;
-    f.PageControl1->setCurrentWidget(f.TabSheet3);
-    f.Edit3->setText(QStringLiteral("Next"));
-    TypeSpinValue(f.JvSpinEdit5, 90, [&f] { return f.dxButton1->Width(); });
+    const auto& ui = f.Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet3);
+    ui.Edit3->setText(QStringLiteral("Next"));
+    TypeSpinValue(ui.JvSpinEdit5, 90, [&f] { return f.Controls().dxButton1->Width(); });
     ExpectViewEqualsSave([&f] { f.Button16Click(); }, "XP");
     // The save left the button focused: the next save and the view both set it aside for image 1.
     ExpectViewEqualsSave([&f] { f.Button16Click(); }, "XP");
-    SetCheck(f.CheckBox3, false);
+    SetCheck(ui.CheckBox3, false);
     ExpectViewEqualsSave([&f] { f.Button16Click(); }, "XP");
 }
 
 TEST_F(ThreeStatesTest, GlassAfterChangesEqualsTheSavedFilesAndChangesNothing)
 {
     TForm1& f = *form;
-    f.PageControl1->setCurrentWidget(f.TabSheet4);
-    f.Edit4->setText(QStringLiteral("Glass"));
-    f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QStringLiteral("Rose")));
+    const auto& ui = f.Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet4);
+    ui.Edit4->setText(QStringLiteral("Glass"));
+    ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Rose")));
     f.ComboBox2Select();
     // Over colours that differ from the button's: the save puts them in for image 2 only.
     ChooseColor(clLime, [&f] { f.GBMoveFaceClick(); });
@@ -146,30 +150,32 @@ TEST_F(ThreeStatesTest, GlassAfterChangesEqualsTheSavedFilesAndChangesNothing)
 TEST_F(ThreeStatesTest, OfficeAfterChangesEqualsTheSavedFilesAndChangesNothing)
 {
     TForm1& f = *form;
-    f.PageControl1->setCurrentWidget(f.TabSheet1);
-    f.OfficeEdit->setText(QStringLiteral("Office"));
-    TypeSpinValue(f.JvSpinEdit9, 100, [&f] { return f.ShownOfficePreview()->Width(); });
+    const auto& ui = f.Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
+    ui.OfficeEdit->setText(QStringLiteral("Office"));
+    TypeSpinValue(ui.JvSpinEdit9, 100, [&f] { return f.ShownOfficePreview()->Width(); });
     ExpectViewEqualsSave([&f] { f.JvXPButton2Click(); }, "Office");
-    SetCheck(f.CheckBox9, false);
+    SetCheck(ui.CheckBox9, false);
     ExpectViewEqualsSave([&f] { f.JvXPButton2Click(); }, "Office");
 }
 
 TEST_F(ThreeStatesTest, MarksAfterChangesEqualTheSavedFilesAndChangeNothing)
 {
     TForm1& f = *form;
-    f.PageControl1->setCurrentWidget(f.TabSheet5);
-    f.Edit1->setText(QStringLiteral("Remember me"));
+    const auto& ui = f.Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet5);
+    ui.Edit1->setText(QStringLiteral("Remember me"));
     ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
     // Checked on the page: the pictures are unchecked, unchecked, checked all the same.
-    f.CheckBox10->SetChecked(true);
+    ui.CheckBox10->SetChecked(true);
     ExpectViewEqualsSave([&f] { f.JvXPButton6Click(); }, "CheckBox");
-    EXPECT_TRUE(f.CheckBox10->Checked());
+    EXPECT_TRUE(ui.CheckBox10->Checked());
 
-    f.PageControl1->setCurrentWidget(f.TabSheet6);
-    f.Edit5->setText(QStringLiteral("Option"));
+    ui.PageControl1->setCurrentWidget(ui.TabSheet6);
+    ui.Edit5->setText(QStringLiteral("Option"));
     ChooseColor(clAqua, [&f] { f.JvXPButton8Click(); });
     ExpectViewEqualsSave([&f] { f.JvXPButton10Click(); }, "RadioButton");
-    SetCheck(f.CheckBox12, false);
+    SetCheck(ui.CheckBox12, false);
     ExpectViewEqualsSave([&f] { f.JvXPButton10Click(); }, "RadioButton");
 }
 
@@ -177,19 +183,20 @@ TEST_F(ThreeStatesTest, ShownWindowFollowsSettingsAndPages)
 {
     Show();
     TForm1& f = *form;
+    const auto& ui = f.Controls();
     f.ThreeStates1Click();
     TThreeStatesWindow& view = *f.ThreeStatesWindow;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     EXPECT_GE(view.x(), f.frameGeometry().right());
     const TBitmap before = view.Pictures().at(0);
-    f.Edit2->setText(QStringLiteral("A much longer caption"));
+    ui.Edit2->setText(QStringLiteral("A much longer caption"));
     QTest::qWait(50);
     ASSERT_EQ(view.Pictures().size(), 3u);
     EXPECT_FALSE(SamePixels(before, view.Pictures()[0]));
-    f.PageControl1->setCurrentWidget(f.TabSheet3);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet3);
     QTest::qWait(50);
     EXPECT_EQ(view.StyleTag(), QStringLiteral("XP"));
-    EXPECT_EQ(view.Pictures().at(0).Width(), f.dxButton1->Width());
+    EXPECT_EQ(view.Pictures().at(0).Width(), ui.dxButton1->Width());
 }
 
 }  // namespace

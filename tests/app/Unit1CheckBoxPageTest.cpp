@@ -10,15 +10,16 @@ class CheckBoxPage : public PageSaveTest {
 protected:
     MarkPage<TJvCheckBox> Page() const
     {
-        return {form->Edit1,
-                form->Label5,
-                form->JvXPButton5,
-                form->JvXPButton7,
-                form->CheckBox11,
-                form->JvXPButton6,
-                form->CheckBox10,
-                form->ScrollBox6,
-                form->ScrollBox7,
+        const auto& ui = form->Controls();
+        return {ui.Edit1,
+                ui.Label5,
+                ui.JvXPButton5,
+                ui.JvXPButton7,
+                ui.CheckBox11,
+                ui.JvXPButton6,
+                ui.CheckBox10,
+                ui.ScrollBox6,
+                ui.ScrollBox7,
                 QStringLiteral("CheckBox"),
                 QStringLiteral("CheckBox")};
     }
@@ -26,9 +27,9 @@ protected:
 
 TEST_F(CheckBoxPage, StartsAt70By17AndClearingShrinksItToTheMark)
 {
-    EXPECT_EQ(
-        QRect(form->CheckBox10->Left(), form->CheckBox10->Top(), form->CheckBox10->Width(), form->CheckBox10->Height()),
-        QRect(15, 15, 70, 17));
+    const auto& ui = form->Controls();
+    EXPECT_EQ(QRect(ui.CheckBox10->Left(), ui.CheckBox10->Top(), ui.CheckBox10->Width(), ui.CheckBox10->Height()),
+              QRect(15, 15, 70, 17));
     CheckStartCaptionAndClear(Page());
 }
 
@@ -39,7 +40,7 @@ TEST_F(CheckBoxPage, BackColorPaintsThisPageOnly) { CheckBackgroundColour(Page()
 TEST_F(CheckBoxPage, SaveWritesUncheckedHoverCheckedAndKeepsTheCheck)
 {
     CheckSaveWritesThreeImagesAndRestoresTheState(*this, *form, Page(), [this](const QString& name) {
-        Save([this] { form->JvXPButton6->OnClick(form->JvXPButton6); }, name);
+        Save([this] { form->Controls().JvXPButton6->OnClick(form->Controls().JvXPButton6); }, name);
     });
 }
 

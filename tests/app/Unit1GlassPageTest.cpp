@@ -37,19 +37,21 @@ protected:
     void ExpectInvariants(const char* after)
     {
         SCOPED_TRACE(after);
+        const auto& ui = form->Controls();
         for (const auto& l : form->GlassColorLabels())
-            EXPECT_EQ(l.Label->Color(), form->XiButton1->IndexedColor(l.Slot)) << l.Label->objectName().toStdString();
-        EXPECT_EQ(form->CheckBox4->isChecked(), form->XiButton1->Gradient());
-        EXPECT_EQ(form->CheckBox5->isChecked(), form->XiButton1->TransparentGlyph());
-        EXPECT_EQ(form->CheckBox8->isChecked(), form->XiButton1->Enabled());
+            EXPECT_EQ(l.Label->Color(), ui.XiButton1->IndexedColor(l.Slot)) << l.Label->objectName().toStdString();
+        EXPECT_EQ(ui.CheckBox4->isChecked(), ui.XiButton1->Gradient());
+        EXPECT_EQ(ui.CheckBox5->isChecked(), ui.XiButton1->TransparentGlyph());
+        EXPECT_EQ(ui.CheckBox8->isChecked(), ui.XiButton1->Enabled());
     }
     // A choice of the user's in the scheme list.
     void PickScheme(const QString& item)
     {
-        const int index = form->ComboBox2->findText(item);
+        const auto& ui = form->Controls();
+        const int index = ui.ComboBox2->findText(item);
         ASSERT_GE(index, 0) << item.toStdString();
-        form->ComboBox2->setCurrentIndex(index);
-        emit form->ComboBox2->activated(index);
+        ui.ComboBox2->setCurrentIndex(index);
+        emit ui.ComboBox2->activated(index);
     }
     // The colour dialog answers with a colour (or is cancelled) and records what it was offered.
     void AnswerColorDialog(TColor answer, bool ok = true)
@@ -60,15 +62,20 @@ protected:
             return ok;
         };
     }
-    std::vector<TColor> Panels() const { return {form->Panel4->Color(), form->Panel5->Color(), form->Panel6->Color()}; }
+    std::vector<TColor> Panels() const
+    {
+        const auto& ui = form->Controls();
+        return {ui.Panel4->Color(), ui.Panel5->Color(), ui.Panel6->Color()};
+    }
     TColor offered = 0;
 };
 
 TEST_F(GlassPage, StartsWithNeoSkyLabelsBlackPanelsAndTheListsEnabled)
 {
     ExpectInvariants("start-up");
-    EXPECT_EQ(form->XiButton1->ColorScheme(), csNeoSky);
-    EXPECT_EQ(form->GBUpFace->Color(), TColor(0x00FFEEDD));
+    const auto& ui = form->Controls();
+    EXPECT_EQ(ui.XiButton1->ColorScheme(), csNeoSky);
+    EXPECT_EQ(ui.GBUpFace->Color(), TColor(0x00FFEEDD));
     // The labels, their slots and their order (the order presets store them in).
     QStringList names;
     std::vector<int> indices;
@@ -80,32 +87,32 @@ TEST_F(GlassPage, StartsWithNeoSkyLabelsBlackPanelsAndTheListsEnabled)
                                   "GBMoveBorder", "GBMoveDark", "GBMoveFace", "GBMoveGradient", "GBMoveLight",
                                   "GBDownBorder", "GBDownDark", "GBDownFace", "GBDownGradient", "GBDownLight"}));
     EXPECT_EQ(indices, (std::vector<int>{4, 2, 0, 24, 1, 3, 10, 8, 6, 7, 9, 16, 14, 12, 13, 15}));
-    EXPECT_EQ(form->GBDownLight->Color(), TColor(0x00FF9E3E));
+    EXPECT_EQ(ui.GBDownLight->Color(), TColor(0x00FF9E3E));
     EXPECT_EQ(Panels(), std::vector<TColor>(3, clBlack));
-    EXPECT_TRUE(form->CheckBox4->isChecked());
-    EXPECT_TRUE(form->CheckBox5->isChecked());
-    EXPECT_TRUE(form->CheckBox8->isChecked());
+    EXPECT_TRUE(ui.CheckBox4->isChecked());
+    EXPECT_TRUE(ui.CheckBox5->isChecked());
+    EXPECT_TRUE(ui.CheckBox8->isChecked());
 
     QStringList items;
-    for (int i = 0; i < form->ComboBox2->count(); ++i)
-        items << form->ComboBox2->itemText(i);
+    for (int i = 0; i < ui.ComboBox2->count(); ++i)
+        items << ui.ComboBox2->itemText(i);
     EXPECT_EQ(items, (QStringList{"Custom", "Desert", "Grass", "NeoDesert", "NeoGrass", "NeoRose", "NeoSilver",
                                   "NeoSky", "NeoSun", "Rose", "Silver", "Sky", "Sun"}));
-    EXPECT_EQ(form->ComboBox2->currentIndex(), 7);
-    EXPECT_TRUE(form->ComboBox3->isEnabled());
-    EXPECT_EQ(form->ComboBox3->count(), 0);
-    EXPECT_TRUE(form->Label23->isEnabled());
-    EXPECT_FALSE(form->dxButton8->Enabled());
+    EXPECT_EQ(ui.ComboBox2->currentIndex(), 7);
+    EXPECT_TRUE(ui.ComboBox3->isEnabled());
+    EXPECT_EQ(ui.ComboBox3->count(), 0);
+    EXPECT_TRUE(ui.Label23->isEnabled());
+    EXPECT_FALSE(ui.dxButton8->Enabled());
 
-    EXPECT_EQ(form->XiButton1->geometry(), QRect(5, 5, 65, 33));
-    EXPECT_EQ(form->XiButton1->Caption(), QStringLiteral("Button"));
-    EXPECT_EQ(form->XiButton1->Cursor(), TCursor::crHandPoint);
-    EXPECT_EQ(form->JvSpinEdit6->Value(), 33);
-    EXPECT_EQ(form->JvSpinEdit7->Value(), 65);
-    EXPECT_EQ(form->GBMoveFace->pos(), QPoint(8, 248));
-    EXPECT_EQ(form->Label19->FontStyle(), fsBold | fsUnderline);
-    EXPECT_EQ(form->Label23->FontStyle(), fsBold | fsUnderline);
-    EXPECT_EQ(form->Label23->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(ui.XiButton1->geometry(), QRect(5, 5, 65, 33));
+    EXPECT_EQ(ui.XiButton1->Caption(), QStringLiteral("Button"));
+    EXPECT_EQ(ui.XiButton1->Cursor(), TCursor::crHandPoint);
+    EXPECT_EQ(ui.JvSpinEdit6->Value(), 33);
+    EXPECT_EQ(ui.JvSpinEdit7->Value(), 65);
+    EXPECT_EQ(ui.GBMoveFace->pos(), QPoint(8, 248));
+    EXPECT_EQ(ui.Label19->FontStyle(), fsBold | fsUnderline);
+    EXPECT_EQ(ui.Label23->FontStyle(), fsBold | fsUnderline);
+    EXPECT_EQ(ui.Label23->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
 
 TEST_F(GlassPage, EverySchemeRefreshesAllLabelsBlackensThePanelsAndSetsGradient)
@@ -113,33 +120,35 @@ TEST_F(GlassPage, EverySchemeRefreshesAllLabelsBlackensThePanelsAndSetsGradient)
     // Start from a state in which the panels and the labels' grad colours tell something.
     AnswerColorDialog(clRed);
     form->dxButton5Click();
-    ASSERT_EQ(form->Panel5->Color(), clRed);
+    const auto& ui = form->Controls();
+    ASSERT_EQ(ui.Panel5->Color(), clRed);
     for (const SchemeRow& r : kSchemes) {
         SCOPED_TRACE(r.Item);
-        const TColor gradBefore = form->XiButton1->ColorGrad();
+        const TColor gradBefore = ui.XiButton1->ColorGrad();
         PickScheme(QString::fromLatin1(r.Item));
         ExpectInvariants(r.Item);
-        EXPECT_EQ(form->XiButton1->ColorScheme(), r.Scheme);
-        EXPECT_EQ(form->CheckBox4->isChecked(), r.Gradient);
-        EXPECT_EQ(form->GBUpFace->Color(), r.Face);
-        EXPECT_EQ(form->GBMoveFace->Color(), r.OverFace);
-        EXPECT_EQ(form->GBDownLight->Color(), r.DownLight);
-        EXPECT_EQ(form->GBUpFocus->Color(), r.FocusRect);
+        EXPECT_EQ(ui.XiButton1->ColorScheme(), r.Scheme);
+        EXPECT_EQ(ui.CheckBox4->isChecked(), r.Gradient);
+        EXPECT_EQ(ui.GBUpFace->Color(), r.Face);
+        EXPECT_EQ(ui.GBMoveFace->Color(), r.OverFace);
+        EXPECT_EQ(ui.GBDownLight->Color(), r.DownLight);
+        EXPECT_EQ(ui.GBUpFocus->Color(), r.FocusRect);
         // A flat scheme leaves the grad colours as they were.
-        EXPECT_EQ(form->GBUpGradient->Color(), r.Gradient ? r.Grad : gradBefore);
+        EXPECT_EQ(ui.GBUpGradient->Color(), r.Gradient ? r.Grad : gradBefore);
         EXPECT_EQ(Panels(), std::vector<TColor>(3, clBlack));
-        EXPECT_EQ(form->XiButton1->OverColorText(), clBlack);
+        EXPECT_EQ(ui.XiButton1->OverColorText(), clBlack);
     }
 }
 
 TEST_F(GlassPage, DesertAfterStartKeepsTheNeoSkyGradLabelsAndClearsGradient)
 {
     PickScheme(QStringLiteral("Desert"));
-    EXPECT_FALSE(form->XiButton1->Gradient());
-    EXPECT_FALSE(form->CheckBox4->isChecked());
-    EXPECT_EQ(form->GBUpGradient->Color(), TColor(0x00FFB66C));
-    EXPECT_EQ(form->GBMoveGradient->Color(), TColor(0x00FFA346));
-    EXPECT_EQ(form->GBDownGradient->Color(), TColor(0x00FFCE9D));
+    const auto& ui = form->Controls();
+    EXPECT_FALSE(ui.XiButton1->Gradient());
+    EXPECT_FALSE(ui.CheckBox4->isChecked());
+    EXPECT_EQ(ui.GBUpGradient->Color(), TColor(0x00FFB66C));
+    EXPECT_EQ(ui.GBMoveGradient->Color(), TColor(0x00FFA346));
+    EXPECT_EQ(ui.GBDownGradient->Color(), TColor(0x00FFCE9D));
     ExpectInvariants("Desert");
 }
 
@@ -148,63 +157,65 @@ TEST_F(GlassPage, CustomChangesNoColourButBlackensThePanels)
     AnswerColorDialog(clLime);
     form->dxButton3Click();
     form->dxButton4Click();
-    form->CheckBox4->setChecked(false);
+    const auto& ui = form->Controls();
+    ui.CheckBox4->setChecked(false);
     std::vector<TColor> before;
     before.reserve(TXiButton::ColorCount);
     for (int i = 0; i < TXiButton::ColorCount; ++i)
-        before.push_back(form->XiButton1->IndexedColor(i));
+        before.push_back(ui.XiButton1->IndexedColor(i));
 
     PickScheme(QStringLiteral("Custom"));
     std::vector<TColor> after;
     after.reserve(TXiButton::ColorCount);
     for (int i = 0; i < TXiButton::ColorCount; ++i)
-        after.push_back(form->XiButton1->IndexedColor(i));
+        after.push_back(ui.XiButton1->IndexedColor(i));
     EXPECT_EQ(after, before);
-    EXPECT_EQ(form->XiButton1->ColorScheme(), csCustom);
+    EXPECT_EQ(ui.XiButton1->ColorScheme(), csCustom);
     EXPECT_EQ(Panels(), std::vector<TColor>(3, clBlack));
-    EXPECT_EQ(form->XiButton1->ColorText(), clLime);
-    EXPECT_FALSE(form->CheckBox4->isChecked());
+    EXPECT_EQ(ui.XiButton1->ColorText(), clLime);
+    EXPECT_FALSE(ui.CheckBox4->isChecked());
     ExpectInvariants("Custom");
 
     // The text colour dialog starts from the preview, not from the black panel.
     AnswerColorDialog(clNavy);
     form->dxButton3Click();
     EXPECT_EQ(offered, clLime);
-    EXPECT_EQ(form->Panel4->Color(), clNavy);
-    EXPECT_EQ(form->XiButton1->ColorText(), clNavy);
+    EXPECT_EQ(ui.Panel4->Color(), clNavy);
+    EXPECT_EQ(ui.XiButton1->ColorText(), clNavy);
     form->dxButton4Click();
     EXPECT_EQ(offered, clLime);
-    EXPECT_EQ(form->XiButton1->DownColorText(), clNavy);
+    EXPECT_EQ(ui.XiButton1->DownColorText(), clNavy);
     AnswerColorDialog(clRed, false);
     form->dxButton5Click();
     EXPECT_EQ(offered, clBlack);
-    EXPECT_EQ(form->Panel5->Color(), clBlack);
-    EXPECT_EQ(form->XiButton1->OverColorText(), clBlack);
+    EXPECT_EQ(ui.Panel5->Color(), clBlack);
+    EXPECT_EQ(ui.XiButton1->OverColorText(), clBlack);
 }
 
 TEST_F(GlassPage, EachLabelPicksItsOwnSlotAndTheListKeepsItsScheme)
 {
     PickScheme(QStringLiteral("Rose"));
     TColor answer = 0x00010203;
+    const auto& ui = form->Controls();
     for (const auto& l : form->GlassColorLabels()) {
         SCOPED_TRACE(l.Label->objectName().toStdString());
         const TColor shown = l.Label->Color();
         std::vector<TColor> others;
         for (int i = 0; i < TXiButton::ColorCount; ++i)
             if (i != l.Slot)
-                others.push_back(form->XiButton1->IndexedColor(i));
+                others.push_back(ui.XiButton1->IndexedColor(i));
         AnswerColorDialog(answer);
         l.Label->OnClick(l.Label);
         EXPECT_EQ(offered, shown);
         EXPECT_EQ(l.Label->Color(), answer);
-        EXPECT_EQ(form->XiButton1->IndexedColor(l.Slot), answer);
+        EXPECT_EQ(ui.XiButton1->IndexedColor(l.Slot), answer);
         std::vector<TColor> othersAfter;
         for (int i = 0; i < TXiButton::ColorCount; ++i)
             if (i != l.Slot)
-                othersAfter.push_back(form->XiButton1->IndexedColor(i));
+                othersAfter.push_back(ui.XiButton1->IndexedColor(i));
         EXPECT_EQ(othersAfter, others);
-        EXPECT_EQ(form->XiButton1->ColorScheme(), csCustom);
-        EXPECT_EQ(form->ComboBox2->currentText(), QStringLiteral("Rose"));
+        EXPECT_EQ(ui.XiButton1->ColorScheme(), csCustom);
+        EXPECT_EQ(ui.ComboBox2->currentText(), QStringLiteral("Rose"));
         ExpectInvariants("a label's colour");
         answer += 0x00010101;
     }
@@ -216,26 +227,29 @@ TEST_F(GlassPage, CancellingALabelsDialogChangesNothingNotEvenTheScheme)
     AnswerColorDialog(clRed, false);
     form->GBMoveFaceClick();
     EXPECT_EQ(offered, TColor(0x00BFF2D2));
-    EXPECT_EQ(form->GBMoveFace->Color(), TColor(0x00BFF2D2));
-    EXPECT_EQ(form->XiButton1->OverColorFace(), TColor(0x00BFF2D2));
-    EXPECT_EQ(form->XiButton1->ColorScheme(), csNeoGrass);
+    const auto& ui = form->Controls();
+    EXPECT_EQ(ui.GBMoveFace->Color(), TColor(0x00BFF2D2));
+    EXPECT_EQ(ui.XiButton1->OverColorFace(), TColor(0x00BFF2D2));
+    EXPECT_EQ(ui.XiButton1->ColorScheme(), csNeoGrass);
 }
 
 TEST_F(GlassPage, ARealClickOnALabelOpensItsDialog)
 {
     Show();
-    form->PageControl1->setCurrentWidget(form->TabSheet4);
-    form->ScrollBox5->ensureWidgetVisible(form->GBDownBorder);
+    const auto& ui = form->Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet4);
+    ui.ScrollBox5->ensureWidgetVisible(ui.GBDownBorder);
     AnswerColorDialog(clYellow);
-    QTest::mouseClick(form->GBDownBorder, Qt::LeftButton, {}, QPoint(3, form->GBDownBorder->height() / 2));
+    QTest::mouseClick(ui.GBDownBorder, Qt::LeftButton, {}, QPoint(3, ui.GBDownBorder->height() / 2));
     EXPECT_EQ(offered, TColor(0x00B35900));
-    EXPECT_EQ(form->XiButton1->DownColorBorder(), clYellow);
-    EXPECT_EQ(form->GBDownBorder->Color(), clYellow);
+    EXPECT_EQ(ui.XiButton1->DownColorBorder(), clYellow);
+    EXPECT_EQ(ui.GBDownBorder->Color(), clYellow);
 }
 
 TEST_F(GlassPage, CheckBoxesRunTheirHandlersAlsoWhenCodeChangesThem)
 {
-    for (QCheckBox* box : {form->CheckBox4, form->CheckBox5, form->CheckBox8})
+    const auto& ui = form->Controls();
+    for (QCheckBox* box : {ui.CheckBox4, ui.CheckBox5, ui.CheckBox8})
         for (bool state : {false, true, false, true}) {
             box->setChecked(state);
             ExpectInvariants(box->text().toLatin1().constData());
@@ -243,19 +257,20 @@ TEST_F(GlassPage, CheckBoxesRunTheirHandlersAlsoWhenCodeChangesThem)
     // Through the flat and gradient schemes the gradient box follows the preview.
     PickScheme(QStringLiteral("Sun"));
     ExpectInvariants("Sun");
-    form->CheckBox4->setChecked(true);
-    EXPECT_TRUE(form->XiButton1->Gradient());
+    ui.CheckBox4->setChecked(true);
+    EXPECT_TRUE(ui.XiButton1->Gradient());
     PickScheme(QStringLiteral("Custom"));
-    EXPECT_TRUE(form->CheckBox4->isChecked());
+    EXPECT_TRUE(ui.CheckBox4->isChecked());
     ExpectInvariants("Custom after Sun");
 }
 
 TEST_F(GlassPage, UncheckingEnabledPaintsTheDisabledColours)
 {
-    form->CheckBox8->setChecked(false);
-    EXPECT_FALSE(form->XiButton1->Enabled());
-    TBitmap b(form->XiButton1->Width(), form->XiButton1->Height());
-    form->XiButton1->PaintTo(b.Canvas());
+    const auto& ui = form->Controls();
+    ui.CheckBox8->setChecked(false);
+    EXPECT_FALSE(ui.XiButton1->Enabled());
+    TBitmap b(ui.XiButton1->Width(), ui.XiButton1->Height());
+    ui.XiButton1->PaintTo(b.Canvas());
     const int W = b.Width();
     EXPECT_EQ(b.Pixel(0, 0), TColor(0x00808080));      // the Neo schemes' disabled border
     EXPECT_EQ(b.Pixel(W - 2, 5), TColor(0x00D2D2D2));  // disabled dark edge
@@ -268,22 +283,23 @@ TEST_F(GlassPage, UncheckingEnabledPaintsTheDisabledColours)
     form->dxButton5Click();
     form->dxButton4Click();
     for (int i = TXiButton::DisabledColorFaceIndex; i <= TXiButton::DisabledColorTextIndex; ++i)
-        EXPECT_NE(form->XiButton1->IndexedColor(i), clRed) << i;
+        EXPECT_NE(ui.XiButton1->IndexedColor(i), clRed) << i;
     ExpectInvariants("disabled");
 }
 
 TEST_F(GlassPage, CaptionClearFontAndSize)
 {
-    form->Edit4->setText(QStringLiteral("Go"));
-    EXPECT_EQ(form->XiButton1->Caption(), QStringLiteral("Go"));
+    const auto& ui = form->Controls();
+    ui.Edit4->setText(QStringLiteral("Go"));
+    EXPECT_EQ(ui.XiButton1->Caption(), QStringLiteral("Go"));
     form->Label24Click();
-    EXPECT_TRUE(form->Edit4->text().isEmpty());
-    EXPECT_TRUE(form->XiButton1->Caption().isEmpty());
-    EXPECT_EQ(form->Label24->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    form->Label24->OnMouseMove(form->Label24, 0, 1, 1);
-    EXPECT_EQ(form->Label24->FontStyle(), fsBold);
-    form->Label24->OnMouseLeave(form->Label24);
-    EXPECT_EQ(form->Label24->FontStyle(), 0u);
+    EXPECT_TRUE(ui.Edit4->text().isEmpty());
+    EXPECT_TRUE(ui.XiButton1->Caption().isEmpty());
+    EXPECT_EQ(ui.Label24->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    ui.Label24->OnMouseMove(ui.Label24, 0, 1, 1);
+    EXPECT_EQ(ui.Label24->FontStyle(), fsBold);
+    ui.Label24->OnMouseLeave(ui.Label24);
+    EXPECT_EQ(ui.Label24->FontStyle(), 0u);
 
     TFont offered;
     TFontDialog* used = nullptr;
@@ -293,33 +309,34 @@ TEST_F(GlassPage, CaptionClearFontAndSize)
         d.Font = TFont(QStringLiteral("Verdana"), -15, fsBold, clNavy);
         return true;
     };
-    const TFont before = form->XiButton1->Font();
+    const TFont before = ui.XiButton1->Font();
     form->dxButton2Click();
     EXPECT_EQ(used, &form->FontDialog2);
     EXPECT_EQ(offered, before);
-    EXPECT_EQ(form->XiButton1->Font(), TFont(QStringLiteral("Verdana"), -15, fsBold, clNavy));
+    EXPECT_EQ(ui.XiButton1->Font(), TFont(QStringLiteral("Verdana"), -15, fsBold, clNavy));
 
-    form->JvSpinEdit6->SetValue(60);
-    form->JvSpinEdit7->SetValue(400);
-    EXPECT_EQ(form->XiButton1->Height(), 60);
-    EXPECT_EQ(form->XiButton1->Width(), 400);
-    EXPECT_EQ(form->ScrollBox4->widget()->width(), 5 + 400 + 4);
+    ui.JvSpinEdit6->SetValue(60);
+    ui.JvSpinEdit7->SetValue(400);
+    EXPECT_EQ(ui.XiButton1->Height(), 60);
+    EXPECT_EQ(ui.XiButton1->Width(), 400);
+    EXPECT_EQ(ui.ScrollBox4->widget()->width(), 5 + 400 + 4);
     ExpectInvariants("caption, font, size");
 }
 
 TEST_F(GlassPage, GlyphSetRemoveAndUnreadableFile)
 {
     ExpectGlyphButtons([this] { form->dxButton7Click(); }, [this] { form->dxButton8Click(); },
-                       [this]() -> const TBitmap& { return form->XiButton1->Glyph(); },
-                       [this] { return form->dxButton8->Enabled(); });
+                       [this]() -> const TBitmap& { return form->Controls().XiButton1->Glyph(); },
+                       [this] { return form->Controls().dxButton8->Enabled(); });
     ExpectInvariants("glyph");
 }
 
 TEST_F(GlassPage, ShowManagerLinkIsBlackBlueRedAndBlackAgain)
 {
     Show();
-    form->PageControl1->setCurrentWidget(form->TabSheet4);
-    TLabel* link = form->Label23;
+    const auto& ui = form->Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet4);
+    TLabel* link = ui.Label23;
     auto colour = [link] { return link->palette().color(QPalette::WindowText); };
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(link, QPoint(3, 3));
@@ -339,9 +356,10 @@ TEST_F(GlassPage, SaveButtonRecordsGlassAndIsThePagesDefault)
 {
     form->dxButton6Click();
     EXPECT_EQ(form->StyleTag, QStringLiteral("Glass"));
-    EXPECT_EQ(form->dxButton6->Caption(), QStringLiteral("Save as BMP"));
-    EXPECT_TRUE(form->dxButton6->Default());
-    EXPECT_EQ(form->dxButton6->Font().Style(), fsBold);
+    const auto& ui = form->Controls();
+    EXPECT_EQ(ui.dxButton6->Caption(), QStringLiteral("Save as BMP"));
+    EXPECT_TRUE(ui.dxButton6->Default());
+    EXPECT_EQ(ui.dxButton6->Font().Style(), fsBold);
 }
 
 }  // namespace

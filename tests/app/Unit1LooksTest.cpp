@@ -15,7 +15,7 @@ using PageLooks = MainWindowTest;
 TEST_F(PageLooks, ClearLinksShowTheirWholeBoldText)
 {
     Show();
-    for (TLabel* link : {form->Label12, form->Label22}) {
+    for (TLabel* link : {form->Controls().Label12, form->Controls().Label22}) {
         const QPoint topLeft = link->pos();
         auto expectWholeText = [&](const char* when) {
             const QFontMetrics m(link->font());
@@ -36,11 +36,12 @@ TEST_F(PageLooks, ClearLinksShowTheirWholeBoldText)
 TEST_F(PageLooks, TextStyleBoxHasSixteenPixelItemsAndSitsInsideItsGroupFrame)
 {
     Show();
-    QComboBox* box = form->ComboBox4;
+    const auto& ui = form->Controls();
+    QComboBox* box = ui.ComboBox4;
     // The closed box lies wholly inside the frame, below the group's title.
-    EXPECT_TRUE(form->GroupBox8->contentsRect().contains(box->geometry()))
-        << box->geometry().top() << " below " << form->GroupBox8->contentsRect().top();
-    EXPECT_TRUE(form->GroupBox8->contentsRect().contains(form->CheckBox7->geometry()));
+    EXPECT_TRUE(ui.GroupBox8->contentsRect().contains(box->geometry()))
+        << box->geometry().top() << " below " << ui.GroupBox8->contentsRect().top();
+    EXPECT_TRUE(ui.GroupBox8->contentsRect().contains(ui.CheckBox7->geometry()));
     EXPECT_EQ(box->geometry().size(), QSize(81, 21));
     EXPECT_EQ(box->x(), 24);
     box->showPopup();

@@ -37,8 +37,8 @@ protected:
     // Both previews agree on everything the page writes.
     void ExpectPairInStep()
     {
-        TButton* a = form->OfficeButton;
-        TBitBtn* b = form->OfficeButtonGlyph;
+        TButton* a = form->Controls().OfficeButton;
+        TBitBtn* b = form->Controls().OfficeButtonGlyph;
         EXPECT_EQ(a->Caption(), b->Caption());
         EXPECT_EQ(a->Font(), b->Font());
         EXPECT_EQ(a->Width(), b->Width());
@@ -51,71 +51,74 @@ protected:
 
 TEST_F(OfficePage, StartValues)
 {
-    for (TButton* b : {form->OfficeButton, static_cast<TButton*>(form->OfficeButtonGlyph)}) {
+    const auto& ui = form->Controls();
+    for (TButton* b : {ui.OfficeButton, static_cast<TButton*>(ui.OfficeButtonGlyph)}) {
         EXPECT_EQ(QRect(b->Left(), b->Top(), b->Width(), b->Height()), QRect(5, 5, 73, 33));
         EXPECT_EQ(b->Caption(), QStringLiteral("Button"));
         EXPECT_EQ(b->Cursor(), TCursor::crHandPoint);
         EXPECT_EQ(b->Font().Name(), QStringLiteral("MS Sans Serif"));
     }
-    EXPECT_TRUE(form->OfficeButton->Visible());
-    EXPECT_FALSE(form->OfficeButtonGlyph->Visible());
-    EXPECT_EQ(form->ShownOfficePreview(), form->OfficeButton);
-    EXPECT_TRUE(form->OfficeButtonGlyph->Glyph().Empty());
-    EXPECT_FALSE(form->JvXPButton4->Enabled());
-    EXPECT_EQ(form->JvXPButton4->Caption(), QStringLiteral("Remove"));
-    EXPECT_EQ(form->OfficeEdit->text(), QStringLiteral("Button"));
-    EXPECT_EQ(form->JvSpinEdit8->Value(), 33);
-    EXPECT_EQ(form->JvSpinEdit9->Value(), 73);
-    EXPECT_TRUE(form->CheckBox9->isChecked());
+    EXPECT_TRUE(ui.OfficeButton->Visible());
+    EXPECT_FALSE(ui.OfficeButtonGlyph->Visible());
+    EXPECT_EQ(form->ShownOfficePreview(), ui.OfficeButton);
+    EXPECT_TRUE(ui.OfficeButtonGlyph->Glyph().Empty());
+    EXPECT_FALSE(ui.JvXPButton4->Enabled());
+    EXPECT_EQ(ui.JvXPButton4->Caption(), QStringLiteral("Remove"));
+    EXPECT_EQ(ui.OfficeEdit->text(), QStringLiteral("Button"));
+    EXPECT_EQ(ui.JvSpinEdit8->Value(), 33);
+    EXPECT_EQ(ui.JvSpinEdit9->Value(), 73);
+    EXPECT_TRUE(ui.CheckBox9->isChecked());
     EXPECT_FALSE(form->XPMenu1->Active());
     ExpectPairInStep();
 }
 
 TEST_F(OfficePage, SettingsMadeOnThePlainButtonAreOnTheBitButtonWhenAGlyphIsSet)
 {
-    form->OfficeEdit->setText(QStringLiteral("&Go"));
+    const auto& ui = form->Controls();
+    ui.OfficeEdit->setText(QStringLiteral("&Go"));
     TFontDialog::ExecuteHook = [](TFontDialog& d) {
         d.Font.SetHeight(-15);
         d.Font.SetStyle(fsItalic);
         return true;
     };
     form->JvXPButton3Click();
-    form->JvSpinEdit8->SetValue(40);
-    form->JvSpinEdit9->SetValue(120);
-    form->CheckBox9->click();
+    ui.JvSpinEdit8->SetValue(40);
+    ui.JvSpinEdit9->SetValue(120);
+    ui.CheckBox9->click();
     ExpectPairInStep();
     SetGlyph(good);
     ExpectPairInStep();
-    TBitBtn* b = form->OfficeButtonGlyph;
+    TBitBtn* b = ui.OfficeButtonGlyph;
     EXPECT_TRUE(b->Visible());
     EXPECT_EQ(b->Caption(), QStringLiteral("&Go"));
     EXPECT_EQ(b->Font().Height(), -15);
     EXPECT_EQ(QSize(b->Width(), b->Height()), QSize(120, 40));
     EXPECT_FALSE(b->Enabled());
     // Typing now reaches the hidden plain button as well.
-    form->Label25->OnClick(form->Label25);
-    EXPECT_TRUE(form->OfficeButton->Caption().isEmpty());
+    ui.Label25->OnClick(ui.Label25);
+    EXPECT_TRUE(ui.OfficeButton->Caption().isEmpty());
     ExpectPairInStep();
 }
 
 TEST_F(OfficePage, SetRemoveAndSetAgain)
 {
     SetGlyph(QString());  // cancelled
-    EXPECT_TRUE(form->OfficeButton->Visible());
-    EXPECT_FALSE(form->JvXPButton4->Enabled());
+    const auto& ui = form->Controls();
+    EXPECT_TRUE(ui.OfficeButton->Visible());
+    EXPECT_FALSE(ui.JvXPButton4->Enabled());
 
     SetGlyph(good);
-    EXPECT_EQ(form->ShownOfficePreview(), form->OfficeButtonGlyph);
-    EXPECT_EQ(form->OfficeButtonGlyph->Glyph().Pixel(2, 2), clRed);
-    EXPECT_TRUE(form->JvXPButton4->Enabled());
+    EXPECT_EQ(form->ShownOfficePreview(), ui.OfficeButtonGlyph);
+    EXPECT_EQ(ui.OfficeButtonGlyph->Glyph().Pixel(2, 2), clRed);
+    EXPECT_TRUE(ui.JvXPButton4->Enabled());
 
     form->JvXPButton4Click();
-    EXPECT_EQ(form->ShownOfficePreview(), form->OfficeButton);
-    EXPECT_TRUE(form->OfficeButtonGlyph->Glyph().Empty());
-    EXPECT_FALSE(form->JvXPButton4->Enabled());
+    EXPECT_EQ(form->ShownOfficePreview(), ui.OfficeButton);
+    EXPECT_TRUE(ui.OfficeButtonGlyph->Glyph().Empty());
+    EXPECT_FALSE(ui.JvXPButton4->Enabled());
 
     SetGlyph(good);
-    EXPECT_EQ(form->OfficeButtonGlyph->Glyph().Width(), 8);
+    EXPECT_EQ(ui.OfficeButtonGlyph->Glyph().Width(), 8);
     ExpectPairInStep();
 }
 
@@ -123,18 +126,19 @@ TEST_F(OfficePage, AGlyphThatCannotBeLoadedLeavesThePageAsItWas)
 {
     // From the plain state: still plain, "Remove" still disabled.
     EXPECT_THROW(SetGlyph(bad), EInvalidGraphic);
-    EXPECT_TRUE(form->OfficeButton->Visible());
-    EXPECT_FALSE(form->OfficeButtonGlyph->Visible());
-    EXPECT_FALSE(form->JvXPButton4->Enabled());
+    const auto& ui = form->Controls();
+    EXPECT_TRUE(ui.OfficeButton->Visible());
+    EXPECT_FALSE(ui.OfficeButtonGlyph->Visible());
+    EXPECT_FALSE(ui.JvXPButton4->Enabled());
     EXPECT_THROW(SetGlyph(folder.filePath(QStringLiteral("missing.bmp"))), EFOpenError);
-    EXPECT_TRUE(form->OfficeButton->Visible());
+    EXPECT_TRUE(ui.OfficeButton->Visible());
 
     // From the glyph state: the earlier glyph stays.
     SetGlyph(good);
     EXPECT_THROW(SetGlyph(bad), EInvalidGraphic);
-    EXPECT_TRUE(form->OfficeButtonGlyph->Visible());
-    EXPECT_EQ(form->OfficeButtonGlyph->Glyph().Width(), 8);
-    EXPECT_TRUE(form->JvXPButton4->Enabled());
+    EXPECT_TRUE(ui.OfficeButtonGlyph->Visible());
+    EXPECT_EQ(ui.OfficeButtonGlyph->Glyph().Width(), 8);
+    EXPECT_TRUE(ui.JvXPButton4->Enabled());
 }
 
 TEST_F(OfficePage, VisualResizingIsHandedToTheShownPreview)
@@ -147,15 +151,16 @@ TEST_F(OfficePage, VisualResizingIsHandedToTheShownPreview)
     form->JvXPButton4Click();
     EXPECT_TRUE(handed.empty()) << "resizing is off";
 
-    form->EnableVisualResizing1->setChecked(true);
+    const auto& ui = form->Controls();
+    ui.EnableVisualResizing1->setChecked(true);
     EXPECT_THROW(SetGlyph(bad), EInvalidGraphic);
     EXPECT_TRUE(handed.empty()) << "nothing was shown instead";
     SetGlyph(good);
     SetGlyph(good);  // a second glyph: the same preview stays shown
     form->JvXPButton4Click();
     const std::vector<std::pair<QWidget*, QWidget*>> want = {
-        {form->OfficeButton, form->OfficeButtonGlyph},
-        {form->OfficeButtonGlyph, form->OfficeButton},
+        {ui.OfficeButton, ui.OfficeButtonGlyph},
+        {ui.OfficeButtonGlyph, ui.OfficeButton},
     };
     EXPECT_EQ(handed, want);
 }
@@ -163,37 +168,40 @@ TEST_F(OfficePage, VisualResizingIsHandedToTheShownPreview)
 TEST_F(OfficePage, MouseUpOnTheBitButtonBringsTheSizeEditsAndThePairInStep)
 {
     SetGlyph(good);
-    form->OfficeButtonGlyph->SetWidth(150);
-    form->OfficeButtonGlyph->SetHeight(50);
-    form->OfficeButtonGlyph->OnMouseUp(form->OfficeButtonGlyph, TMouseButton::mbRight, 0, 1, 1);
-    EXPECT_EQ(form->JvSpinEdit8->Value(), 50);
-    EXPECT_EQ(form->JvSpinEdit9->Value(), 150);
-    EXPECT_EQ(QSize(form->OfficeButton->Width(), form->OfficeButton->Height()), QSize(150, 50));
-    EXPECT_EQ(form->OfficeButtonGlyph->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(form->ScrollBox1->cursor().shape(), Qt::ArrowCursor);
+    const auto& ui = form->Controls();
+    ui.OfficeButtonGlyph->SetWidth(150);
+    ui.OfficeButtonGlyph->SetHeight(50);
+    ui.OfficeButtonGlyph->OnMouseUp(ui.OfficeButtonGlyph, TMouseButton::mbRight, 0, 1, 1);
+    EXPECT_EQ(ui.JvSpinEdit8->Value(), 50);
+    EXPECT_EQ(ui.JvSpinEdit9->Value(), 150);
+    EXPECT_EQ(QSize(ui.OfficeButton->Width(), ui.OfficeButton->Height()), QSize(150, 50));
+    EXPECT_EQ(ui.OfficeButtonGlyph->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(ui.ScrollBox1->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(OfficePage, TheOfficeLookIsOnWhileThePageIsShown)
 {
-    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    const auto& ui = form->Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
     EXPECT_TRUE(form->XPMenu1->Active());
-    EXPECT_NE(form->XPMenu1->SubClassOf(form->OfficeButton), nullptr);
-    EXPECT_NE(form->XPMenu1->SubClassOf(form->OfficeButtonGlyph), nullptr);
+    EXPECT_NE(form->XPMenu1->SubClassOf(ui.OfficeButton), nullptr);
+    EXPECT_NE(form->XPMenu1->SubClassOf(ui.OfficeButtonGlyph), nullptr);
     // The previews of the other pages are not hooked.
-    EXPECT_EQ(form->XPMenu1->SubClassOf(form->Button10), nullptr);
-    form->PageControl1->setCurrentWidget(form->TabSheet5);
+    EXPECT_EQ(form->XPMenu1->SubClassOf(ui.Button10), nullptr);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet5);
     EXPECT_FALSE(form->XPMenu1->Active());
-    EXPECT_EQ(form->XPMenu1->SubClassOf(form->OfficeButton), nullptr);
-    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    EXPECT_EQ(form->XPMenu1->SubClassOf(ui.OfficeButton), nullptr);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
     EXPECT_TRUE(form->XPMenu1->Active());
 }
 
 TEST_F(OfficePage, SaveCopiesTheShownPreviewAndGivesThePageTheFocus)
 {
     Show();
-    form->PageControl1->setCurrentWidget(form->TabSheet1);
-    form->OfficeButton->setFocus();
-    Save([this] { form->JvXPButton2->OnClick(form->JvXPButton2); }, QStringLiteral("O"));
+    const auto& ui = form->Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
+    ui.OfficeButton->setFocus();
+    Save([this] { form->Controls().JvXPButton2->OnClick(form->Controls().JvXPButton2); }, QStringLiteral("O"));
     EXPECT_EQ(form->StyleTag, QStringLiteral("Office"));
     EXPECT_EQ(SavedFiles(), (QStringList{"O1.bmp", "O2.bmp", "O3.bmp"}));
     const TBitmap one = Saved(QStringLiteral("O1.bmp"));
@@ -202,12 +210,12 @@ TEST_F(OfficePage, SaveCopiesTheShownPreviewAndGivesThePageTheFocus)
     EXPECT_EQ(one.Pixel(3, 3), RGB(246, 246, 246));
     EXPECT_FALSE(SamePixels(one, Saved(QStringLiteral("O3.bmp"))));
     // The window's focus goes to the page, where it stays when the window is active again.
-    EXPECT_EQ(form->focusWidget(), form->TabSheet1);
+    EXPECT_EQ(form->focusWidget(), ui.TabSheet1);
 
     // With a glyph, the bit button is copied: the glyph is in the picture.
     SetGlyph(good);
-    form->JvSpinEdit9->SetValue(90);
-    Save([this] { form->JvXPButton2->OnClick(form->JvXPButton2); }, QStringLiteral("G"));
+    ui.JvSpinEdit9->SetValue(90);
+    Save([this] { form->Controls().JvXPButton2->OnClick(form->Controls().JvXPButton2); }, QStringLiteral("G"));
     const TBitmap g1 = Saved(QStringLiteral("G1.bmp"));
     EXPECT_EQ(g1.Width(), 90);
     EXPECT_NE(test::BoxOfColor(g1, LightenColor(clRed, 30)), TRect{});

@@ -11,23 +11,24 @@ using XPPage = MainWindowTest;
 TEST_F(GradientPage, CaptionFollowsEveryKeystrokeAndClearEmptiesIt)
 {
     Show();
-    form->Edit2->clear();
+    const auto& ui = form->Controls();
+    ui.Edit2->clear();
     QStringList seen;
-    form->Edit2->setFocus();
+    ui.Edit2->setFocus();
     for (QChar c : QStringLiteral("Go!")) {
-        QTest::keyClick(form->Edit2, c.toLatin1());
-        seen << form->Button10->Caption();
+        QTest::keyClick(ui.Edit2, c.toLatin1());
+        seen << ui.Button10->Caption();
     }
     EXPECT_EQ(seen, (QStringList{"G", "Go", "Go!"}));
-    QTest::mouseClick(form->Label12, Qt::LeftButton);
-    EXPECT_TRUE(form->Edit2->text().isEmpty());
-    EXPECT_TRUE(form->Button10->Caption().isEmpty());
+    QTest::mouseClick(ui.Label12, Qt::LeftButton);
+    EXPECT_TRUE(ui.Edit2->text().isEmpty());
+    EXPECT_TRUE(ui.Button10->Caption().isEmpty());
 }
 
 TEST_F(GradientPage, ClearLinksTurnBoldUnderTheMouseAndBack)
 {
     Show();
-    for (TLabel* link : {form->Label12, form->Label22}) {
+    for (TLabel* link : {form->Controls().Label12, form->Controls().Label22}) {
         EXPECT_EQ(link->FontStyle(), 0u);
         EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
@@ -48,40 +49,42 @@ TEST_F(GradientPage, StyleListMapsExactTexts)
         {0, "Elliptic", gsElliptic},   {1, "Horizontal", gsHorizontal},      {2, "Horizontal Center", gsHorizCenter},
         {3, "Rectangle", gsRectangle}, {5, "Vertical Center", gsVertCenter}, {4, "Vertical", gsVertical},
     };
+    const auto& ui = form->Controls();
     for (const auto& r : rows) {
-        form->ListBox1->setCurrentRow(r.Row);
-        EXPECT_EQ(form->ListBox1->currentItem()->text(), QString::fromLatin1(r.Text));
-        EXPECT_EQ(form->Button10->GradientStyle(), r.Style) << r.Text;
+        ui.ListBox1->setCurrentRow(r.Row);
+        EXPECT_EQ(ui.ListBox1->currentItem()->text(), QString::fromLatin1(r.Text));
+        EXPECT_EQ(ui.Button10->GradientStyle(), r.Style) << r.Text;
     }
 }
 
 TEST_F(GradientPage, TextStyleAlignmentHeavyFrameSwapAndEnable)
 {
-    form->ComboBox4->setCurrentIndex(1);
-    EXPECT_EQ(form->Button10->TextStyle(), tsRaised);
-    form->ComboBox4->setCurrentIndex(0);
-    EXPECT_EQ(form->Button10->TextStyle(), tsNormal);
-    form->RadioButton4->setChecked(true);
-    EXPECT_EQ(form->Button10->Justification(), jLeft);
-    form->RadioButton6->setChecked(true);
-    EXPECT_EQ(form->Button10->Justification(), jRight);
-    form->CheckBox7->setChecked(true);
-    EXPECT_EQ(form->Button10->TextShadeType(), stHeavy);
-    form->JvSpinEdit3->SetValue(0);
-    EXPECT_EQ(form->Button10->BtnFrameSize(), 0);  // no frame is allowed
-    form->JvSpinEdit3->SetValue(11);
-    EXPECT_EQ(form->Button10->BtnFrameSize(), 11);
-    form->CheckBox1->setChecked(false);
-    EXPECT_FALSE(form->Button10->SwapColors());
-    form->CheckBox6->setChecked(false);
-    EXPECT_FALSE(form->Button10->Enabled());
-    form->JvSpinEdit1->SetValue(40);
-    form->JvSpinEdit2->SetValue(120);
-    EXPECT_EQ(form->Button10->Height(), 40);
-    EXPECT_EQ(form->Button10->Width(), 120);
+    const auto& ui = form->Controls();
+    ui.ComboBox4->setCurrentIndex(1);
+    EXPECT_EQ(ui.Button10->TextStyle(), tsRaised);
+    ui.ComboBox4->setCurrentIndex(0);
+    EXPECT_EQ(ui.Button10->TextStyle(), tsNormal);
+    ui.RadioButton4->setChecked(true);
+    EXPECT_EQ(ui.Button10->Justification(), jLeft);
+    ui.RadioButton6->setChecked(true);
+    EXPECT_EQ(ui.Button10->Justification(), jRight);
+    ui.CheckBox7->setChecked(true);
+    EXPECT_EQ(ui.Button10->TextShadeType(), stHeavy);
+    ui.JvSpinEdit3->SetValue(0);
+    EXPECT_EQ(ui.Button10->BtnFrameSize(), 0);  // no frame is allowed
+    ui.JvSpinEdit3->SetValue(11);
+    EXPECT_EQ(ui.Button10->BtnFrameSize(), 11);
+    ui.CheckBox1->setChecked(false);
+    EXPECT_FALSE(ui.Button10->SwapColors());
+    ui.CheckBox6->setChecked(false);
+    EXPECT_FALSE(ui.Button10->Enabled());
+    ui.JvSpinEdit1->SetValue(40);
+    ui.JvSpinEdit2->SetValue(120);
+    EXPECT_EQ(ui.Button10->Height(), 40);
+    EXPECT_EQ(ui.Button10->Width(), 120);
     // The scroll range reaches 4 pixels beyond a preview larger than the box.
-    form->JvSpinEdit2->SetValue(500);
-    EXPECT_EQ(form->ScrollBox2->widget()->width(), 5 + 500 + 4);
+    ui.JvSpinEdit2->SetValue(500);
+    EXPECT_EQ(ui.ScrollBox2->widget()->width(), 5 + 500 + 4);
 }
 
 TEST_F(GradientPage, ColourButtonsAndReverse)
@@ -94,49 +97,51 @@ TEST_F(GradientPage, ColourButtonsAndReverse)
     };
     form->Button14Click();
     EXPECT_EQ(offered, clWhite);
-    EXPECT_EQ(form->Panel2->Color(), clLime);
-    EXPECT_EQ(form->Button10->BeginColor(), clLime);
+    const auto& ui = form->Controls();
+    EXPECT_EQ(ui.Panel2->Color(), clLime);
+    EXPECT_EQ(ui.Button10->BeginColor(), clLime);
     TColorDialog::ExecuteHook = [](TColorDialog& d) {
         d.Color = clRed;
         return false;  // cancelled
     };
     form->Button13Click();
-    EXPECT_EQ(form->Panel3->Color(), TColor(0x000080FF));
-    EXPECT_EQ(form->Button10->EndColor(), TColor(0x000080FF));
+    EXPECT_EQ(ui.Panel3->Color(), TColor(0x000080FF));
+    EXPECT_EQ(ui.Button10->EndColor(), TColor(0x000080FF));
 
     form->dxButton9Click();
-    EXPECT_EQ(form->Button10->BeginColor(), TColor(0x000080FF));
-    EXPECT_EQ(form->Button10->EndColor(), clLime);
-    EXPECT_EQ(form->Panel2->Color(), TColor(0x000080FF));
-    EXPECT_EQ(form->Panel3->Color(), clLime);
+    EXPECT_EQ(ui.Button10->BeginColor(), TColor(0x000080FF));
+    EXPECT_EQ(ui.Button10->EndColor(), clLime);
+    EXPECT_EQ(ui.Panel2->Color(), TColor(0x000080FF));
+    EXPECT_EQ(ui.Panel3->Color(), clLime);
     form->dxButton9Click();
-    EXPECT_EQ(form->Button10->BeginColor(), clLime);
-    EXPECT_EQ(form->Panel2->Color(), clLime);
-    EXPECT_EQ(form->Panel3->Color(), TColor(0x000080FF));
+    EXPECT_EQ(ui.Button10->BeginColor(), clLime);
+    EXPECT_EQ(ui.Panel2->Color(), clLime);
+    EXPECT_EQ(ui.Panel3->Color(), TColor(0x000080FF));
 }
 
 TEST_F(GradientPage, RightPressTakesTheSwatchColoursWhenSwapping)
 {
     Show();
-    const TColor begin = form->Panel2->Color(), end = form->Panel3->Color();
+    const auto& ui = form->Controls();
+    const TColor begin = ui.Panel2->Color(), end = ui.Panel3->Color();
     for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mousePress(form->Button10, b, {}, QPoint(5, 5));
-        QTest::mouseRelease(form->Button10, b, {}, QPoint(5, 5));
-        EXPECT_EQ(form->Button10->BeginColor(), begin);
-        EXPECT_EQ(form->Button10->EndColor(), end);
-        EXPECT_TRUE(form->Button10->ButtonUp());
+        QTest::mousePress(ui.Button10, b, {}, QPoint(5, 5));
+        QTest::mouseRelease(ui.Button10, b, {}, QPoint(5, 5));
+        EXPECT_EQ(ui.Button10->BeginColor(), begin);
+        EXPECT_EQ(ui.Button10->EndColor(), end);
+        EXPECT_TRUE(ui.Button10->ButtonUp());
     }
     // Without swapping the preview keeps the exchanged colours; Reverse brings the swatches in line.
-    form->CheckBox1->setChecked(false);
-    QTest::mousePress(form->Button10, Qt::RightButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(form->Button10, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(form->Button10->BeginColor(), end);
-    EXPECT_EQ(form->Button10->EndColor(), begin);
-    EXPECT_EQ(form->Panel2->Color(), begin);
+    ui.CheckBox1->setChecked(false);
+    QTest::mousePress(ui.Button10, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(ui.Button10, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ui.Button10->BeginColor(), end);
+    EXPECT_EQ(ui.Button10->EndColor(), begin);
+    EXPECT_EQ(ui.Panel2->Color(), begin);
     form->dxButton9Click();
-    EXPECT_EQ(form->Button10->BeginColor(), begin);
-    EXPECT_EQ(form->Panel2->Color(), begin);
-    EXPECT_EQ(form->Panel3->Color(), end);
+    EXPECT_EQ(ui.Button10->BeginColor(), begin);
+    EXPECT_EQ(ui.Panel2->Color(), begin);
+    EXPECT_EQ(ui.Panel3->Color(), end);
 }
 
 TEST_F(GradientPage, FontButtonPresetsTheDialogAndCancelChangesNothing)
@@ -146,51 +151,54 @@ TEST_F(GradientPage, FontButtonPresetsTheDialogAndCancelChangesNothing)
         offered = d.Font;
         return false;
     };
-    const TFont before = form->Button10->Font();
+    const auto& ui = form->Controls();
+    const TFont before = ui.Button10->Font();
     form->Button11Click();
     EXPECT_EQ(offered, before);
-    EXPECT_EQ(form->Button10->Font(), before);
+    EXPECT_EQ(ui.Button10->Font(), before);
     TFontDialog::ExecuteHook = [](TFontDialog& d) {
         d.Font = TFont(QStringLiteral("Verdana"), -15, fsItalic, clNavy);
         return true;
     };
     form->Button11Click();
-    EXPECT_EQ(form->Button10->Font(), TFont(QStringLiteral("Verdana"), -15, fsItalic, clNavy));
+    EXPECT_EQ(ui.Button10->Font(), TFont(QStringLiteral("Verdana"), -15, fsItalic, clNavy));
 }
 
 TEST_F(GradientPage, SizeEditsCorrectOnLeavingAndTheCorrectionResizesThePreview)
 {
     Show();
-    form->JvSpinEdit1->setFocus();
-    form->JvSpinEdit1->Editor()->selectAll();
-    QTest::keyClick(form->JvSpinEdit1->Editor(), '5');
-    EXPECT_EQ(form->Button10->Height(), 5);  // reaches the preview while typing
-    form->Edit2->setFocus();
-    EXPECT_EQ(form->JvSpinEdit1->Value(), 10);
-    EXPECT_EQ(form->Button10->Height(), 10);
+    const auto& ui = form->Controls();
+    ui.JvSpinEdit1->setFocus();
+    ui.JvSpinEdit1->Editor()->selectAll();
+    QTest::keyClick(ui.JvSpinEdit1->Editor(), '5');
+    EXPECT_EQ(ui.Button10->Height(), 5);  // reaches the preview while typing
+    ui.Edit2->setFocus();
+    EXPECT_EQ(ui.JvSpinEdit1->Value(), 10);
+    EXPECT_EQ(ui.Button10->Height(), 10);
 }
 
 TEST_F(XPPage, CaptionSizeWordWrapEnable)
 {
-    form->Edit3->setText(QStringLiteral("Press"));
-    EXPECT_EQ(form->dxButton1->Caption(), QStringLiteral("Press"));
+    const auto& ui = form->Controls();
+    ui.Edit3->setText(QStringLiteral("Press"));
+    EXPECT_EQ(ui.dxButton1->Caption(), QStringLiteral("Press"));
     form->Label22Click();
-    EXPECT_TRUE(form->dxButton1->Caption().isEmpty());
-    form->JvSpinEdit5->SetValue(74);
-    EXPECT_EQ(form->dxButton1->Width(), 74);
-    form->JvSpinEdit4->SetValue(40);
-    EXPECT_EQ(form->dxButton1->Height(), 40);
-    form->CheckBox2->setChecked(false);
-    EXPECT_FALSE(form->dxButton1->WordWrap());
-    form->CheckBox3->setChecked(false);
-    EXPECT_FALSE(form->dxButton1->Enabled());
+    EXPECT_TRUE(ui.dxButton1->Caption().isEmpty());
+    ui.JvSpinEdit5->SetValue(74);
+    EXPECT_EQ(ui.dxButton1->Width(), 74);
+    ui.JvSpinEdit4->SetValue(40);
+    EXPECT_EQ(ui.dxButton1->Height(), 40);
+    ui.CheckBox2->setChecked(false);
+    EXPECT_FALSE(ui.dxButton1->WordWrap());
+    ui.CheckBox3->setChecked(false);
+    EXPECT_FALSE(ui.dxButton1->Enabled());
 }
 
 TEST_F(XPPage, GlyphSetRemoveAndUnreadableFile)
 {
     ExpectGlyphButtons([this] { form->Button15Click(); }, [this] { form->Button18Click(); },
-                       [this]() -> const TBitmap& { return form->dxButton1->Glyph(); },
-                       [this] { return form->Button18->Enabled(); });
+                       [this]() -> const TBitmap& { return form->Controls().dxButton1->Glyph(); },
+                       [this] { return form->Controls().Button18->Enabled(); });
 }
 
 TEST_F(XPPage, SaveButtonsRecordTheLookAndAreTheirPagesDefault)
@@ -199,7 +207,7 @@ TEST_F(XPPage, SaveButtonsRecordTheLookAndAreTheirPagesDefault)
     EXPECT_EQ(form->StyleTag, QStringLiteral("Windows"));
     form->Button16Click();
     EXPECT_EQ(form->StyleTag, QStringLiteral("XP"));
-    for (TJvXPButton* b : {form->Button12, form->Button16}) {
+    for (TJvXPButton* b : {form->Controls().Button12, form->Controls().Button16}) {
         EXPECT_EQ(b->Caption(), QStringLiteral("Save as BMP"));
         EXPECT_TRUE(b->Default());
         EXPECT_EQ(b->Font().Style(), fsBold);
@@ -209,12 +217,13 @@ TEST_F(XPPage, SaveButtonsRecordTheLookAndAreTheirPagesDefault)
 TEST_F(XPPage, EnterOnAPageActivatesItsSaveButton)
 {
     Show();
-    form->Edit2->setFocus();
-    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    const auto& ui = form->Controls();
+    ui.Edit2->setFocus();
+    QTest::keyClick(ui.Edit2, Qt::Key_Return);
     EXPECT_EQ(form->StyleTag, QStringLiteral("Windows"));
-    form->PageControl1->setCurrentIndex(1);
-    form->Edit3->setFocus();
-    QTest::keyClick(form->Edit3, Qt::Key_Return);
+    ui.PageControl1->setCurrentIndex(1);
+    ui.Edit3->setFocus();
+    QTest::keyClick(ui.Edit3, Qt::Key_Return);
     EXPECT_EQ(form->StyleTag, QStringLiteral("XP"));
 }
 

@@ -34,20 +34,21 @@ protected:
 TEST_F(GlassPresets, NamesAreShownNotAppliedAndAChoiceAppliesLabelsPreviewAndGradient)
 {
     const QString database = MakeDatabase();
-    const TColor before = form->XiButton1->IndexedColor(GlassPresetSlot(0));
+    const auto& ui = form->Controls();
+    const TColor before = ui.XiButton1->IndexedColor(GlassPresetSlot(0));
     LoadPresetNames(*form, database);
     EXPECT_EQ(form->PresetItems(), (QStringList{"A", "B"}));
-    EXPECT_EQ(form->ComboBox3->currentText(), QStringLiteral("A"));
-    EXPECT_EQ(form->XiButton1->IndexedColor(GlassPresetSlot(0)), before);
+    EXPECT_EQ(ui.ComboBox3->currentText(), QStringLiteral("A"));
+    EXPECT_EQ(ui.XiButton1->IndexedColor(GlassPresetSlot(0)), before);
 
     // A user's choice in the list.
-    form->ComboBox3->setCurrentIndex(1);
-    emit form->ComboBox3->activated(1);
-    EXPECT_EQ(form->GBUpBorder->Color(), clRed);
-    EXPECT_EQ(form->XiButton1->IndexedColor(GlassPresetSlot(0)), clRed);
-    EXPECT_EQ(form->CheckBox4->isChecked(), form->XiButton1->Gradient());
+    ui.ComboBox3->setCurrentIndex(1);
+    emit ui.ComboBox3->activated(1);
+    EXPECT_EQ(ui.GBUpBorder->Color(), clRed);
+    EXPECT_EQ(ui.XiButton1->IndexedColor(GlassPresetSlot(0)), clRed);
+    EXPECT_EQ(ui.CheckBox4->isChecked(), ui.XiButton1->Gradient());
     for (const auto& l : form->GlassColorLabels())
-        EXPECT_EQ(l.Label->Color(), form->XiButton1->IndexedColor(l.Slot)) << l.Label->objectName().toStdString();
+        EXPECT_EQ(l.Label->Color(), ui.XiButton1->IndexedColor(l.Slot)) << l.Label->objectName().toStdString();
 }
 
 TEST_F(GlassPresets, ANameGoneFromTheFileSaysErrorAndChangesNothing)
@@ -55,10 +56,11 @@ TEST_F(GlassPresets, ANameGoneFromTheFileSaysErrorAndChangesNothing)
     const QString database = MakeDatabase();
     LoadPresetNames(*form, database);
     QFile::remove(database);
-    const TColor before = form->GBUpBorder->Color();
-    form->ComboBox3->setCurrentIndex(1);
+    const auto& ui = form->Controls();
+    const TColor before = ui.GBUpBorder->Color();
+    ui.ComboBox3->setCurrentIndex(1);
     EXPECT_THROW(form->ComboBox3Change(), EConvertError);
-    EXPECT_EQ(form->GBUpBorder->Color(), before);
+    EXPECT_EQ(ui.GBUpBorder->Color(), before);
 }
 
 TEST_F(GlassPresets, ShowManagerOpensThePresetsManagerModally)
@@ -71,7 +73,7 @@ TEST_F(GlassPresets, ShowManagerOpensThePresetsManagerModally)
         shown = manager.isVisible() && manager.isModal();
         manager.reject();
     });
-    form->Label23->OnClick(form->Label23);
+    form->Controls().Label23->OnClick(form->Controls().Label23);
     EXPECT_TRUE(shown);
     form->Form7 = nullptr;
 }

@@ -10,15 +10,16 @@ class RadioButtonPage : public PageSaveTest {
 protected:
     MarkPage<TJvRadioButton> Page() const
     {
-        return {form->Edit5,
-                form->Label6,
-                form->JvXPButton9,
-                form->JvXPButton8,
-                form->CheckBox12,
-                form->JvXPButton10,
-                form->JvRadioButton1,
-                form->ScrollBox7,
-                form->ScrollBox6,
+        const auto& ui = form->Controls();
+        return {ui.Edit5,
+                ui.Label6,
+                ui.JvXPButton9,
+                ui.JvXPButton8,
+                ui.CheckBox12,
+                ui.JvXPButton10,
+                ui.JvRadioButton1,
+                ui.ScrollBox7,
+                ui.ScrollBox6,
                 QStringLiteral("RadioButton"),
                 QStringLiteral("RadioButton")};
     }
@@ -33,17 +34,18 @@ TEST_F(RadioButtonPage, BackColorPaintsThisPageOnly) { CheckBackgroundColour(Pag
 TEST_F(RadioButtonPage, SaveWritesUnselectedHoverSelectedAndKeepsTheSelection)
 {
     CheckSaveWritesThreeImagesAndRestoresTheState(*this, *form, Page(), [this](const QString& name) {
-        Save([this] { form->JvXPButton10->OnClick(form->JvXPButton10); }, name);
+        Save([this] { form->Controls().JvXPButton10->OnClick(form->Controls().JvXPButton10); }, name);
     });
 }
 
 TEST_F(RadioButtonPage, ClickingSelectsAndClickingAgainKeepsItSelected)
 {
     Show();
-    form->PageControl1->setCurrentWidget(form->TabSheet6);
+    const auto& ui = form->Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet6);
     for (int i = 0; i < 2; ++i) {
-        QTest::mouseClick(form->JvRadioButton1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 5));
-        EXPECT_TRUE(form->JvRadioButton1->Checked());
+        QTest::mouseClick(ui.JvRadioButton1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 5));
+        EXPECT_TRUE(ui.JvRadioButton1->Checked());
     }
 }
 

@@ -21,16 +21,17 @@ TEST_F(MainWindowTest, WindowAndStartValues)
     EXPECT_EQ(form->StyleTag, QString());
 
     QStringList tabs;
-    for (int i = 0; i < form->PageControl1->count(); ++i)
-        tabs << form->PageControl1->tabText(i);
+    const auto& ui = form->Controls();
+    for (int i = 0; i < ui.PageControl1->count(); ++i)
+        tabs << ui.PageControl1->tabText(i);
     EXPECT_EQ(tabs, (QStringList{"Gradient Button", "XP Button", "Glass Button", "Office Button", "CheckBox",
                                  "RadioButton"}));
-    EXPECT_EQ(form->PageControl1->widget(3), form->TabSheet1);
-    EXPECT_EQ(form->PageControl1->currentIndex(), 0);
-    EXPECT_EQ(form->Exit1->text(), QStringLiteral("&Exit"));
-    EXPECT_EQ(form->About1->text(), QStringLiteral("&About"));
-    EXPECT_EQ(form->EnableVisualResizing1->text(), QStringLiteral("Enable Visual Resizing"));
-    for (QAction* a : {form->Exit1, form->EnableVisualResizing1, form->About1})
+    EXPECT_EQ(ui.PageControl1->widget(3), ui.TabSheet1);
+    EXPECT_EQ(ui.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(ui.Exit1->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(ui.About1->text(), QStringLiteral("&About"));
+    EXPECT_EQ(ui.EnableVisualResizing1->text(), QStringLiteral("Enable Visual Resizing"));
+    for (QAction* a : {ui.Exit1, ui.EnableVisualResizing1, ui.About1})
         EXPECT_EQ(a->icon().availableSizes().value(0), QSize(16, 16));
 
     // The shared dialogs.
@@ -43,25 +44,25 @@ TEST_F(MainWindowTest, WindowAndStartValues)
     EXPECT_EQ(form->OpenDialog1.Filter, QStringLiteral("BMP Files (*.bmp)|*.bmp"));
 
     // Gradient page after the creation step.
-    EXPECT_EQ(form->ComboBox4->currentText(), QStringLiteral("Inset"));
-    EXPECT_EQ(form->Button10->TextStyle(), tsInset);
-    EXPECT_EQ(form->ListBox1->currentItem()->text(), QStringLiteral("Vertical"));
-    EXPECT_EQ(form->JvSpinEdit1->Value(), 33);
-    EXPECT_EQ(form->JvSpinEdit2->Value(), 65);
-    EXPECT_EQ(form->Button10->Width(), 65);
-    EXPECT_EQ(form->Button10->Height(), 33);
-    EXPECT_EQ(form->Panel2->Color(), clWhite);
-    EXPECT_EQ(form->Panel3->Color(), TColor(0x000080FF));
-    EXPECT_EQ(form->Button10->GradientStyle(), gsVertical);
-    EXPECT_EQ(form->Button10->Caption(), QStringLiteral("Button"));
-    EXPECT_EQ(form->JvSpinEdit3->Value(), 1);
+    EXPECT_EQ(ui.ComboBox4->currentText(), QStringLiteral("Inset"));
+    EXPECT_EQ(ui.Button10->TextStyle(), tsInset);
+    EXPECT_EQ(ui.ListBox1->currentItem()->text(), QStringLiteral("Vertical"));
+    EXPECT_EQ(ui.JvSpinEdit1->Value(), 33);
+    EXPECT_EQ(ui.JvSpinEdit2->Value(), 65);
+    EXPECT_EQ(ui.Button10->Width(), 65);
+    EXPECT_EQ(ui.Button10->Height(), 33);
+    EXPECT_EQ(ui.Panel2->Color(), clWhite);
+    EXPECT_EQ(ui.Panel3->Color(), TColor(0x000080FF));
+    EXPECT_EQ(ui.Button10->GradientStyle(), gsVertical);
+    EXPECT_EQ(ui.Button10->Caption(), QStringLiteral("Button"));
+    EXPECT_EQ(ui.JvSpinEdit3->Value(), 1);
 
     // XP page: the width edit shows 73 while the preview is 65.
-    EXPECT_EQ(form->JvSpinEdit5->Value(), 73);
-    EXPECT_EQ(form->dxButton1->Width(), 65);
-    EXPECT_EQ(form->JvSpinEdit4->Value(), 33);
-    EXPECT_FALSE(form->Button18->Enabled());
-    EXPECT_TRUE(form->dxButton1->WordWrap());
+    EXPECT_EQ(ui.JvSpinEdit5->Value(), 73);
+    EXPECT_EQ(ui.dxButton1->Width(), 65);
+    EXPECT_EQ(ui.JvSpinEdit4->Value(), 33);
+    EXPECT_FALSE(ui.Button18->Enabled());
+    EXPECT_TRUE(ui.dxButton1->WordWrap());
 
     // The audio layer was checked and opened in order.
     EXPECT_EQ(audio.Calls, (std::vector<QString>{"GetVersion", "SetConfig", "Init"}));
@@ -102,9 +103,10 @@ TEST_F(MainWindowTest, AudioFailuresAtStartEndTheStartWithTheirMessage)
 TEST_F(MainWindowTest, ClosingAsksAndNoKeepsEverything)
 {
     Show();
-    form->Edit2->setText(QStringLiteral("Keep me"));
+    const auto& ui = form->Controls();
+    ui.Edit2->setText(QStringLiteral("Keep me"));
     boxes.Answer = mrNo;
-    form->Exit1->trigger();
+    ui.Exit1->trigger();
     ASSERT_EQ(boxes.Shown.size(), 1u);
     const TMessageBoxRequest q = boxes.Shown[0];
     EXPECT_EQ(q.Text, QStringLiteral("Do you want really exit?"));
@@ -113,7 +115,7 @@ TEST_F(MainWindowTest, ClosingAsksAndNoKeepsEverything)
     EXPECT_EQ(q.Buttons, TMsgButtons::YesNo);
     EXPECT_EQ(q.DefaultButton, mrYes);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->Button10->Caption(), QStringLiteral("Keep me"));
+    EXPECT_EQ(ui.Button10->Caption(), QStringLiteral("Keep me"));
 
     // The close box asks the same question; Yes lets the window close.
     boxes.Answer = mrYes;

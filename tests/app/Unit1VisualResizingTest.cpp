@@ -43,7 +43,7 @@ protected:
         Move(w, p + QPoint(1, 1));
         Release(w, p + QPoint(1, 1), b);
     }
-    void Toggle() { form->EnableVisualResizing1->trigger(); }
+    void Toggle() { form->Controls().EnableVisualResizing1->trigger(); }
     TCustomControl* Node(int i) const { return form->Mover->Node(i); }
     // Drags a node to a point given in the coordinates of the preview's parent.
     void DragNode(int i, QWidget* preview, QPoint to)
@@ -73,20 +73,20 @@ struct PageCase {
     TJvSpinEdit* (*WidthEdit)(TForm1&);
 };
 const PageCase kPages[] = {
-    {"Gradient", 0, [](TForm1& f) -> QWidget* { return f.Button10; }, [](TForm1& f) { return f.JvSpinEdit1; },
-     [](TForm1& f) { return f.JvSpinEdit2; }},
-    {"XP", 1, [](TForm1& f) -> QWidget* { return f.dxButton1; }, [](TForm1& f) { return f.JvSpinEdit4; },
-     [](TForm1& f) { return f.JvSpinEdit5; }},
-    {"Glass", 2, [](TForm1& f) -> QWidget* { return f.XiButton1; }, [](TForm1& f) { return f.JvSpinEdit6; },
-     [](TForm1& f) { return f.JvSpinEdit7; }},
+    {"Gradient", 0, [](TForm1& f) -> QWidget* { return f.Controls().Button10; },
+     [](TForm1& f) { return f.Controls().JvSpinEdit1; }, [](TForm1& f) { return f.Controls().JvSpinEdit2; }},
+    {"XP", 1, [](TForm1& f) -> QWidget* { return f.Controls().dxButton1; },
+     [](TForm1& f) { return f.Controls().JvSpinEdit4; }, [](TForm1& f) { return f.Controls().JvSpinEdit5; }},
+    {"Glass", 2, [](TForm1& f) -> QWidget* { return f.Controls().XiButton1; },
+     [](TForm1& f) { return f.Controls().JvSpinEdit6; }, [](TForm1& f) { return f.Controls().JvSpinEdit7; }},
     // The plain office button, shown while no glyph is set.
-    {"Office", 3, [](TForm1& f) -> QWidget* { return f.OfficeButton; }, [](TForm1& f) { return f.JvSpinEdit8; },
-     [](TForm1& f) { return f.JvSpinEdit9; }},
+    {"Office", 3, [](TForm1& f) -> QWidget* { return f.Controls().OfficeButton; },
+     [](TForm1& f) { return f.Controls().JvSpinEdit8; }, [](TForm1& f) { return f.Controls().JvSpinEdit9; }},
 };
 
 TEST_F(VisualResizing, MenuItemCaptionCheckAndAFreshMoverEachTime)
 {
-    QAction* item = form->EnableVisualResizing1;
+    QAction* item = form->Controls().EnableVisualResizing1;
     for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(item->text(), QStringLiteral("Enable Visual Resizing"));
         EXPECT_FALSE(item->isChecked());
@@ -111,16 +111,17 @@ TEST_F(VisualResizing, MenuItemCaptionCheckAndAFreshMoverEachTime)
 
 TEST_F(VisualResizing, StartingOnTheGradientPagePressesAndReleasesThePreviewOnce)
 {
-    form->CheckBox1->setChecked(true);  // colours exchanged while pressed, and back
-    const TColor begin = form->Button10->BeginColor(), end = form->Button10->EndColor();
-    form->Edit2->setFocus();
+    const auto& ui = form->Controls();
+    ui.CheckBox1->setChecked(true);  // colours exchanged while pressed, and back
+    const TColor begin = ui.Button10->BeginColor(), end = ui.Button10->EndColor();
+    ui.Edit2->setFocus();
     Toggle();
-    ExpectNodesAround(form->Button10);
-    EXPECT_TRUE(form->Button10->ButtonUp());
-    EXPECT_EQ(form->Button10->BeginColor(), begin);
-    EXPECT_EQ(form->Button10->EndColor(), end);
+    ExpectNodesAround(ui.Button10);
+    EXPECT_TRUE(ui.Button10->ButtonUp());
+    EXPECT_EQ(ui.Button10->BeginColor(), begin);
+    EXPECT_EQ(ui.Button10->EndColor(), end);
     // The press asked for the focus.
-    EXPECT_EQ(form->focusWidget(), form->Button10);
+    EXPECT_EQ(form->focusWidget(), ui.Button10);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_FALSE(form->Mover->Dragging());
 }
@@ -133,7 +134,7 @@ TEST_F(VisualResizing, NodeDragsResizeThePreviewAndFillItsSpinEditsOnRelease)
         QSize Expected;
     } drags[] = {{3, {150, 40}, {145, 33}}, {5, {0, 120}, {145, 115}}, {4, {100, 60}, {95, 55}}};
     for (const PageCase& page : kPages) {
-        form->PageControl1->setCurrentIndex(page.Page);
+        form->Controls().PageControl1->setCurrentIndex(page.Page);
         Toggle();
         QWidget* preview = page.Preview(*form);
         ExpectNodesAround(preview);
@@ -164,7 +165,7 @@ TEST_F(VisualResizing, NodeDraggedPastAnEdgeOrTheLimitEndsWithPreviewAndEditsInR
         {"beyond the largest size", 999, {1300, 1300}, 999},
     };
     for (const PageCase& page : kPages) {
-        form->PageControl1->setCurrentIndex(page.Page);
+        form->Controls().PageControl1->setCurrentIndex(page.Page);
         QWidget* preview = page.Preview(*form);
         for (const auto& r : rows) {
             page.HeightEdit(*form)->SetValue(r.Start);
@@ -190,7 +191,7 @@ TEST_F(VisualResizing, NodeDraggedPastAnEdgeOrTheLimitEndsWithPreviewAndEditsInR
 TEST_F(VisualResizing, ShiftDragOfThePreviewResizesItButLeavesTheSpinEditsAlone)
 {
     for (const PageCase& page : kPages) {
-        form->PageControl1->setCurrentIndex(page.Page);
+        form->Controls().PageControl1->setCurrentIndex(page.Page);
         Toggle();
         QWidget* preview = page.Preview(*form);
         const int height = page.HeightEdit(*form)->Value(), width = page.WidthEdit(*form)->Value();
@@ -217,71 +218,73 @@ TEST_F(VisualResizing, ShiftDragOfThePreviewResizesItButLeavesTheSpinEditsAlone)
 
 TEST_F(VisualResizing, PreviewsRunNoneOfTheirOwnHandlersWhileOnAndAllOfThemAfter)
 {
+    const auto& ui = form->Controls();
     // The gradient preview's own mouse-down handler acts on the right button:
     // it sets the colours from the swatches the other way round.
-    form->CheckBox1->setChecked(false);
-    const TColor panel2 = form->Panel2->Color(), panel3 = form->Panel3->Color();
+    ui.CheckBox1->setChecked(false);
+    const TColor panel2 = ui.Panel2->Color(), panel3 = ui.Panel3->Color();
     ASSERT_NE(panel2, panel3);
     int gradientClicks = 0, gradientMoves = 0, gradientUps = 0, xpCalls = 0;
-    form->Button10->OnClick = [&](TObject*) { ++gradientClicks; };
-    form->Button10->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++gradientMoves; };
-    form->Button10->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++gradientUps; };
-    form->dxButton1->OnClick = [&](TObject*) { ++xpCalls; };
-    form->dxButton1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpCalls; };
-    form->dxButton1->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++xpCalls; };
-    form->dxButton1->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpCalls; };
+    ui.Button10->OnClick = [&](TObject*) { ++gradientClicks; };
+    ui.Button10->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++gradientMoves; };
+    ui.Button10->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++gradientUps; };
+    ui.dxButton1->OnClick = [&](TObject*) { ++xpCalls; };
+    ui.dxButton1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpCalls; };
+    ui.dxButton1->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++xpCalls; };
+    ui.dxButton1->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpCalls; };
 
     Toggle();
     gradientClicks = gradientMoves = gradientUps = 0;  // the start's own press went through the mover
-    Click(form->Button10, {10, 10}, Qt::RightButton);
-    Click(form->Button10, {10, 10});
-    EXPECT_EQ(form->Button10->BeginColor(), panel2);
+    Click(ui.Button10, {10, 10}, Qt::RightButton);
+    Click(ui.Button10, {10, 10});
+    EXPECT_EQ(ui.Button10->BeginColor(), panel2);
     EXPECT_EQ(gradientClicks + gradientMoves + gradientUps, 0);
-    form->PageControl1->setCurrentIndex(1);
-    Click(form->dxButton1, {10, 10});
+    ui.PageControl1->setCurrentIndex(1);
+    Click(ui.dxButton1, {10, 10});
     EXPECT_EQ(xpCalls, 0);
     Toggle();
 
-    Click(form->dxButton1, {10, 10});
+    Click(ui.dxButton1, {10, 10});
     EXPECT_GE(xpCalls, 4);  // click, down, move(s), up
-    form->PageControl1->setCurrentIndex(0);
-    Click(form->Button10, {10, 10});
+    ui.PageControl1->setCurrentIndex(0);
+    Click(ui.Button10, {10, 10});
     EXPECT_EQ(gradientClicks, 1);
     EXPECT_GE(gradientMoves, 1);
     EXPECT_EQ(gradientUps, 1);
-    Click(form->Button10, {10, 10}, Qt::RightButton);
-    EXPECT_EQ(form->Button10->BeginColor(), panel3);
-    EXPECT_EQ(form->Button10->EndColor(), panel2);
+    Click(ui.Button10, {10, 10}, Qt::RightButton);
+    EXPECT_EQ(ui.Button10->BeginColor(), panel3);
+    EXPECT_EQ(ui.Button10->EndColor(), panel2);
 }
 
 TEST_F(VisualResizing, PageChangesWhileOnMoveTheNodesToTheShownPreview)
 {
+    const auto& ui = form->Controls();
     // Started on the check box page: nothing anywhere visible.
-    form->PageControl1->setCurrentIndex(4);
+    ui.PageControl1->setCurrentIndex(4);
     Toggle();
     for (int i = 0; i < TMover::NodeCount; ++i)
         EXPECT_FALSE(Node(i)->isVisible()) << i;
     EXPECT_EQ(form->Mover->Target(), nullptr);
 
-    form->PageControl1->setCurrentIndex(1);
-    ExpectNodesAround(form->dxButton1);
-    form->PageControl1->setCurrentIndex(0);
-    ExpectNodesAround(form->Button10);
+    ui.PageControl1->setCurrentIndex(1);
+    ExpectNodesAround(ui.dxButton1);
+    ui.PageControl1->setCurrentIndex(0);
+    ExpectNodesAround(ui.Button10);
     // The radio button page: the nodes stay where they were, hidden with their page.
-    form->PageControl1->setCurrentIndex(5);
-    EXPECT_EQ(form->Mover->Target(), form->Button10);
+    ui.PageControl1->setCurrentIndex(5);
+    EXPECT_EQ(form->Mover->Target(), ui.Button10);
     EXPECT_FALSE(Node(4)->isVisible());
-    EXPECT_TRUE(Node(4)->isVisibleTo(form->Button10->parentWidget()));
-    form->PageControl1->setCurrentIndex(1);
-    ExpectNodesAround(form->dxButton1);
+    EXPECT_TRUE(Node(4)->isVisibleTo(ui.Button10->parentWidget()));
+    ui.PageControl1->setCurrentIndex(1);
+    ExpectNodesAround(ui.dxButton1);
     // A drag then writes the XP page's spin edits, not the gradient page's.
-    const int gradientWidth = form->JvSpinEdit2->Value();
-    DragNode(3, form->dxButton1, {160, 10});
-    EXPECT_EQ(form->JvSpinEdit5->Value(), 155);
-    EXPECT_EQ(form->JvSpinEdit2->Value(), gradientWidth);
+    const int gradientWidth = ui.JvSpinEdit2->Value();
+    DragNode(3, ui.dxButton1, {160, 10});
+    EXPECT_EQ(ui.JvSpinEdit5->Value(), 155);
+    EXPECT_EQ(ui.JvSpinEdit2->Value(), gradientWidth);
     Toggle();
     // Off: page changes place nothing.
-    form->PageControl1->setCurrentIndex(0);
+    ui.PageControl1->setCurrentIndex(0);
     EXPECT_FALSE(form->Mover);
 }
 
@@ -290,25 +293,26 @@ TEST_F(VisualResizing, ExchangedPreviewsEachGetTheirOwnHandlersBack)
     // The shape of the office pair: the preview handed over to was attached
     // from the start and is added a second time; the one handed from is removed.
     int xpDowns = 0;
-    form->dxButton1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpDowns; };
-    form->ExchangeResizingPreview(form->dxButton1, form->Button10);  // off: nothing
-    form->PageControl1->setCurrentIndex(1);
+    const auto& ui = form->Controls();
+    ui.dxButton1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++xpDowns; };
+    form->ExchangeResizingPreview(ui.dxButton1, ui.Button10);  // off: nothing
+    ui.PageControl1->setCurrentIndex(1);
     Toggle();
     const int before = form->Mover->Controls().size();
-    form->ExchangeResizingPreview(form->dxButton1, form->Button10);
+    form->ExchangeResizingPreview(ui.dxButton1, ui.Button10);
     EXPECT_EQ(form->Mover->Controls().size(), before);
-    EXPECT_FALSE(form->Mover->Controls().contains(form->dxButton1));
-    EXPECT_EQ(form->Mover->Controls().count(form->Button10), 2);
-    Click(form->dxButton1, {5, 5});
+    EXPECT_FALSE(form->Mover->Controls().contains(ui.dxButton1));
+    EXPECT_EQ(form->Mover->Controls().count(ui.Button10), 2);
+    Click(ui.dxButton1, {5, 5});
     EXPECT_EQ(xpDowns, 0);
     Toggle();
 
-    Click(form->dxButton1, {5, 5});
+    Click(ui.dxButton1, {5, 5});
     EXPECT_EQ(xpDowns, 1);
-    form->PageControl1->setCurrentIndex(0);
-    form->CheckBox1->setChecked(false);
-    Click(form->Button10, {5, 5}, Qt::RightButton);
-    EXPECT_EQ(form->Button10->BeginColor(), form->Panel3->Color());
+    ui.PageControl1->setCurrentIndex(0);
+    ui.CheckBox1->setChecked(false);
+    Click(ui.Button10, {5, 5}, Qt::RightButton);
+    EXPECT_EQ(ui.Button10->BeginColor(), ui.Panel3->Color());
 }
 
 // The office page's glyph "Set" and "Remove" pressed with the mouse, the open
@@ -325,46 +329,47 @@ protected:
             d.FileName = glyph;
             return true;
         };
-        form->PageControl1->setCurrentIndex(3);
+        form->Controls().PageControl1->setCurrentIndex(3);
     }
-    void PressSet() { Click(form->JvXPButton1, {10, 10}); }
-    void PressRemove() { Click(form->JvXPButton4, {10, 10}); }
-    int EditsHeight() const { return form->JvSpinEdit8->Value(); }
-    int EditsWidth() const { return form->JvSpinEdit9->Value(); }
+    void PressSet() { Click(form->Controls().JvXPButton1, {10, 10}); }
+    void PressRemove() { Click(form->Controls().JvXPButton4, {10, 10}); }
+    int EditsHeight() const { return form->Controls().JvSpinEdit8->Value(); }
+    int EditsWidth() const { return form->Controls().JvSpinEdit9->Value(); }
     QString glyph;
 };
 
 TEST_F(OfficeResizing, SetAndRemoveHandResizingToTheShownButtonOfThePair)
 {
     Toggle();
-    ExpectNodesAround(form->OfficeButton);
+    const auto& ui = form->Controls();
+    ExpectNodesAround(ui.OfficeButton);
     PressSet();
-    ASSERT_TRUE(form->OfficeButtonGlyph->isVisible());
-    ExpectNodesAround(form->OfficeButtonGlyph);
-    EXPECT_FALSE(form->Mover->Controls().contains(form->OfficeButton));
-    EXPECT_TRUE(form->Mover->Controls().contains(form->OfficeButtonGlyph));
+    ASSERT_TRUE(ui.OfficeButtonGlyph->isVisible());
+    ExpectNodesAround(ui.OfficeButtonGlyph);
+    EXPECT_FALSE(form->Mover->Controls().contains(ui.OfficeButton));
+    EXPECT_TRUE(form->Mover->Controls().contains(ui.OfficeButtonGlyph));
 
     // A node drag sizes the bit button; on release both of the pair follow the edits.
-    DragNode(4, form->OfficeButtonGlyph, {100, 60});
-    EXPECT_EQ(form->OfficeButtonGlyph->geometry(), QRect(5, 5, 95, 55));
+    DragNode(4, ui.OfficeButtonGlyph, {100, 60});
+    EXPECT_EQ(ui.OfficeButtonGlyph->geometry(), QRect(5, 5, 95, 55));
     EXPECT_EQ(EditsHeight(), 55);
     EXPECT_EQ(EditsWidth(), 95);
-    EXPECT_EQ(form->OfficeButton->size(), QSize(95, 55));
+    EXPECT_EQ(ui.OfficeButton->size(), QSize(95, 55));
 
     // A second picture keeps the bit button shown and resized.
     PressSet();
-    ExpectNodesAround(form->OfficeButtonGlyph);
-    DragNode(5, form->OfficeButtonGlyph, {0, 45});
-    EXPECT_EQ(form->OfficeButtonGlyph->size(), QSize(95, 40));
+    ExpectNodesAround(ui.OfficeButtonGlyph);
+    DragNode(5, ui.OfficeButtonGlyph, {0, 45});
+    EXPECT_EQ(ui.OfficeButtonGlyph->size(), QSize(95, 40));
 
     PressRemove();
-    ASSERT_TRUE(form->OfficeButton->isVisible());
-    ExpectNodesAround(form->OfficeButton);
-    EXPECT_TRUE(form->Mover->Controls().contains(form->OfficeButton));
-    DragNode(3, form->OfficeButton, {60, 20});
-    EXPECT_EQ(form->OfficeButton->geometry(), QRect(5, 5, 55, 40));
+    ASSERT_TRUE(ui.OfficeButton->isVisible());
+    ExpectNodesAround(ui.OfficeButton);
+    EXPECT_TRUE(form->Mover->Controls().contains(ui.OfficeButton));
+    DragNode(3, ui.OfficeButton, {60, 20});
+    EXPECT_EQ(ui.OfficeButton->geometry(), QRect(5, 5, 55, 40));
     EXPECT_EQ(EditsWidth(), 55);
-    EXPECT_EQ(form->OfficeButtonGlyph->size(), QSize(55, 40));
+    EXPECT_EQ(ui.OfficeButtonGlyph->size(), QSize(55, 40));
     Toggle();
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
@@ -374,13 +379,14 @@ TEST_F(OfficeResizing, ShiftDragOfABitButtonRunsNoneOfItsOwnHandlersUntilTheMode
     // Its own mouse-up would put its size into the spin edits.
     Toggle();
     PressSet();
-    Press(form->OfficeButtonGlyph, {10, 10});
-    Move(form->OfficeButtonGlyph, {130, 90}, Qt::ShiftModifier);
-    Release(form->OfficeButtonGlyph, {130, 90});
-    EXPECT_EQ(form->OfficeButtonGlyph->size(), QSize(130, 90));
+    const auto& ui = form->Controls();
+    Press(ui.OfficeButtonGlyph, {10, 10});
+    Move(ui.OfficeButtonGlyph, {130, 90}, Qt::ShiftModifier);
+    Release(ui.OfficeButtonGlyph, {130, 90});
+    EXPECT_EQ(ui.OfficeButtonGlyph->size(), QSize(130, 90));
     EXPECT_EQ(EditsHeight(), 33);
     EXPECT_EQ(EditsWidth(), 73);
-    Click(form->OfficeButtonGlyph, {10, 10});
+    Click(ui.OfficeButtonGlyph, {10, 10});
     EXPECT_EQ(EditsWidth(), 73);
 
     // Handed back to the plain button and then switched off: the bit button,
@@ -388,44 +394,45 @@ TEST_F(OfficeResizing, ShiftDragOfABitButtonRunsNoneOfItsOwnHandlersUntilTheMode
     PressRemove();
     Toggle();
     PressSet();
-    ASSERT_EQ(form->OfficeButtonGlyph->size(), QSize(130, 90));
-    Click(form->OfficeButtonGlyph, {10, 10});
+    ASSERT_EQ(ui.OfficeButtonGlyph->size(), QSize(130, 90));
+    Click(ui.OfficeButtonGlyph, {10, 10});
     EXPECT_EQ(EditsHeight(), 90);
     EXPECT_EQ(EditsWidth(), 130);
-    EXPECT_EQ(form->OfficeButton->size(), QSize(130, 90));
+    EXPECT_EQ(ui.OfficeButton->size(), QSize(130, 90));
     // Nothing of the freed mover is left on the plain button.
     PressRemove();
-    EXPECT_FALSE(form->OfficeButton->OnMouseDown);
-    EXPECT_FALSE(form->OfficeButton->OnMouseMove);
-    EXPECT_FALSE(form->OfficeButton->OnClick);
-    Click(form->OfficeButton, {10, 10});
-    EXPECT_EQ(form->OfficeButton->size(), QSize(130, 90));
+    EXPECT_FALSE(ui.OfficeButton->OnMouseDown);
+    EXPECT_FALSE(ui.OfficeButton->OnMouseMove);
+    EXPECT_FALSE(ui.OfficeButton->OnClick);
+    Click(ui.OfficeButton, {10, 10});
+    EXPECT_EQ(ui.OfficeButton->size(), QSize(130, 90));
 }
 
 TEST_F(OfficeResizing, PageChangesFindTheShownButtonOfThePair)
 {
-    form->PageControl1->setCurrentIndex(0);
+    const auto& ui = form->Controls();
+    ui.PageControl1->setCurrentIndex(0);
     Toggle();
-    form->PageControl1->setCurrentIndex(3);
-    ExpectNodesAround(form->OfficeButton);
+    ui.PageControl1->setCurrentIndex(3);
+    ExpectNodesAround(ui.OfficeButton);
     PressSet();
-    form->PageControl1->setCurrentIndex(4);
+    ui.PageControl1->setCurrentIndex(4);
     EXPECT_FALSE(Node(4)->isVisible());
-    form->PageControl1->setCurrentIndex(3);
-    ExpectNodesAround(form->OfficeButtonGlyph);
-    form->PageControl1->setCurrentIndex(2);
-    ExpectNodesAround(form->XiButton1);
+    ui.PageControl1->setCurrentIndex(3);
+    ExpectNodesAround(ui.OfficeButtonGlyph);
+    ui.PageControl1->setCurrentIndex(2);
+    ExpectNodesAround(ui.XiButton1);
     // A drag on the glass page leaves the office edits alone.
-    DragNode(3, form->XiButton1, {120, 10});
+    DragNode(3, ui.XiButton1, {120, 10});
     EXPECT_EQ(EditsWidth(), 73);
-    form->PageControl1->setCurrentIndex(3);
-    ExpectNodesAround(form->OfficeButtonGlyph);
+    ui.PageControl1->setCurrentIndex(3);
+    ExpectNodesAround(ui.OfficeButtonGlyph);
     // Switched off on the office page, with the bit button shown.
     Toggle();
     EXPECT_FALSE(form->Mover);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(form->OfficeButtonGlyph->OnMouseUp);
+    EXPECT_TRUE(ui.OfficeButtonGlyph->OnMouseUp);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(ExporterFormatTest, FormatAndStripWriteWhatTheDialogsFormatChoiceWrites)
         QTemporaryDir gui, tool;
         {
             Program p;
-            p.Form1->Edit2->setText(QStringLiteral("Go"));
+            p.Form1->Controls().Edit2->setText(QStringLiteral("Go"));
             p.Form2->SetExportFormat(c.Output);
             p.SaveGradient(gui.path());
         }

@@ -41,11 +41,12 @@ TEST_F(ExporterOfficeMarks, OfficeWithGlyphFontSizeAndCaptionMatchesThePage)
     g.Canvas().FillRect(Rect(3, 2, 9, 8));
     g.SaveToFile(glyph);
 
-    form->PageControl1->setCurrentWidget(form->TabSheet1);
-    form->OfficeEdit->setText(QStringLiteral("&Office"));
+    const auto& ui = form->Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
+    ui.OfficeEdit->setText(QStringLiteral("&Office"));
     ChooseFont(QStringLiteral("Arial"), 13, fsBold, [this] { form->JvXPButton3Click(); });
-    form->JvSpinEdit8->SetValue(40);
-    form->JvSpinEdit9->SetValue(110);
+    ui.JvSpinEdit8->SetValue(40);
+    ui.JvSpinEdit9->SetValue(110);
     ChooseFile(glyph, [this] { form->JvXPButton1Click(); });
     Save([this] { form->JvXPButton2Click(); }, QStringLiteral("office"));
 
@@ -57,8 +58,9 @@ TEST_F(ExporterOfficeMarks, OfficeWithGlyphFontSizeAndCaptionMatchesThePage)
 
 TEST_F(ExporterOfficeMarks, OfficeDisabledWritesImage1Only)
 {
-    form->PageControl1->setCurrentWidget(form->TabSheet1);
-    form->CheckBox9->click();
+    const auto& ui = form->Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
+    ui.CheckBox9->click();
     Save([this] { form->JvXPButton2Click(); }, QStringLiteral("BTN"));
     const auto [code, err] = Run({"--look", "Office", "--disabled"});
     EXPECT_EQ(code, 0) << err.toStdString();
@@ -67,15 +69,16 @@ TEST_F(ExporterOfficeMarks, OfficeDisabledWritesImage1Only)
 
 TEST_F(ExporterOfficeMarks, CheckBoxAndRadioButtonWithBackgroundMatchTheirPages)
 {
-    form->PageControl1->setCurrentWidget(form->TabSheet5);
-    form->Edit1->setText(QStringLiteral("Agree"));
+    const auto& ui = form->Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet5);
+    ui.Edit1->setText(QStringLiteral("Agree"));
     ChooseColor(clYellow, [this] { form->JvXPButton7Click(); });
     Save([this] { form->JvXPButton6Click(); }, QStringLiteral("check"));
 
-    form->PageControl1->setCurrentWidget(form->TabSheet6);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet6);
     ChooseFont(QStringLiteral("Tahoma"), 16, fsItalic, [this] { form->JvXPButton9Click(); });
     ChooseColor(0x00336699, [this] { form->JvXPButton8Click(); });
-    form->CheckBox12->click();
+    ui.CheckBox12->click();
     Save([this] { form->JvXPButton10Click(); }, QStringLiteral("radio"));
 
     auto [code, err] = Run({"--look", "CheckBox", "--name", "check", "--caption", "Agree", "--background", "clYellow"});

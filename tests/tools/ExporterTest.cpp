@@ -151,7 +151,7 @@ TEST_F(ExporterTest, WithoutOptionsWritesWhatTheProgramSavesAfterStartUp)
         {
             Gui g;
             if (QLatin1String(look) == QLatin1String("XP"))
-                g.Form1->PageControl1->setCurrentWidget(g.Form1->TabSheet3);
+                g.Form1->Controls().PageControl1->setCurrentWidget(g.Form1->Controls().TabSheet3);
             g.Save(gui.path(), QStringLiteral("BTN"), QLatin1String(look) == QLatin1String("XP"));
         }
         const RunResult r = RunExporter({"--look", look, "--out", tool.path()});
@@ -166,21 +166,22 @@ TEST_F(ExporterTest, WindowsOptionsMatchTheGradientPage)
     {
         Gui g;
         TForm1& f = *g.Form1;
-        f.Edit2->setText(QStringLiteral("&Go on"));
+        const auto& ui = f.Controls();
+        ui.Edit2->setText(QStringLiteral("&Go on"));
         ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
-        f.JvSpinEdit1->SetValue(48);
-        f.JvSpinEdit2->SetValue(110);
+        ui.JvSpinEdit1->SetValue(48);
+        ui.JvSpinEdit2->SetValue(110);
         ChooseColor(clNavy, [&f] { f.Button14Click(); });
         // A system colour comes back from the dialog as its plain RGB value.
         ChooseColor(clBtnFace, [&f] { f.Button13Click(); });
-        f.ListBox1->setCurrentRow(2);     // "Horizontal Center"
-        f.ComboBox4->setCurrentIndex(1);  // "Raised"
-        f.CheckBox7->click();             // Heavy
-        f.RadioButton6->click();          // Right
-        f.JvSpinEdit3->SetValue(4);
-        f.CheckBox1->click();  // no swapping
-        ASSERT_EQ(f.Button10->GradientStyle(), gsHorizCenter);
-        ASSERT_EQ(f.Button10->BtnFrameSize(), 4);
+        ui.ListBox1->setCurrentRow(2);     // "Horizontal Center"
+        ui.ComboBox4->setCurrentIndex(1);  // "Raised"
+        ui.CheckBox7->click();             // Heavy
+        ui.RadioButton6->click();          // Right
+        ui.JvSpinEdit3->SetValue(4);
+        ui.CheckBox1->click();  // no swapping
+        ASSERT_EQ(ui.Button10->GradientStyle(), gsHorizCenter);
+        ASSERT_EQ(ui.Button10->BtnFrameSize(), 4);
         g.Save(guiDir.path(), QStringLiteral("grad"), false);
     }
     RunOk({"--look",
@@ -226,7 +227,7 @@ TEST_F(ExporterTest, GradientPresetSetsThePagesControlsAndLaterOptionsOverrideIt
         ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
         Gui g;
         OpenDesign(*g.Form1, design);
-        const TGradBtn& b = *g.Form1->Button10;
+        const TGradBtn& b = *g.Form1->Controls().Button10;
         EXPECT_EQ(b.BeginColor(), r.BeginColor);
         EXPECT_EQ(b.EndColor(), r.EndColor);
         EXPECT_EQ(b.GradientStyle(), r.GradientStyle);
@@ -246,9 +247,10 @@ TEST_F(ExporterTest, GradientPresetSetsThePagesControlsAndLaterOptionsOverrideIt
     ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     Gui g;
     OpenDesign(*g.Form1, design);
-    EXPECT_EQ(g.Form1->Button10->BeginColor(), clRed);
-    EXPECT_EQ(g.Form1->Button10->EndColor(), GradBtnPreset(TPreset::GoldCoast).EndColor);
-    EXPECT_EQ(g.Form1->Button10->TextStyle(), tsInset);
+    const TGradBtn& b = *g.Form1->Controls().Button10;
+    EXPECT_EQ(b.BeginColor(), clRed);
+    EXPECT_EQ(b.EndColor(), GradBtnPreset(TPreset::GoldCoast).EndColor);
+    EXPECT_EQ(b.TextStyle(), tsInset);
 }
 
 TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
@@ -258,14 +260,15 @@ TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
     {
         Gui g;
         TForm1& f = *g.Form1;
-        f.PageControl1->setCurrentWidget(f.TabSheet3);
-        f.Edit3->setText(QStringLiteral("A caption too long for one line"));
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet3);
+        ui.Edit3->setText(QStringLiteral("A caption too long for one line"));
         ChooseFont(QStringLiteral("Arial"), 13, fsUnderline, [&f] { f.Button5Click(); });
-        f.JvSpinEdit4->SetValue(44);
-        f.JvSpinEdit5->SetValue(120);
+        ui.JvSpinEdit4->SetValue(44);
+        ui.JvSpinEdit5->SetValue(120);
         g.ChooseGlyph(glyph);
-        f.CheckBox2->click();  // no word wrap
-        ASSERT_FALSE(f.dxButton1->Glyph().Empty());
+        ui.CheckBox2->click();  // no word wrap
+        ASSERT_FALSE(ui.dxButton1->Glyph().Empty());
         g.Save(guiDir.path(), QStringLiteral("xp pic"), true);
     }
     RunOk({"--look", "XP", "--name", "xp pic", "--caption", "A caption too long for one line", "--font",
@@ -281,11 +284,12 @@ TEST_F(ExporterTest, FontColorMatchesTheColourPickedInTheFontDialog)
         {
             Gui g;
             TForm1& f = *g.Form1;
+            const auto& ui = f.Controls();
             if (xp)
-                f.PageControl1->setCurrentWidget(f.TabSheet3);
+                ui.PageControl1->setCurrentWidget(ui.TabSheet3);
             ChooseFont(QStringLiteral("Arial"), 13, fsBold, [&f, xp] { xp ? f.Button5Click() : f.Button11Click(); });
             ChooseFontColor(clMaroon, [&f, xp] { xp ? f.Button5Click() : f.Button11Click(); });
-            ASSERT_EQ((xp ? f.dxButton1->Font() : f.Button10->Font()).Color(), clMaroon);
+            ASSERT_EQ((xp ? ui.dxButton1->Font() : ui.Button10->Font()).Color(), clMaroon);
             g.Save(guiDir.path(), QStringLiteral("fc"), xp);
         }
         RunOk({"--look", xp ? "XP" : "Windows", "--name", "fc", "--font", "Arial:13:bold", "--font-color", "clMaroon"});
@@ -303,13 +307,14 @@ TEST_F(ExporterTest, DisabledWritesImage1OnlyAsThePageDoes)
         {
             Gui g;
             TForm1& f = *g.Form1;
+            const auto& ui = f.Controls();
             if (xp) {
-                f.PageControl1->setCurrentWidget(f.TabSheet3);
-                f.CheckBox3->click();
-                ASSERT_FALSE(f.dxButton1->Enabled());
+                ui.PageControl1->setCurrentWidget(ui.TabSheet3);
+                ui.CheckBox3->click();
+                ASSERT_FALSE(ui.dxButton1->Enabled());
             } else {
-                f.CheckBox6->click();
-                ASSERT_FALSE(f.Button10->Enabled());
+                ui.CheckBox6->click();
+                ASSERT_FALSE(ui.Button10->Enabled());
             }
             g.Save(gui.path(), QStringLiteral("BTN"), xp);
         }
@@ -325,10 +330,11 @@ TEST_F(ExporterTest, XPWidthEqualToTheFieldsStartValueStillSizesThePreview)
     {
         Gui g;
         TForm1& f = *g.Form1;
-        f.PageControl1->setCurrentWidget(f.TabSheet3);
-        f.JvSpinEdit5->SetValue(74);
-        f.JvSpinEdit5->SetValue(73);
-        ASSERT_EQ(f.dxButton1->Width(), 73);
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet3);
+        ui.JvSpinEdit5->SetValue(74);
+        ui.JvSpinEdit5->SetValue(73);
+        ASSERT_EQ(ui.dxButton1->Width(), 73);
         g.Save(guiDir.path(), QStringLiteral("BTN"), true);
     }
     RunOk({"--look", "XP", "--width", "73"});
@@ -516,10 +522,11 @@ TEST_F(ExporterTest, GlassWithoutOptionsAndWithASchemeWritesWhatThePageSaves)
         {
             Gui g;
             TForm1& f = *g.Form1;
-            f.PageControl1->setCurrentWidget(f.TabSheet4);
+            const auto& ui = f.Controls();
+            ui.PageControl1->setCurrentWidget(ui.TabSheet4);
             if (c.Scheme) {
-                f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QLatin1String(c.Scheme)));
-                emit f.ComboBox2->activated(f.ComboBox2->currentIndex());
+                ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QLatin1String(c.Scheme)));
+                emit ui.ComboBox2->activated(ui.ComboBox2->currentIndex());
             }
             SaveGlass(g, gui.path(), QStringLiteral("BTN"));
         }
@@ -540,13 +547,14 @@ TEST_F(ExporterTest, GlassOptionsMatchTheGlassPage)
     {
         Gui g;
         TForm1& f = *g.Form1;
-        f.PageControl1->setCurrentWidget(f.TabSheet4);
-        f.Edit4->setText(QStringLiteral("&Glass"));
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet4);
+        ui.Edit4->setText(QStringLiteral("&Glass"));
         ChooseFont(QStringLiteral("Verdana"), 14, fsBold, [&f] { f.dxButton2Click(); });
-        f.JvSpinEdit6->SetValue(40);
-        f.JvSpinEdit7->SetValue(130);
-        f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QStringLiteral("Sky")));
-        emit f.ComboBox2->activated(f.ComboBox2->currentIndex());
+        ui.JvSpinEdit6->SetValue(40);
+        ui.JvSpinEdit7->SetValue(130);
+        ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Sky")));
+        emit ui.ComboBox2->activated(ui.ComboBox2->currentIndex());
         // Repeated labels: the later colour wins, as a second click would.
         ChooseColor(clRed, [&f] { f.GBMoveFaceClick(); });
         ChooseColor(0x00112233, [&f] { f.GBUpBorderClick(); });
@@ -556,9 +564,9 @@ TEST_F(ExporterTest, GlassOptionsMatchTheGlassPage)
         ChooseColor(clMaroon, [&f] { f.dxButton5Click(); });
         ChooseColor(clBlue, [&f] { f.dxButton3Click(); });
         ChooseFile(glyph, [&f] { f.dxButton7Click(); });
-        f.CheckBox5->click();  // opaque glyph
-        ASSERT_EQ(f.XiButton1->OverColorFace(), clLime);
-        ASSERT_FALSE(f.XiButton1->Gradient());  // Sky is flat
+        ui.CheckBox5->click();  // opaque glyph
+        ASSERT_EQ(ui.XiButton1->OverColorFace(), clLime);
+        ASSERT_FALSE(ui.XiButton1->Gradient());  // Sky is flat
         SaveGlass(g, guiDir.path(), QStringLiteral("glass"));
     }
     RunOk({"--look",
@@ -600,11 +608,12 @@ TEST_F(ExporterTest, GlassNoGradientAndDisabledMatchThePage)
     {
         Gui g;
         TForm1& f = *g.Form1;
-        f.PageControl1->setCurrentWidget(f.TabSheet4);
-        f.CheckBox4->click();
-        f.CheckBox8->click();
-        ASSERT_FALSE(f.XiButton1->Gradient());
-        ASSERT_FALSE(f.XiButton1->Enabled());
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet4);
+        ui.CheckBox4->click();
+        ui.CheckBox8->click();
+        ASSERT_FALSE(ui.XiButton1->Gradient());
+        ASSERT_FALSE(ui.XiButton1->Enabled());
         SaveGlass(g, guiDir.path(), QStringLiteral("BTN"));
     }
     RunOk({"--look", "Glass", "--no-gradient", "--disabled"});
@@ -651,35 +660,36 @@ QString SaveTestDesign(const QString& folder, const TSaveLook& shown)
     b.SaveToFile(glyph);
     Gui g;
     TForm1& f = *g.Form1;
-    f.Edit2->setText(QStringLiteral("&Go on"));
+    const auto& ui = f.Controls();
+    ui.Edit2->setText(QStringLiteral("&Go on"));
     ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold, [&f] { f.Button11Click(); });
-    f.JvSpinEdit1->SetValue(48);
-    f.JvSpinEdit2->SetValue(110);
+    ui.JvSpinEdit1->SetValue(48);
+    ui.JvSpinEdit2->SetValue(110);
     ChooseColor(clNavy, [&f] { f.Button14Click(); });
-    f.ListBox1->setCurrentRow(0);
-    f.RadioButton4->click();
-    f.JvSpinEdit3->SetValue(3);
-    f.Edit3->setText(QStringLiteral("Glyph and words"));
-    f.JvSpinEdit5->SetValue(130);
+    ui.ListBox1->setCurrentRow(0);
+    ui.RadioButton4->click();
+    ui.JvSpinEdit3->SetValue(3);
+    ui.Edit3->setText(QStringLiteral("Glyph and words"));
+    ui.JvSpinEdit5->SetValue(130);
     g.ChooseGlyph(glyph);
-    f.CheckBox2->click();
-    f.Edit4->setText(QStringLiteral("Glass"));
-    f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QStringLiteral("Rose")));
+    ui.CheckBox2->click();
+    ui.Edit4->setText(QStringLiteral("Glass"));
+    ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Rose")));
     f.ComboBox2Select();
     ChooseColor(RGB(10, 20, 30), [&f] { f.GBUpFaceClick(); });
     ChooseColor(RGB(0, 90, 0), [&f] { f.dxButton3Click(); });
     ChooseFile(glyph, [&f] { f.dxButton7Click(); });
-    f.OfficeEdit->setText(QStringLiteral("&Office"));
+    ui.OfficeEdit->setText(QStringLiteral("&Office"));
     ChooseFont(QStringLiteral("Arial"), 13, fsItalic, [&f] { f.JvXPButton3Click(); });
     ChooseFontColor(clMaroon, [&f] { f.JvXPButton3Click(); });
-    f.JvSpinEdit8->SetValue(40);
-    f.JvSpinEdit9->SetValue(120);
+    ui.JvSpinEdit8->SetValue(40);
+    ui.JvSpinEdit9->SetValue(120);
     ChooseFile(glyph, [&f] { f.JvXPButton1Click(); });
-    f.Edit1->setText(QStringLiteral("I agree"));
+    ui.Edit1->setText(QStringLiteral("I agree"));
     ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
     ChooseFont(QStringLiteral("Tahoma"), 16, fsBold, [&f] { f.JvXPButton9Click(); });
     ChooseColor(0x00336699, [&f] { f.JvXPButton8Click(); });
-    f.PageControl1->setCurrentWidget(f.*shown.Sheet);
+    ui.PageControl1->setCurrentWidget(f.Controls().*shown.Sheet);
     const QString file = folder + QStringLiteral("/test.vbmdesign");
     SaveDesign(f, file);
     return file;
@@ -841,15 +851,16 @@ TEST_F(ExporterTest, GlassPresetsAreAppliedAndAddedAsThePageDoes)
     {
         Gui g;
         TForm1& f = *g.Form1;
-        f.PageControl1->setCurrentWidget(f.TabSheet4);
+        const auto& ui = f.Controls();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet4);
         f.SetPresetsDatabasePath(database);
-        f.ComboBox2->setCurrentIndex(f.ComboBox2->findText(QStringLiteral("Rose")));
-        emit f.ComboBox2->activated(f.ComboBox2->currentIndex());
+        ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Rose")));
+        emit ui.ComboBox2->activated(ui.ComboBox2->currentIndex());
         LoadPresetNames(f, database);
-        f.ComboBox3->setCurrentIndex(0);
+        ui.ComboBox3->setCurrentIndex(0);
         f.ComboBox3Change();
         ChooseColor(clBlue, [&f] { f.GBMoveFaceClick(); });
-        ASSERT_EQ(f.XiButton1->ColorFace(), clRed);
+        ASSERT_EQ(ui.XiButton1->ColorFace(), clRed);
         SaveGlass(g, guiDir.path(), QStringLiteral("BTN"));
     }
     RunOk({"--look", "Glass", "--database", database, "--scheme", "Rose", "--preset", "Mine", "--color",

@@ -73,22 +73,23 @@ std::pair<void (TForm1::*)(), TColor> ParseAssignment(const QString& option, con
 
 void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p)
 {
-    const TCommonControls common{[&f](const QString& t) { f.Edit4->setText(t); },
+    const auto& ui = f.Controls();
+    const TCommonControls common{[&f](const QString& t) { f.Controls().Edit4->setText(t); },
                                  [&f] { f.dxButton2Click(); },
-                                 f.JvSpinEdit6,
-                                 [&f] { return f.XiButton1->Height(); },
-                                 f.JvSpinEdit7,
-                                 [&f] { return f.XiButton1->Width(); },
-                                 f.CheckBox8};
+                                 ui.JvSpinEdit6,
+                                 [&f] { return f.Controls().XiButton1->Height(); },
+                                 ui.JvSpinEdit7,
+                                 [&f] { return f.Controls().XiButton1->Width(); },
+                                 ui.CheckBox8};
     // Every value is checked before the page changes.
     int scheme = -1;
     if (p.isSet(QStringLiteral("scheme"))) {
         const QString name = p.value(QStringLiteral("scheme"));
-        scheme = f.ComboBox2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        scheme = ui.ComboBox2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (scheme < 0) {
             QStringList items;
-            for (int i = 0; i < f.ComboBox2->count(); ++i)
-                items << f.ComboBox2->itemText(i);
+            for (int i = 0; i < ui.ComboBox2->count(); ++i)
+                items << ui.ComboBox2->itemText(i);
             throw TUsageError{QStringLiteral("--scheme: no scheme \"%1\"; the schemes are %2")
                                   .arg(name, items.join(QStringLiteral(", ")))};
         }
@@ -102,10 +103,10 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
     if (p.isSet(QStringLiteral("database")))
         f.SetPresetsDatabasePath(p.value(QStringLiteral("database")));
 
-    f.PageControl1->setCurrentWidget(f.TabSheet4);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet4);
     ApplyCaptionFontAndSize(common, o);
     if (scheme >= 0) {
-        f.ComboBox2->setCurrentIndex(scheme);
+        ui.ComboBox2->setCurrentIndex(scheme);
         f.ComboBox2Select();
     }
     // As a choice in the presets list would apply it.
@@ -117,7 +118,7 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
     for (const auto& [click, color] : textColors)
         ChooseColor(color, [&f, click = click] { (f.*click)(); });
     if (p.isSet(QStringLiteral("no-gradient")))
-        SetCheck(f.CheckBox4, false);
+        SetCheck(ui.CheckBox4, false);
     // As "Add to presets" stores the colours the page now shows; a name the
     // database cannot keep fails here, before anything is exported.
     if (p.isSet(QStringLiteral("add-preset")))
@@ -125,7 +126,7 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
     if (p.isSet(QStringLiteral("glyph")))
         ChooseFile(p.value(QStringLiteral("glyph")), [&f] { f.dxButton7Click(); });
     if (p.isSet(QStringLiteral("opaque-glyph")))
-        SetCheck(f.CheckBox5, false);
+        SetCheck(ui.CheckBox5, false);
     ApplyDisabled(common, o);
 }
 

@@ -36,7 +36,7 @@ void SetUpMarkPage(TForm1& f, const TMarkPage& page, const TCommonOptions& o, co
                                  nullptr,
                                  nullptr,
                                  page.EnabledBox};
-    f.PageControl1->setCurrentWidget(page.Sheet);
+    f.Controls().PageControl1->setCurrentWidget(page.Sheet);
     ApplyCaptionFontAndSize(common, o);
     if (p.isSet(QStringLiteral("background")))
         ChooseColor(ParseColor(QStringLiteral("--background"), p.value(QStringLiteral("background"))),
@@ -54,30 +54,32 @@ const char* const kBackgroundHelp =
 const TExportLook& CheckBoxLook()
 {
     static const std::string help = std::string("CheckBox:\n") + kBackgroundHelp;
-    static const TExportLook look{"CheckBox",
-                                  {{"background", true}},
-                                  help.c_str(),
-                                  [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
-                                      SetUpMarkPage(f,
-                                                    {"CheckBox", f.Edit1, [&f] { f.JvXPButton5Click(); },
-                                                     [&f] { f.JvXPButton7Click(); }, f.CheckBox11, f.TabSheet5},
-                                                    o, p);
-                                  }};
+    static const TExportLook look{
+        "CheckBox",
+        {{"background", true}},
+        help.c_str(),
+        [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
+            SetUpMarkPage(f,
+                          {"CheckBox", f.Controls().Edit1, [&f] { f.JvXPButton5Click(); },
+                           [&f] { f.JvXPButton7Click(); }, f.Controls().CheckBox11, f.Controls().TabSheet5},
+                          o, p);
+        }};
     return look;
 }
 
 const TExportLook& RadioButtonLook()
 {
     static const std::string help = std::string("RadioButton:\n") + kBackgroundHelp;
-    static const TExportLook look{"RadioButton",
-                                  {{"background", true}},
-                                  help.c_str(),
-                                  [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
-                                      SetUpMarkPage(f,
-                                                    {"RadioButton", f.Edit5, [&f] { f.JvXPButton9Click(); },
-                                                     [&f] { f.JvXPButton8Click(); }, f.CheckBox12, f.TabSheet6},
-                                                    o, p);
-                                  }};
+    static const TExportLook look{
+        "RadioButton",
+        {{"background", true}},
+        help.c_str(),
+        [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
+            SetUpMarkPage(f,
+                          {"RadioButton", f.Controls().Edit5, [&f] { f.JvXPButton9Click(); },
+                           [&f] { f.JvXPButton8Click(); }, f.Controls().CheckBox12, f.Controls().TabSheet6},
+                          o, p);
+        }};
     return look;
 }
 

@@ -11,14 +11,15 @@ namespace {
 
 void SetUpOfficePage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p)
 {
-    const TCommonControls common{[&f](const QString& t) { f.OfficeEdit->setText(t); },
+    const auto& ui = f.Controls();
+    const TCommonControls common{[&f](const QString& t) { f.Controls().OfficeEdit->setText(t); },
                                  [&f] { f.JvXPButton3Click(); },
-                                 f.JvSpinEdit8,
+                                 ui.JvSpinEdit8,
                                  [&f] { return f.ShownOfficePreview()->Height(); },
-                                 f.JvSpinEdit9,
+                                 ui.JvSpinEdit9,
                                  [&f] { return f.ShownOfficePreview()->Width(); },
-                                 f.CheckBox9};
-    f.PageControl1->setCurrentWidget(f.TabSheet1);
+                                 ui.CheckBox9};
+    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
     ApplyCaptionFontAndSize(common, o);
     if (p.isSet(QStringLiteral("glyph")))
         ChooseFile(p.value(QStringLiteral("glyph")), [&f] { f.JvXPButton1Click(); });

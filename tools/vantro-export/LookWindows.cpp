@@ -14,18 +14,18 @@ namespace {
 // Picks a list's item by its text, as a user clicking it would.
 void SelectGradientStyle(TForm1& f, const QString& style)
 {
-    const auto items = f.ListBox1->findItems(style, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const auto items = f.Controls().ListBox1->findItems(style, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (items.isEmpty())
         throw TUsageError{QStringLiteral("--gradient-style: no style \"%1\"").arg(style)};
-    f.ListBox1->setCurrentItem(items.first());
+    f.Controls().ListBox1->setCurrentItem(items.first());
 }
 
 void SelectTextStyle(TForm1& f, const QString& style)
 {
-    const int index = f.ComboBox4->findText(style, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = f.Controls().ComboBox4->findText(style, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
         throw TUsageError{QStringLiteral("--text-style: no style \"%1\"").arg(style)};
-    f.ComboBox4->setCurrentIndex(index);
+    f.Controls().ComboBox4->setCurrentIndex(index);
 }
 
 // A named set of the button's values, set on the page's own controls: what the
@@ -53,21 +53,22 @@ void ApplyGradientPreset(TForm1& f, const QString& name)
     for (const TTextStyleItem& item : TextStyleItems())
         if (item.Style == preset->TextStyle)
             SelectTextStyle(f, QLatin1String(item.Text));
-    SetCheck(f.CheckBox7, preset->TextShadeType == stHeavy);
+    SetCheck(f.Controls().CheckBox7, preset->TextShadeType == stHeavy);
     if (!preset->KeepsSwapColors)
-        SetCheck(f.CheckBox1, false);
+        SetCheck(f.Controls().CheckBox1, false);
 }
 
 void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p)
 {
-    const TCommonControls common{[&f](const QString& t) { f.Edit2->setText(t); },
+    const auto& ui = f.Controls();
+    const TCommonControls common{[&f](const QString& t) { f.Controls().Edit2->setText(t); },
                                  [&f] { f.Button11Click(); },
-                                 f.JvSpinEdit1,
-                                 [&f] { return f.Button10->Height(); },
-                                 f.JvSpinEdit2,
-                                 [&f] { return f.Button10->Width(); },
-                                 f.CheckBox6};
-    f.PageControl1->setCurrentWidget(f.TabSheet2);
+                                 ui.JvSpinEdit1,
+                                 [&f] { return f.Controls().Button10->Height(); },
+                                 ui.JvSpinEdit2,
+                                 [&f] { return f.Controls().Button10->Width(); },
+                                 ui.CheckBox6};
+    ui.PageControl1->setCurrentWidget(ui.TabSheet2);
     // A preset first, so that every other option overrides its values.
     if (p.isSet(QStringLiteral("gradient-preset")))
         ApplyGradientPreset(f, p.value(QStringLiteral("gradient-preset")));
@@ -85,11 +86,11 @@ void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLinePar
     if (p.isSet(QStringLiteral("text-style")))
         SelectTextStyle(f, p.value(QStringLiteral("text-style")));
     if (p.isSet(QStringLiteral("heavy")))
-        SetCheck(f.CheckBox7, true);
+        SetCheck(ui.CheckBox7, true);
     if (p.isSet(QStringLiteral("justify"))) {
         const QString where = p.value(QStringLiteral("justify"));
         QRadioButton* choice = nullptr;
-        for (QRadioButton* r : {f.RadioButton4, f.RadioButton5, f.RadioButton6})
+        for (QRadioButton* r : {ui.RadioButton4, ui.RadioButton5, ui.RadioButton6})
             if (r->text() == where)
                 choice = r;
         if (!choice)
@@ -97,10 +98,10 @@ void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLinePar
         SetCheck(choice, true);
     }
     if (p.isSet(QStringLiteral("frame")))
-        SetSpinEdit(f.JvSpinEdit3, "--frame", ParseInt(QStringLiteral("--frame"), p.value(QStringLiteral("frame"))),
-                    [&f] { return f.JvSpinEdit3->Value(); });
+        SetSpinEdit(ui.JvSpinEdit3, "--frame", ParseInt(QStringLiteral("--frame"), p.value(QStringLiteral("frame"))),
+                    [&f] { return f.Controls().JvSpinEdit3->Value(); });
     if (p.isSet(QStringLiteral("no-swap")))
-        SetCheck(f.CheckBox1, false);
+        SetCheck(ui.CheckBox1, false);
     ApplyDisabled(common, o);
 }
 

@@ -11,20 +11,21 @@ namespace {
 
 void SetUpXPPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p)
 {
-    const TCommonControls common{[&f](const QString& t) { f.Edit3->setText(t); },
+    const auto& ui = f.Controls();
+    const TCommonControls common{[&f](const QString& t) { f.Controls().Edit3->setText(t); },
                                  [&f] { f.Button5Click(); },
-                                 f.JvSpinEdit4,
-                                 [&f] { return f.dxButton1->Height(); },
-                                 f.JvSpinEdit5,
-                                 [&f] { return f.dxButton1->Width(); },
-                                 f.CheckBox3};
-    f.PageControl1->setCurrentWidget(f.TabSheet3);
+                                 ui.JvSpinEdit4,
+                                 [&f] { return f.Controls().dxButton1->Height(); },
+                                 ui.JvSpinEdit5,
+                                 [&f] { return f.Controls().dxButton1->Width(); },
+                                 ui.CheckBox3};
+    ui.PageControl1->setCurrentWidget(ui.TabSheet3);
     ApplyCaptionFontAndSize(common, o);
     ApplyFontColor(common, p);
     if (p.isSet(QStringLiteral("glyph")))
         ChooseFile(p.value(QStringLiteral("glyph")), [&f] { f.Button15Click(); });
     if (p.isSet(QStringLiteral("no-wordwrap")))
-        SetCheck(f.CheckBox2, false);
+        SetCheck(ui.CheckBox2, false);
     ApplyDisabled(common, o);
 }
 
