@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The whole project built with AddressSanitizer and UndefinedBehaviorSanitizer
 # in ./build-sanitize, beside the normal build (same compiler, same packages).
-# -O1 and line tables only: the sanitizers' own advice, and it builds in about
-# half the time of full debug information.
+# -O1 and line tables only: the sanitizers' own advice, and lighter to build
+# than -O2 with full debug information.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
