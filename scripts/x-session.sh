@@ -9,7 +9,9 @@ x_session_start() {
   if [ -n "${2:-}" ]; then DISPLAY=":$2"; else
     for n in $(seq 71 99); do [ -e /tmp/.X$n-lock ] || { DISPLAY=":$n"; break; }; done
   fi
-  Xvfb "$DISPLAY" -screen 0 "${3:-1024x768x24}" -nolisten tcp >"$X_SESSION_WORK/xvfb.log" 2>&1 &
+  # -noreset: by default the server resets when its last client leaves, and a
+  # program started in that moment cannot connect (Qt then aborts).
+  Xvfb "$DISPLAY" -screen 0 "${3:-1024x768x24}" -nolisten tcp -noreset >"$X_SESSION_WORK/xvfb.log" 2>&1 &
   X_SESSION_XVFB_PID=$!
   export DISPLAY
   export XDG_RUNTIME_DIR="$X_SESSION_WORK/runtime"

@@ -53,7 +53,9 @@ TEST(ExitConfirmation, BoxWindowHasNoNameOnTheXServer)
     QProcess server;
     server.start(xvfb,
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                  QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  // No reset when the last client leaves: a client connecting then is refused.
+                  QStringLiteral("-noreset")});
     ASSERT_TRUE(server.waitForStarted(5000));
     QByteArray display;
     for (int i = 0; i < 100 && !display.contains('\n'); ++i) {

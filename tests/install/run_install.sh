@@ -48,7 +48,8 @@ ENVV=(env HOME="$USERHOME" XDG_RUNTIME_DIR="$USERHOME/runtime" XDG_CONFIG_HOME="
   XDG_CACHE_HOME="$USERHOME/cache")
 
 for n in $(seq 71 99); do [ -e /tmp/.X$n-lock ] || { DISP=":$n"; break; }; done
-Xvfb "$DISP" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+# -noreset: a program connecting while the server resets after its last client is refused.
+Xvfb "$DISP" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 export DISPLAY="$DISP"
 cleanup() {
