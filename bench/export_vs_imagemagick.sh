@@ -1,7 +1,7 @@
 #!/bin/bash
 # Whole-process timings of vantro-export beside the ImageMagick recipe, in one
 # hyperfine run each (alternating, medians): one button, and a batch of 100.
-# Beside one button, the floor: a bare Qt program that shows one line edit.
+# Beside one button, the floor: a bare Qt program that makes one line edit with a text.
 #   bench/export_vs_imagemagick.sh [build/bin/vantro-export]
 # Installs nothing: hyperfine and /usr/bin/convert must be present.
 set -euo pipefail
