@@ -218,4 +218,22 @@ void OpenFileForReading(QFile& file, const QString& fileName)
     }
 }
 
+QByteArray ReadWholeFile(const QString& fileName, qint64 maxBytes)
+{
+    QFile file;
+    OpenFileForReading(file, fileName);
+    QByteArray data = file.read(maxBytes + 1);
+    const auto fail = [&](const QString& reason) {
+        return EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(FullFileName(fileName), reason));
+    };
+    if (data.size() > maxBytes) {
+        const QString limit = maxBytes % (1024 * 1024) == 0 ? QStringLiteral("%1 MiB").arg(maxBytes / (1024 * 1024))
+                                                            : QStringLiteral("%1 bytes").arg(maxBytes);
+        throw fail(QStringLiteral("It is larger than %1.").arg(limit));
+    }
+    if (file.error() != QFileDevice::NoError)
+        throw fail(file.errorString());
+    return data;
+}
+
 }  // namespace vbm

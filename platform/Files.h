@@ -63,4 +63,10 @@ private:
 // "Cannot open file "<full path>". <reason>".
 void OpenFileForReading(QFile& file, const QString& fileName);
 
+// The whole content of a regular file opened as OpenFileForReading does, at
+// most maxBytes long: a longer file (or an endless one) raises EFOpenError
+// "Cannot open file "<full path>". It is larger than <limit>." after reading
+// no more than maxBytes + 1 bytes.
+QByteArray ReadWholeFile(const QString& fileName, qint64 maxBytes);
+
 }  // namespace vbm

@@ -1,0 +1,82 @@
+// Whole-file reads with a size limit, and the lock that keeps two writers of
+// one file from losing each other's changes.
+
+#include "platform/Errors.h"
+#include "platform/FileLock.h"
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace vbm {
+namespace {
+
+using namespace std::chrono_literals;
+
+QString MessageOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const EPlatformError& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+TEST(ReadWholeFile, ReadsUpToItsLimitAndRefusesLongerEndlessAndNonRegularFiles)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.txt"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0123456789");
+    }
+    EXPECT_EQ(ReadWholeFile(file, 10), QByteArray("0123456789"));
+    EXPECT_EQ(ReadWholeFile(file, 1024 * 1024), QByteArray("0123456789"));
+
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString Name;
+        qint64 Limit;
+        QString Reason;
+    } refused[] = {
+        {file, 9, QStringLiteral("It is larger than 9 bytes.")},
+        {QStringLiteral("/dev/zero"), 16 * 1024 * 1024, QStringLiteral("It is not a regular file.")},
+        {fifo, 100, QStringLiteral("It is not a regular file.")},
+        {dir.path(), 100, QStringLiteral("Is a directory")},
+        {dir.filePath(QStringLiteral("missing")), 100, QStringLiteral("No such file or directory")},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(MessageOf([&] { ReadWholeFile(c.Name, c.Limit); }),
+                  QStringLiteral("Cannot open file \"%1\". %2").arg(FullFileName(c.Name), c.Reason))
+            << c.Name.toStdString();
+}
+
+TEST(FileLock, ASecondWriterWaitsThenGivesUpWithAClearMessageAndGetsTheLockOnceFree)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Database.ini"));
+    {
+        TFileLock first(target);
+        EXPECT_TRUE(first.Held());
+        EXPECT_TRUE(QFile::exists(target + QStringLiteral(".lock")));
+        EXPECT_EQ(
+            MessageOf([&] { TFileLock second(target, 50ms); }),
+            QStringLiteral("Cannot open file \"%1\". It is in use by another program.").arg(FullFileName(target)));
+    }
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral(".lock")));
+    TFileLock again(target, 50ms);
+    EXPECT_TRUE(again.Held());
+}
+
+}  // namespace
+}  // namespace vbm
