@@ -227,6 +227,12 @@ TEST(ExporterSharedFiles, AMissingPresetIsNamedWithTheNamesThereAre)
         EXPECT_EQ(r.Err.trimmed(), c.Said);
         EXPECT_TRUE(Files(out.path()).isEmpty());
     }
+    // A control character in the name asked for is shown escaped.
+    const RunResult r =
+        RunExporter({"--look", "Glass", "--database", few, "--preset", "a\x1b[2Jb", "--out", out.path()});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_TRUE(r.Err.startsWith(QStringLiteral("There is no preset named \"a\\x1b[2Jb\" in the presets database.")))
+        << r.Err.toStdString();
 }
 
 // "#x" and "a:b" read otherwise in other INI readers: refused as other

@@ -79,11 +79,11 @@ void CheckPresetExists(const QString& database, const QString& name)
     const QStringList names = PresetNames(database);
     if (names.contains(name, Qt::CaseInsensitive))
         return;
-    QString message = MissingPresetMessage(name);
+    QString message = MissingPresetMessage(Escaped(name));
     if (names.isEmpty())
         message += QStringLiteral(" \"%1\" holds no presets.").arg(database);
     else if (names.size() <= kListedNames)
-        message += QStringLiteral(" The presets are: %1.").arg(names.join(QStringLiteral(", ")));
+        message += QStringLiteral(" The presets are: %1.").arg(Escaped(names.join(QStringLiteral(", "))));
     else
         message += QStringLiteral(" It holds %1 presets.").arg(names.size());
     throw EPlatformError(message);
