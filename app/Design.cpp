@@ -6,6 +6,7 @@
 #include "platform/Control.h"
 #include "platform/DialogAnswers.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/SpinEdit.h"
 
 #include <QFile>
@@ -167,8 +168,11 @@ void WriteBasics(QJsonObject& page, const TPageBasics& b)
 
 void ReadBasics(TDesignReader& in, TDesignSteps& steps, const TPageBasics& b)
 {
-    if (in.Has("caption"))
-        steps.push_back([b, t = in.Text("caption")] { b.Caption->setText(t); });
+    // A self-sizing preview refuses a caption too wide for the font it has:
+    // with both given, the caption is emptied while the font changes, so that
+    // only the pair the design holds is checked.
+    if (in.Has("caption") && in.Has("font"))
+        steps.push_back([b] { b.Caption->clear(); });
     if (in.Has("font")) {
         bool hasColor = false;
         const TFont font = in.Font("font", hasColor);
@@ -178,6 +182,8 @@ void ReadBasics(TDesignReader& in, TDesignSteps& steps, const TPageBasics& b)
                 ChooseFontColor(font.Color(), b.PressFontSet);
         });
     }
+    if (in.Has("caption"))
+        steps.push_back([b, t = in.Text("caption")] { b.Caption->setText(t); });
     // A page without size fields has no such field: CheckAllRead refuses one.
     if (b.Height && in.Has("height"))
         steps.push_back([b, v = in.Int("height", b.Height->MinValue(), b.Height->MaxValue())] {
@@ -279,13 +285,22 @@ void SaveDesign(TForm1& f, const QString& designFile)
 
 void OpenDesign(TForm1& f, const QString& designFile)
 {
+    QByteArray bytes;
+    try {
+        // A FIFO or a device is refused at once, a huge file after its limit.
+        bytes = ReadWholeFile(designFile, kDesignFileLimit);
+    } catch (const EPlatformError& e) {
+        throw EDesignError(QStringLiteral("Cannot open the design \"%1\": %2").arg(designFile, e.Message()));
+    }
+    OpenDesignBytes(f, bytes, designFile);
+}
+
+void OpenDesignBytes(TForm1& f, const QByteArray& bytes, const QString& designFile)
+{
     TDesignSteps steps;
     try {
-        QFile in(designFile);
-        if (!in.open(QIODevice::ReadOnly))
-            throw EDesignError(in.errorString());
         QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
         if (doc.isNull())
             throw EDesignError(
                 QStringLiteral("not a design file (%1 at byte %2)").arg(error.errorString()).arg(error.offset));

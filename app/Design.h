@@ -109,7 +109,7 @@ struct TPageBasics {
     std::function<int()> PreviewWidth;
 };
 void WriteBasics(QJsonObject& page, const TPageBasics& b);
-// Caption, font (the colour picked in the dialog where it differs), then
+// Font (the colour picked in the dialog where it differs), caption, then
 // sizes: sizes come before anything that must fit them.
 void ReadBasics(TDesignReader& in, TDesignSteps& steps, const TPageBasics& b);
 
@@ -153,5 +153,10 @@ void SaveDesign(TForm1& f, const QString& designFile);
 // Reads and checks the whole file, then sets the pages and shows the page it
 // names. Throws EDesignError, and then nothing on the pages has changed.
 void OpenDesign(TForm1& f, const QString& designFile);
+// The same for a design already read; designFile names it in messages and
+// its folder is where the design's picture names are looked up.
+void OpenDesignBytes(TForm1& f, const QByteArray& bytes, const QString& designFile);
+// A design is refused beyond this size: a full design is a few kilobytes.
+inline constexpr qint64 kDesignFileLimit = 1024 * 1024;
 
 }  // namespace vbm

@@ -118,8 +118,10 @@ void TForm1::FormCreate()
     // 7. The presets link and list (the window description has the list disabled).
     FUi.Label23->setEnabled(true);
     FUi.ComboBox3->setEnabled(true);
-    // 8. The preset names, the first shown and none applied.
-    LoadPresetNames(*this, PresetsDatabasePath());
+    // 8. The preset names, the first shown and none applied. A database that
+    // cannot be read (a FIFO, a device, a huge file) is reported and the list
+    // stays empty: the window still opens.
+    CallGuarded([this] { LoadPresetNames(*this, PresetsDatabasePath()); });
 
     // 9. The audio layer must be the version the program was built with.
     if ((FAudio.GetVersion() >> 16) != TAudio::RequiredVersion()) {

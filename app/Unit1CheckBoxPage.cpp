@@ -4,6 +4,10 @@
 #include "app/Unit1.h"
 #include "app/Unit1Pages.h"
 #include "platform/Connect.h"
+#include "platform/Errors.h"
+#include "platform/PreviewStyle.h"
+
+#include <QSignalBlocker>
 
 namespace vbm {
 
@@ -26,6 +30,19 @@ void TForm1::SetUpCheckBoxPage()
     FUi.JvXPButton6->OnClick = [this](TObject*) { JvXPButton6Click(); };
 }
 
+void CheckMarkPictureSize(const QString& caption, const TFont& font, const QString& setting)
+{
+    constexpr int kLargest = 999;
+    const TSize size = MarkControlSize(caption, font);
+    if (size.cx > kLargest || size.cy > kLargest)
+        throw EPlatformError(QStringLiteral("This %1 would make the picture %2 x %3 pixels; it can be at most "
+                                            "%4 x %4 pixels.")
+                                 .arg(setting)
+                                 .arg(size.cx)
+                                 .arg(size.cy)
+                                 .arg(kLargest));
+}
+
 void TForm1::ChooseBoxColor(TScrollBox* box)
 {
     ColorDialog1.Color = box->Color();
@@ -33,15 +50,28 @@ void TForm1::ChooseBoxColor(TScrollBox* box)
         box->SetColor(ColorDialog1.Color);
 }
 
-void TForm1::Edit1Change() { FUi.CheckBox10->SetCaption(FUi.Edit1->text()); }
+void TForm1::Edit1Change()
+{
+    try {
+        CheckMarkPictureSize(FUi.Edit1->text(), FUi.CheckBox10->Font(), QStringLiteral("caption"));
+    } catch (const EPlatformError&) {
+        // The edit goes back to the caption the preview still shows.
+        const QSignalBlocker block(FUi.Edit1);
+        FUi.Edit1->setText(FUi.CheckBox10->Caption());
+        throw;
+    }
+    FUi.CheckBox10->SetCaption(FUi.Edit1->text());
+}
 
 void TForm1::Label5Click() { FUi.Edit1->clear(); }
 
 void TForm1::JvXPButton5Click()
 {
     FontDialog1.Font = FUi.CheckBox10->Font();
-    if (FontDialog1.Execute(this))
-        FUi.CheckBox10->SetFont(FontDialog1.Font);
+    if (!FontDialog1.Execute(this))
+        return;
+    CheckMarkPictureSize(FUi.CheckBox10->Caption(), FontDialog1.Font, QStringLiteral("font"));
+    FUi.CheckBox10->SetFont(FontDialog1.Font);
 }
 
 void TForm1::JvXPButton7Click() { ChooseBoxColor(FUi.ScrollBox6); }

@@ -26,6 +26,11 @@ void SetUpPreviewScrollBox(QScrollArea* box, QWidget* preview);
 
 // A page's "Save as BMP" button: bold caption, the page's default button.
 void SetUpSaveButton(TJvXPButton* b);
+// A check box or radio button picture sizes itself by its caption and font,
+// and is kept to 999 x 999 like every other picture: raises EPlatformError
+// naming setting ("caption", "font") when the pair would make it larger.
+void CheckMarkPictureSize(const QString& caption, const TFont& font, const QString& setting);
+
 // A size spin edit: 10 to 999, starting at value.
 void SetUpSizeEdit(TJvSpinEdit* e, int value);
 // A preview's start values: caption "Button", hand cursor, the window font.

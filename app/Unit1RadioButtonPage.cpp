@@ -4,6 +4,9 @@
 #include "app/Unit1.h"
 #include "app/Unit1Pages.h"
 #include "platform/Connect.h"
+#include "platform/Errors.h"
+
+#include <QSignalBlocker>
 
 namespace vbm {
 
@@ -26,15 +29,28 @@ void TForm1::SetUpRadioButtonPage()
     FUi.JvXPButton10->OnClick = [this](TObject*) { JvXPButton10Click(); };
 }
 
-void TForm1::Edit5Change() { FUi.JvRadioButton1->SetCaption(FUi.Edit5->text()); }
+void TForm1::Edit5Change()
+{
+    try {
+        CheckMarkPictureSize(FUi.Edit5->text(), FUi.JvRadioButton1->Font(), QStringLiteral("caption"));
+    } catch (const EPlatformError&) {
+        // The edit goes back to the caption the preview still shows.
+        const QSignalBlocker block(FUi.Edit5);
+        FUi.Edit5->setText(FUi.JvRadioButton1->Caption());
+        throw;
+    }
+    FUi.JvRadioButton1->SetCaption(FUi.Edit5->text());
+}
 
 void TForm1::Label6Click() { FUi.Edit5->clear(); }
 
 void TForm1::JvXPButton9Click()
 {
     FontDialog1.Font = FUi.JvRadioButton1->Font();
-    if (FontDialog1.Execute(this))
-        FUi.JvRadioButton1->SetFont(FontDialog1.Font);
+    if (!FontDialog1.Execute(this))
+        return;
+    CheckMarkPictureSize(FUi.JvRadioButton1->Caption(), FontDialog1.Font, QStringLiteral("font"));
+    FUi.JvRadioButton1->SetFont(FontDialog1.Font);
 }
 
 void TForm1::JvXPButton8Click() { ChooseBoxColor(FUi.ScrollBox7); }

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // the look's own options.
     if ((!c.Look && c.Design.isEmpty()) || (c.Out.isEmpty() && c.SaveDesign.isEmpty()) || !c.Parser)
         std::abort();
-    if (c.Common.Font && c.Common.Font->Pixels < 1)
+    if (c.Common.Font && (c.Common.Font->Pixels < 1 || c.Common.Font->Pixels > 999))
         std::abort();
     // A name the file system could not keep is never accepted.
     if (lossy && (c.Out + c.Name + c.Design + c.SaveDesign + c.Captions).contains(QChar::ReplacementCharacter))

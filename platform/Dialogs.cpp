@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Connect.h"
+#include "platform/Errors.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -141,13 +142,25 @@ TFont TFontDialogForm::ChosenFont() const
 
 bool TFontDialog::Execute(QWidget* owner)
 {
-    if (ExecuteHook)
-        return ExecuteHook(*this);
-    TFontDialogForm dlg(Font, owner);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    Font = dlg.ChosenFont();
-    return true;
+    const TFont before = Font;
+    bool chosen = false;
+    if (ExecuteHook) {
+        chosen = ExecuteHook(*this);
+    } else {
+        TFontDialogForm dlg(Font, owner);
+        chosen = dlg.exec() == QDialog::Accepted;
+        if (chosen)
+            Font = dlg.ChosenFont();
+    }
+    // Beyond this a caption draws for minutes into pictures of hundreds of megabytes.
+    if (chosen && std::abs(Font.Height()) > MaxFontPixels) {
+        const int pixels = std::abs(Font.Height());
+        Font = before;
+        throw EPlatformError(QStringLiteral("A font of %1 pixels cannot be used; the size must be from 1 to %2 pixels.")
+                                 .arg(pixels)
+                                 .arg(MaxFontPixels));
+    }
+    return chosen;
 }
 
 bool TColorDialog::Execute(QWidget* owner)

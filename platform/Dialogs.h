@@ -43,8 +43,11 @@ private:
 class TFontDialog {
 public:
     TFont Font;
+    // The largest character height a chosen font may have, in pixels.
+    static constexpr int MaxFontPixels = 999;
     // Shows the dialog preset to Font; on OK Font becomes the chosen font,
-    // colour included.
+    // colour included. A font over MaxFontPixels (chosen or answered by the
+    // hook) raises EPlatformError and leaves Font as it was.
     bool Execute(QWidget* owner = nullptr);
     static inline std::function<bool(TFontDialog&)> ExecuteHook;
 };

@@ -1,8 +1,12 @@
 #include "platform/IniFile.h"
 
 #include "platform/Errors.h"
+#include "platform/FileLock.h"
+#include "platform/Files.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 namespace vbm {
@@ -202,6 +206,41 @@ void TIniDocument::WriteString(const QString& Section, const QString& Ident, con
     FLines.insert(FLines.begin() + long(after) + 1, TLine{(Ident + QLatin1Char('=') + Value).toUtf8(), kLineEnd});
 }
 
+int TIniDocument::AddMissing(const QString& Section, const std::vector<std::pair<QString, QString>>& entries)
+{
+    // Every pair is checked as WriteString checks it, on a scratch document,
+    // before this one changes.
+    for (const auto& [key, value] : entries)
+        TIniDocument().WriteString(Section, key, value);
+
+    long header = FindSection(Section);
+    QHash<QString, bool> held;
+    std::vector<TEntry> existing = Entries(header);
+    for (const TEntry& e : existing)
+        held.insert(e.Key.toCaseFolded(), true);
+    std::vector<TLine> added;
+    for (const auto& [key, value] : entries) {
+        const QString folded = key.toCaseFolded();
+        if (held.contains(folded))
+            continue;
+        held.insert(folded, true);
+        added.push_back(TLine{(key + QLatin1Char('=') + value).toUtf8(), kLineEnd});
+    }
+    if (added.empty())
+        return 0;
+    if (header < 0) {
+        if (!FLines.empty() && FLines.back().Ending.isEmpty())
+            FLines.back().Ending = kLineEnd;
+        FLines.push_back(TLine{(QLatin1Char('[') + Section + QLatin1Char(']')).toUtf8(), kLineEnd});
+        header = long(FLines.size()) - 1;
+    }
+    const std::size_t after = existing.empty() ? std::size_t(header) : existing.back().Line;
+    if (FLines[after].Ending.isEmpty())
+        FLines[after].Ending = kLineEnd;
+    FLines.insert(FLines.begin() + long(after) + 1, added.begin(), added.end());
+    return int(added.size());
+}
+
 bool TIniDocument::DeleteKey(const QString& Section, const QString& Ident)
 {
     const std::vector<TEntry> entries = Entries(FindSection(Section));
@@ -218,24 +257,22 @@ bool TIniDocument::DeleteKey(const QString& Section, const QString& Ident)
 
 TIniDocument TIniFile::Load() const
 {
-    QFile file(FFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return TIniDocument(file.readAll());
+    // Only a missing file reads as the defaults: a FIFO, a device or a huge
+    // file is refused at once rather than waited on or read into memory.
+    try {
+        return TIniDocument(ReadWholeFile(FFileName, FMaxBytes));
+    } catch (const EFOpenError&) {
+        if (!QFileInfo::exists(FFileName))
+            return {};
+        throw;
+    }
 }
 
 TIniDocument TIniFile::LoadForWrite() const
 {
-    // A file that exists but cannot be read must not be replaced by one built from nothing.
-    QFile file(FFileName);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FFileName));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FFileName));
-    return TIniDocument(bytes);
+    // A file that exists but cannot be read must not be replaced by one built
+    // from nothing: Load raises for it.
+    return Load();
 }
 
 void TIniFile::Save(const TIniDocument& document) const
@@ -262,18 +299,27 @@ QString TIniFile::ReadString(const QString& Section, const QString& Ident, const
 
 QStringList TIniFile::ReadSectionValues(const QString& Section) const { return Load().ReadSectionValues(Section); }
 
+void TIniFile::Update(const std::function<bool(TIniDocument&)>& change)
+{
+    // Held from the read to the rename: another writer's change lands either
+    // before the read (and is kept) or after the rename.
+    const TFileLock lock(FFileName);
+    TIniDocument document = LoadForWrite();
+    if (change(document))
+        Save(document);
+}
+
 void TIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value)
 {
-    TIniDocument document = LoadForWrite();
-    document.WriteString(Section, Ident, Value);
-    Save(document);
+    Update([&](TIniDocument& document) {
+        document.WriteString(Section, Ident, Value);
+        return true;
+    });
 }
 
 void TIniFile::DeleteKey(const QString& Section, const QString& Ident)
 {
-    TIniDocument document = LoadForWrite();
-    if (document.DeleteKey(Section, Ident))
-        Save(document);
+    Update([&](TIniDocument& document) { return document.DeleteKey(Section, Ident); });
 }
 
 }  // namespace vbm

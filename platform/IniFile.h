@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace vbm {
@@ -33,6 +35,11 @@ public:
     void WriteString(const QString& Section, const QString& Ident, const QString& Value);
     // Removes every entry with that key from the section; false when there was none.
     bool DeleteKey(const QString& Section, const QString& Ident);
+    // Adds each entry whose key the section does not hold yet (nor an earlier
+    // entry of the list), after the section's last entry, in one pass over the
+    // file however many there are. A pair that WriteString would refuse raises
+    // EPlatformError and changes nothing. Returns how many were added.
+    int AddMissing(const QString& Section, const std::vector<std::pair<QString, QString>>& entries);
 
 private:
     struct TLine {
@@ -54,13 +61,21 @@ private:
 };
 
 // An INI file on disk. Each operation reads the file anew; reading a missing
-// or unreadable file gives the defaults. Writes replace the file in one step
+// file gives the defaults. A file that is not a regular file (a FIFO, a
+// device, a folder) or is larger than the limit is refused with EFOpenError
+// "Cannot open file "<full path>". <reason>", never waited on or read whole.
+// Every change is made under an advisory lock (TFileLock) on the file, read
+// anew under it, so another program's change made meanwhile is kept.
+// Writes replace the file in one step
 // (a temporary file beside it, then a rename), so a failure or a kill never
 // leaves it half-written; a failed write raises EIniFileException
 // "Unable to write to <file name>" and leaves the file as it was.
 class TIniFile {
 public:
-    explicit TIniFile(const QString& FileName) : FFileName(FileName) {}
+    static constexpr qint64 DefaultLimit = 16 * 1024 * 1024;
+    explicit TIniFile(const QString& FileName, qint64 maxBytes = DefaultLimit)
+        : FFileName(FileName), FMaxBytes(maxBytes)
+    {}
     const QString& FileName() const { return FFileName; }
 
     QStringList ReadSection(const QString& Section) const;
@@ -70,12 +85,18 @@ public:
     void WriteString(const QString& Section, const QString& Ident, const QString& Value);
     // Writes only when an entry was removed.
     void DeleteKey(const QString& Section, const QString& Ident);
+    // One read-change-write under the lock: change gets the file as it is now
+    // and returns whether it changed anything; only then is the file written.
+    void Update(const std::function<bool(TIniDocument&)>& change);
+    // The file as it is now, as one document.
+    TIniDocument Document() const { return Load(); }
 
 private:
     TIniDocument Load() const;
     TIniDocument LoadForWrite() const;
     void Save(const TIniDocument& document) const;
     QString FFileName;
+    qint64 FMaxBytes;
 };
 
 // Why a key name would not read back as written (empty when it would): empty,

@@ -26,14 +26,9 @@ QString Field(const QStringList& fields, int k)
     return fields[k];
 }
 
-QByteArray WholeFile(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(FullFileName(fileName), file.errorString()));
-    return file.readAll();
-}
+// A presets file is refused beyond this size: some thousands of times the
+// largest database seen, and still quick to read.
+constexpr qint64 kPresetsFileLimit = TIniFile::DefaultLimit;
 
 // The lines as a line list reads them: CR LF, LF and a lone CR end a line.
 QStringList Lines(const QByteArray& bytes)
@@ -104,9 +99,23 @@ void ApplyPresetValue(TGlassColorTarget& page, const QString& value)
     page.SetGlassGradientChecked(ListValue(Field(fields, TGlassColorTarget::ColorCount)) == kChecked);
 }
 
+QString MissingPresetMessage(const QString& name)
+{
+    return QStringLiteral("There is no preset named \"%1\" in the presets database.").arg(name);
+}
+
 void ApplyPreset(TGlassColorTarget& page, const QString& database, const QString& name)
 {
-    ApplyPresetValue(page, TIniFile(database).ReadString(PresetsSection(), name, QStringLiteral("Error")));
+    const TIniDocument document = TIniFile(database, kPresetsFileLimit).Document();
+    // Without this the "Error" default would fail as a colour, naming no preset.
+    if (!document.ReadSection(PresetsSection()).contains(name, Qt::CaseInsensitive))
+        throw EPlatformError(MissingPresetMessage(name));
+    ApplyPresetValue(page, document.ReadString(PresetsSection(), name, QStringLiteral("Error")));
+}
+
+QStringList PresetNames(const QString& database)
+{
+    return TIniFile(database, kPresetsFileLimit).ReadSection(PresetsSection());
 }
 
 void ApplySelectedPreset(TGlassColorTarget& page, const TPresetList& list, const QString& database)
@@ -114,14 +123,16 @@ void ApplySelectedPreset(TGlassColorTarget& page, const TPresetList& list, const
     ApplyPreset(page, database, Field(list.PresetItems(), list.PresetItemIndex()));
 }
 
-void LoadPresetNames(TPresetList& list, const QString& database)
-{
-    list.SetPresetItems(TIniFile(database).ReadSection(PresetsSection()));
-}
+void LoadPresetNames(TPresetList& list, const QString& database) { list.SetPresetItems(PresetNames(database)); }
 
 QString PresetNameProblem(const QString& name)
 {
-    const QString problem = IniKeyProblem(name);
+    QString problem = IniKeyProblem(name);
+    // Other INI readers take "#x" for a comment and "a:b" for the key "a".
+    if (problem.isEmpty() && name.startsWith(QLatin1Char('#')))
+        problem = QStringLiteral("A name cannot begin with \"#\".");
+    if (problem.isEmpty() && name.contains(QLatin1Char(':')))
+        problem = QStringLiteral("A name cannot contain \":\".");
     return problem.isEmpty() ? problem : QStringLiteral("This name cannot be used for a preset. ") + problem;
 }
 
@@ -129,22 +140,27 @@ void WritePreset(const TGlassColorTarget& page, const QString& database, const Q
 {
     if (const QString problem = PresetNameProblem(name); !problem.isEmpty())
         throw EPlatformError(problem);
-    TIniFile(database).WriteString(PresetsSection(), name, PresetLine(page));
+    TIniFile(database, kPresetsFileLimit).WriteString(PresetsSection(), name, PresetLine(page));
 }
 
 bool DeletePreset(const QString& database, const QString& name)
 {
-    TIniFile file(database);
-    if (file.ReadString(PresetsSection(), name, QStringLiteral("Error")) == QLatin1String("Error"))
-        return false;
-    file.DeleteKey(PresetsSection(), name);
-    return true;
+    bool found = false;
+    TIniFile(database, kPresetsFileLimit).Update([&](TIniDocument& document) {
+        found = document.ReadString(PresetsSection(), name, QStringLiteral("Error")) != QLatin1String("Error");
+        return found && document.DeleteKey(PresetsSection(), name);
+    });
+    return found;
 }
 
 TMergeResult MergePresets(const QString& database, const QString& otherFile)
 {
-    const QByteArray theirBytes = WholeFile(otherFile);
-    WholeFile(database);  // only read to make sure the database can be opened
+    const QByteArray theirBytes = ReadWholeFile(otherFile, kPresetsFileLimit);
+    {
+        // Only opened to make sure the database exists and can be opened.
+        QFile ours;
+        OpenFileForReading(ours, database);
+    }
     const QString header = QLatin1Char('[') + PresetsSection() + QLatin1Char(']');
     if (!Lines(theirBytes).contains(header, Qt::CaseInsensitive))
         return TMergeResult::IncorrectFile;
@@ -152,11 +168,15 @@ TMergeResult MergePresets(const QString& database, const QString& otherFile)
     const TIniDocument theirs(theirBytes);
     const QStringList theirNames = theirs.ReadSection(PresetsSection());
     const QStringList theirPairs = theirs.ReadSectionValues(PresetsSection());
-    TIniFile ours(database);
-    const QStringList ourNames = ours.ReadSection(PresetsSection());
+    std::vector<std::pair<QString, QString>> entries;
+    entries.reserve(std::size_t(theirNames.size()));
     for (qsizetype i = 0; i < theirNames.size(); ++i)
-        if (!ourNames.contains(theirNames[i], Qt::CaseInsensitive))
-            ours.WriteString(PresetsSection(), theirNames[i], ListValue(theirPairs[i]));
+        entries.emplace_back(theirNames[i], ListValue(theirPairs[i]));
+    // All of them in one change of the file, against the database as it is
+    // under the lock.
+    TIniFile(database, kPresetsFileLimit).Update([&](TIniDocument& ours) {
+        return ours.AddMissing(PresetsSection(), entries) > 0;
+    });
     return TMergeResult::Merged;
 }
 

@@ -42,8 +42,12 @@ QString PresetLine(const TGlassColorTarget& page);
 // "List index out of bounds (%d)"; the fields before it stay applied.
 void ApplyPresetValue(TGlassColorTarget& page, const QString& value);
 // Applies the preset stored under name; a name the database does not hold
-// reads as "Error" and fails in the first field, changing nothing.
+// raises EPlatformError with MissingPresetMessage, changing nothing.
 void ApplyPreset(TGlassColorTarget& page, const QString& database, const QString& name);
+QString MissingPresetMessage(const QString& name);
+// The database's preset names in file order (none when there is no database).
+// A database that is not a regular file or is over 16 MiB raises EFOpenError.
+QStringList PresetNames(const QString& database);
 // The presets list's change of selection: applies the preset of the selected item.
 void ApplySelectedPreset(TGlassColorTarget& page, const TPresetList& list, const QString& database);
 
@@ -52,7 +56,8 @@ void ApplySelectedPreset(TGlassColorTarget& page, const TPresetList& list, const
 void LoadPresetNames(TPresetList& list, const QString& database);
 
 // Why a name cannot be used for a preset (empty when it can): the names that
-// an INI key cannot hold so that the file reads back the same.
+// an INI key cannot hold so that the file reads back the same, and those other
+// INI readers read otherwise (a first "#" or ";", a ":").
 QString PresetNameProblem(const QString& name);
 // Stores the page's PresetLine under name, replacing a preset of that name in
 // any letter case, creating the file and the section when missing. A name with
@@ -64,7 +69,8 @@ bool DeletePreset(const QString& database, const QString& name);
 
 enum class TMergeResult { Merged, IncorrectFile };
 // Adds every preset of another presets file whose name the database does not
-// hold yet; stored presets keep their values. Both files must be readable
+// hold yet, in one change of the database made under its lock; stored presets
+// keep their values. Both files must be readable
 // (EFOpenError "Cannot open file "%s". %s" otherwise, nothing written); a file
 // without the line "[1Presets]" (any case, no blanks around it) is refused.
 TMergeResult MergePresets(const QString& database, const QString& otherFile);

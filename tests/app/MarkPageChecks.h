@@ -2,10 +2,12 @@
 // What the "CheckBox" and "RadioButton" pages share, checked alike on each:
 // the controls of one page and the checks that run over them.
 
+#include "platform/Errors.h"
 #include "platform/JvCheckBox.h"
 #include "platform/JvRadioButton.h"
 #include "platform/ScrollBox.h"
 #include "tests/app/PageSaveFixture.h"
+#include "tests/common/TestSupport.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -73,6 +75,65 @@ void CheckFontGrowsThePreview(const MarkPage<TPreview>& p)
     EXPECT_GT(p.Preview->Width(), before.width());
     EXPECT_GT(p.Preview->Height(), before.height());
     EXPECT_EQ(QPoint(p.Preview->Left(), p.Preview->Top()), QPoint(15, 15));
+}
+
+// The picture sizes itself, and used to grow without end (a 5,000-pixel font
+// gave three 140 MB files): a caption or font that would make it larger than
+// 999 x 999 is refused with a message naming that setting, and the preview,
+// the edit and the font stay as they were. So is a font over 999 pixels.
+template <typename TPreview>
+void CheckPictureIsLimitedTo999(const MarkPage<TPreview>& p)
+{
+    const auto shown = [&p] {
+        return QRect(p.Preview->Left(), p.Preview->Top(), p.Preview->Width(), p.Preview->Height());
+    };
+    const QRect before = shown();
+    const TFont font = p.Preview->Font();
+    const struct {
+        const char* What;
+        int Pixels;
+        QString Said;
+    } fonts[] = {
+        {"too tall", 990, QStringLiteral("This font would make the picture ")},
+        {"over the font limit", 5000,
+         QStringLiteral("A font of 5000 pixels cannot be used; the size must be from 1 to 999 pixels.")},
+    };
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.What);
+        TFontDialog::ExecuteHook = [&f](TFontDialog& d) {
+            d.Font.SetHeight(-f.Pixels);
+            return true;
+        };
+        QString said;
+        try {
+            p.FontButton->OnClick(p.FontButton);
+        } catch (const EPlatformError& e) {
+            said = e.Message();
+        }
+        EXPECT_TRUE(said.startsWith(f.Said)) << said.toStdString();
+        EXPECT_EQ(p.Preview->Font(), font);
+        EXPECT_EQ(shown(), before);
+    }
+    TFontDialog::ExecuteHook = nullptr;
+
+    // A caption as wide as the picture may be is taken, one character more is refused.
+    QString fits;
+    while (MarkControlSize(fits + QLatin1Char('m'), font).cx <= 999)
+        fits += QLatin1Char('m');
+    p.Edit->setText(fits);
+    EXPECT_EQ(p.Preview->Caption(), fits);
+    EXPECT_LE(p.Preview->Width(), 999);
+    const QRect wide = shown();
+    test::MessageBoxRecorder boxes;
+    p.Edit->setText(fits + QStringLiteral("m"));
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_TRUE(boxes.Shown[0].Text.startsWith(QStringLiteral("This caption would make the picture %1 x ")
+                                                   .arg(MarkControlSize(fits + QLatin1Char('m'), font).cx)))
+        << boxes.Shown[0].Text.toStdString();
+    EXPECT_TRUE(boxes.Shown[0].Text.endsWith(QStringLiteral("it can be at most 999 x 999 pixels.")));
+    EXPECT_EQ(p.Edit->text(), fits);
+    EXPECT_EQ(p.Preview->Caption(), fits);
+    EXPECT_EQ(shown(), wide);
 }
 
 template <typename TPreview>

@@ -35,6 +35,8 @@ TEST_F(CheckBoxPage, StartsAt70By17AndClearingShrinksItToTheMark)
 
 TEST_F(CheckBoxPage, ALargerFontMakesItLargerInPlace) { CheckFontGrowsThePreview(Page()); }
 
+TEST_F(CheckBoxPage, ACaptionOrFontThatWouldMakeThePictureOver999IsRefused) { CheckPictureIsLimitedTo999(Page()); }
+
 TEST_F(CheckBoxPage, BackColorPaintsThisPageOnly) { CheckBackgroundColour(Page()); }
 
 TEST_F(CheckBoxPage, SaveWritesUncheckedHoverCheckedAndKeepsTheCheck)

@@ -51,7 +51,7 @@ TEST_F(GlassPresets, NamesAreShownNotAppliedAndAChoiceAppliesLabelsPreviewAndGra
         EXPECT_EQ(l.Label->Color(), ui.XiButton1->IndexedColor(l.Slot)) << l.Label->objectName().toStdString();
 }
 
-TEST_F(GlassPresets, ANameGoneFromTheFileSaysErrorAndChangesNothing)
+TEST_F(GlassPresets, ANameGoneFromTheFileIsNamedAndChangesNothing)
 {
     const QString database = MakeDatabase();
     LoadPresetNames(*form, database);
@@ -59,7 +59,13 @@ TEST_F(GlassPresets, ANameGoneFromTheFileSaysErrorAndChangesNothing)
     const auto& ui = form->Controls();
     const TColor before = ui.GBUpBorder->Color();
     ui.ComboBox3->setCurrentIndex(1);
-    EXPECT_THROW(form->ComboBox3Change(), EConvertError);
+    try {
+        form->ComboBox3Change();
+        ADD_FAILURE() << "no error for a preset gone from the file";
+    } catch (const EPlatformError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("There is no preset named \"%1\" in the presets database.")
+                                   .arg(ui.ComboBox3->currentText()));
+    }
     EXPECT_EQ(ui.GBUpBorder->Color(), before);
 }
 

@@ -29,6 +29,8 @@ TEST_F(RadioButtonPage, StartsSizedByItsCaptionAndClearingShrinksItToTheMark) { 
 
 TEST_F(RadioButtonPage, ALargerFontMakesItLargerInPlace) { CheckFontGrowsThePreview(Page()); }
 
+TEST_F(RadioButtonPage, ACaptionOrFontThatWouldMakeThePictureOver999IsRefused) { CheckPictureIsLimitedTo999(Page()); }
+
 TEST_F(RadioButtonPage, BackColorPaintsThisPageOnly) { CheckBackgroundColour(Page()); }
 
 TEST_F(RadioButtonPage, SaveWritesUnselectedHoverSelectedAndKeepsTheSelection)

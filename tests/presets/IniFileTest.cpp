@@ -184,14 +184,23 @@ TEST(IniFile, RefusesWhatWouldReadBackOtherwise)
 TEST(IniFile, AWriteThatCannotBeMadeRaisesAndKeepsTheFile)
 {
     QTemporaryDir dir;
-    // A folder that does not exist, and a folder in the file's place.
-    for (const QString& path : {dir.filePath(QStringLiteral("missing/Database.ini")), dir.path()}) {
-        TIniFile ini(path);
+    // A folder that does not exist, and a folder in the file's place (refused
+    // as it is read: it is no file to change).
+    const struct {
+        QString Path;
+        QString Said;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing/Database.ini")),
+         QStringLiteral("Unable to write to ") + dir.filePath(QStringLiteral("missing/Database.ini"))},
+        {dir.path(), QStringLiteral("Cannot open file \"%1\". Is a directory").arg(dir.path())},
+    };
+    for (const auto& c : cases) {
+        TIniFile ini(c.Path);
         try {
             ini.WriteString(QStringLiteral("1Presets"), QStringLiteral("A"), QStringLiteral("1"));
-            ADD_FAILURE() << "no error for " << path.toStdString();
-        } catch (const EIniFileException& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Unable to write to ") + path);
+            ADD_FAILURE() << "no error for " << c.Path.toStdString();
+        } catch (const EPlatformError& e) {
+            EXPECT_EQ(e.Message(), c.Said);
         }
     }
 

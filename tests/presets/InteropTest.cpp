@@ -39,8 +39,8 @@ TEST(PresetsInterop, PythonReadsTheSameNamesAndValues)
     const QString database = dir.filePath(QStringLiteral("Database.ini"));
     test::FakePresetsPage page;
     int n = 0;
-    for (const char* name : {"NeoSky", "Deep Sea", "Caf\xC3\xA9 cr\xC3\xA8me", "\xE6\x97\xA5\xE6\x9C\xAC", "a:b", "#1",
-                             "100%", "x]y", "Sky (2)", "Gone"}) {
+    for (const char* name : {"NeoSky", "Deep Sea", "Caf\xC3\xA9 cr\xC3\xA8me", "\xE6\x97\xA5\xE6\x9C\xAC", "100%",
+                             "x]y", "Sky (2)", "Gone"}) {
         page.Labels.fill(TColor(0x00010203u * unsigned(++n)));
         page.Gradient = n % 2;
         WritePreset(page, database, QString::fromUtf8(name));
@@ -52,7 +52,9 @@ TEST(PresetsInterop, PythonReadsTheSameNamesAndValues)
     {
         QFile f(theirs);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[1Presets]\nMerged = clRed|0 \n");
+        // "a:b" and "#1" are no longer taken as new names, but a file that
+        // holds them is still read, and merged, as it is.
+        f.write("[1Presets]\nMerged = clRed|0 \na:b=clBlue|0\n#1=clLime|-1\n");
     }
     ASSERT_EQ(MergePresets(database, theirs), TMergeResult::Merged);
 
@@ -72,7 +74,9 @@ TEST(PresetsInterop, PythonReadsTheSameNamesAndValues)
     }
     EXPECT_EQ(read[1].toArray()[0].toString(), QStringLiteral("Deep Sea"));
     EXPECT_TRUE(read[1].toArray()[1].toString().contains(QStringLiteral("|clWhite|")));
-    EXPECT_EQ(read[9].toArray()[1].toString(), QStringLiteral("clRed|0"));
+    EXPECT_EQ(read[7].toArray()[1].toString(), QStringLiteral("clRed|0"));
+    EXPECT_EQ(read[8].toArray()[0].toString(), QStringLiteral("a:b"));
+    EXPECT_EQ(read[9].toArray()[0].toString(), QStringLiteral("#1"));
 }
 
 }  // namespace vbm

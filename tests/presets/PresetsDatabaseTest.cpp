@@ -179,6 +179,11 @@ TEST_F(PresetsDatabase, SelectionReadsTheFileAsItIsNow)
     page.Log.clear();
     page.ItemIndex = 1;
     EXPECT_EQ(ErrorOf([&] { ApplySelectedPreset(page, page, database); }),
+              QStringLiteral("There is no preset named \"Gone\" in the presets database."));
+    // A preset stored as "Error" is there, and fails in its first field.
+    page.Items = QStringList{QStringLiteral("A")};
+    page.ItemIndex = 0;
+    EXPECT_EQ(ErrorOf([&] { ApplySelectedPreset(page, page, database); }),
               QStringLiteral("'Error' is not a valid integer value"));
     page.ItemIndex = -1;
     EXPECT_EQ(ErrorOf([&] { ApplySelectedPreset(page, page, database); }),

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include <optional>
 
@@ -153,7 +154,8 @@ TEST_F(PresetsManager, AddCancelledEmptyOrRefusedWritesNothingAndStaysOpen)
     Click(form.dxButton1);
     EXPECT_EQ(inputs.size(), 2u);
     EXPECT_TRUE(boxes.Shown.empty());
-    for (const char* name : {" Sky", "Sky ", "  ", "a=b", "[Sky]", ";Sky", "Sky\nX"}) {
+    // "#Sky" and "a:b" read otherwise in other INI readers (a comment, the key "a").
+    for (const char* name : {" Sky", "Sky ", "  ", "a=b", "[Sky]", ";Sky", "Sky\nX", "#Sky", "a:b"}) {
         boxes.Shown.clear();
         typed = QString::fromLatin1(name);
         Click(form.dxButton1);
@@ -278,6 +280,17 @@ TEST_F(PresetsManager, MergeThatCannotGoAheadLeavesEverythingAndStaysOpen)
     Click(form.JvXPButton1);
     ExpectBox(1, "Incorrect file!", "Error", TMsgIcon::Error);
     EXPECT_EQ(ReadAll(database), "[1Presets]\r\nY=ours\r\n");
+
+    // A FIFO chosen to merge is refused at once: it no longer holds the open for ever.
+    const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    chosen = fifo;
+    Click(form.JvXPButton1);
+    ASSERT_EQ(boxes.Shown.size(), 3u);
+    EXPECT_EQ(boxes.Shown[2].Text, QStringLiteral("Cannot open file \"%1\". It is not a regular file.").arg(fifo));
+    EXPECT_EQ(ReadAll(database), "[1Presets]\r\nY=ours\r\n");
+    boxes.Shown.pop_back();
+    chosen = dir.filePath(QStringLiteral("theirs.ini"));
 
     // A write that fails stops the merge: no report, no refresh.
     WriteAll(chosen, "[1PRESETS]\r\nX=1\r\nZ=2\r\n");

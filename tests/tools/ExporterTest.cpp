@@ -875,7 +875,7 @@ TEST_F(ExporterTest, GlassPresetsAreAppliedAndAddedAsThePageDoes)
         QStringList Args;
         const char* Said;
     } failures[] = {
-        {{"--database", database, "--preset", "Nobody"}, "is not a valid integer value"},
+        {{"--database", database, "--preset", "Nobody"}, "There is no preset named \"Nobody\""},
         {{"--database", database, "--add-preset", " padded"}, ""},
         {{"--database", QStringLiteral("/proc/none/Database.ini"), "--add-preset", "X"}, "Unable to write to"},
     };

@@ -3,6 +3,7 @@
 #include "tools/vantro-export/Exporter.h"
 
 #include "platform/Errors.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,43 @@
 #include <QStringDecoder>
 
 namespace vbm {
+
+namespace {
+
+constexpr qint64 kCaptionListLimit = 16 * 1024 * 1024;
+
+// Lines end at LF, CR LF or a lone CR, as every editor writes them.
+QStringList SplitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines << text.mid(start);
+    return lines;
+}
+
+}  // namespace
+
+QString Escaped(const QString& text)
+{
+    // A NUL would cut the message short on the terminal, other control
+    // characters move the cursor or hide what follows.
+    QString out;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
 
 QString BaseNameOf(const QString& caption)
 {
@@ -35,10 +73,8 @@ QString BaseNameOf(const QString& caption)
 
 std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString& dir, bool overwrite)
 {
-    QFile in(listFile);
-    if (!in.open(QIODevice::ReadOnly))
-        throw EPlatformError(QStringLiteral("Cannot read the caption list \"%1\": %2").arg(listFile, in.errorString()));
-    const QByteArray bytes = in.readAll();
+    // A FIFO or a device is refused at once, a huge file after 16 MiB.
+    const QByteArray bytes = ReadWholeFile(listFile, kCaptionListLimit);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (utf8.hasError())
@@ -47,11 +83,9 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
     std::vector<TBatchButton> buttons;
     QStringList problems;
     QHash<QString, int> lineOfName;
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList lines = SplitLines(text);
     for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        const QString& line = lines[i];
         if (line.trimmed().isEmpty())
             continue;
         TBatchButton b;
@@ -66,18 +100,19 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
         }
         const QString where = QStringLiteral("line %1").arg(b.Line);
         if (b.Name.isEmpty()) {
-            problems << where + (eq >= 0 ? QStringLiteral(": the name before \"=\" is empty")
-                                         : QStringLiteral(": \"%1\" gives no name; write NAME=CAPTION").arg(line));
+            problems << where + (eq >= 0
+                                     ? QStringLiteral(": the name before \"=\" is empty")
+                                     : QStringLiteral(": \"%1\" gives no name; write NAME=CAPTION").arg(Escaped(line)));
             continue;
         }
         // The pictures go into DIR itself: no folder part, nothing that steps out of it.
         if (b.Name.contains(QLatin1Char('/')) || b.Name.contains(QChar(0))) {
-            problems << where + QStringLiteral(": the name \"%1\" leaves the folder").arg(b.Name);
+            problems << where + QStringLiteral(": the name \"%1\" leaves the folder").arg(Escaped(b.Name));
             continue;
         }
         if (lineOfName.contains(b.Name)) {
             problems << where + QStringLiteral(": the name \"%1\" is already used on line %2")
-                                    .arg(b.Name)
+                                    .arg(Escaped(b.Name))
                                     .arg(lineOfName[b.Name]);
             continue;
         }

@@ -106,6 +106,9 @@ struct TBatchButton {
 // The base name a bare caption gets: its letters and digits, each run of
 // anything else one "-", none at either end ("&" dropped: "Save &as..." is "Save-as").
 QString BaseNameOf(const QString& caption);
+// The text as a message shows it: control characters (a NUL among them) as
+// "\xHH", so that none cuts the message short or garbles the terminal.
+QString Escaped(const QString& text);
 
 // Reads a UTF-8 list, one button a line ("NAME=CAPTION" or a bare caption;
 // blank lines skipped), and checks every name against DIR: a name used twice,

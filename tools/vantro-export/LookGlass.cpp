@@ -71,6 +71,24 @@ std::pair<void (TForm1::*)(), TColor> ParseAssignment(const QString& option, con
     }
 }
 
+// A missing preset is named, with the names there are when they are few
+// enough to read at a glance.
+void CheckPresetExists(const QString& database, const QString& name)
+{
+    constexpr int kListedNames = 20;
+    const QStringList names = PresetNames(database);
+    if (names.contains(name, Qt::CaseInsensitive))
+        return;
+    QString message = MissingPresetMessage(Escaped(name));
+    if (names.isEmpty())
+        message += QStringLiteral(" \"%1\" holds no presets.").arg(database);
+    else if (names.size() <= kListedNames)
+        message += QStringLiteral(" The presets are: %1.").arg(Escaped(names.join(QStringLiteral(", "))));
+    else
+        message += QStringLiteral(" It holds %1 presets.").arg(names.size());
+    throw EPlatformError(message);
+}
+
 void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p)
 {
     const auto& ui = f.Controls();
@@ -102,6 +120,8 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
 
     if (p.isSet(QStringLiteral("database")))
         f.SetPresetsDatabasePath(p.value(QStringLiteral("database")));
+    if (p.isSet(QStringLiteral("preset")))
+        CheckPresetExists(f.PresetsDatabasePath(), p.value(QStringLiteral("preset")));
 
     ui.PageControl1->setCurrentWidget(ui.TabSheet4);
     ApplyCaptionFontAndSize(common, o);

@@ -3,6 +3,7 @@
 #include "platform/DialogAnswers.h"
 #include "tools/vantro-export/Exporter.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/SpinEdit.h"
 
@@ -37,8 +38,10 @@ TFontSpec ParseFont(const QString& text)
     TFontSpec wanted;
     wanted.Family = parts[0];
     wanted.Pixels = ParseInt(QStringLiteral("--font"), parts[1]);
-    if (wanted.Pixels < 1)
-        throw TUsageError{QStringLiteral("--font needs a character height of at least 1 pixel")};
+    if (wanted.Pixels < 1 || wanted.Pixels > TFontDialog::MaxFontPixels)
+        throw TUsageError{QStringLiteral("--font needs a character height from 1 to %1 pixels, not %2")
+                              .arg(TFontDialog::MaxFontPixels)
+                              .arg(wanted.Pixels)};
     static const struct {
         const char* Name;
         TFontStyles Style;
@@ -68,10 +71,15 @@ void SetSpinEdit(TJvSpinEdit* edit, const char* option, int value, const std::fu
 
 void ApplyCaptionFontAndSize(const TCommonControls& c, const TCommonOptions& o)
 {
-    if (o.Caption)
-        c.SetCaption(*o.Caption);
+    // A self-sizing preview refuses a caption too wide for its font: with
+    // both given, the caption is emptied while the font changes, so that only
+    // the pair asked for is checked.
+    if (o.Caption && o.Font)
+        c.SetCaption(QString());
     if (o.Font)
         ChooseFont(o.Font->Family, o.Font->Pixels, o.Font->Style, c.PressFontSet);
+    if (o.Caption)
+        c.SetCaption(*o.Caption);
     if (o.Height)
         SetSpinEdit(c.HeightEdit, "--height", *o.Height, c.PreviewHeight);
     if (o.Width)
