@@ -184,14 +184,24 @@ TEST(IniFile, RefusesWhatWouldReadBackOtherwise)
 TEST(IniFile, AWriteThatCannotBeMadeRaisesAndKeepsTheFile)
 {
     QTemporaryDir dir;
-    // A folder that does not exist, and a folder in the file's place.
-    for (const QString& path : {dir.filePath(QStringLiteral("missing/Database.ini")), dir.path()}) {
-        TIniFile ini(path);
+    // A folder that does not exist, and a folder in the file's place (refused
+    // when it is read, before the write).
+    const struct {
+        QString Path;
+        QString Message;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing/Database.ini")),
+         QStringLiteral("Unable to write to %1: No such file or directory")
+             .arg(dir.filePath(QStringLiteral("missing/Database.ini")))},
+        {dir.path(), QStringLiteral("Unable to write to ") + dir.path()},
+    };
+    for (const auto& c : cases) {
+        TIniFile ini(c.Path);
         try {
             ini.WriteString(QStringLiteral("1Presets"), QStringLiteral("A"), QStringLiteral("1"));
-            ADD_FAILURE() << "no error for " << path.toStdString();
+            ADD_FAILURE() << "no error for " << c.Path.toStdString();
         } catch (const EIniFileException& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Unable to write to ") + path);
+            EXPECT_TRUE(e.Message().startsWith(c.Message)) << e.Message().toStdString();
         }
     }
 
@@ -206,7 +216,7 @@ TEST(IniFile, AWriteThatCannotBeMadeRaisesAndKeepsTheFile)
             ini.WriteString(QStringLiteral("1Presets"), QStringLiteral("B"), QString(64, QLatin1Char('x')));
             ADD_FAILURE() << "no error for a full disk";
         } catch (const EIniFileException& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Unable to write to ") + path);
+            EXPECT_EQ(e.Message(), QStringLiteral("Unable to write to %1: File too large").arg(path));
         }
     }
     EXPECT_EQ(ReadAll(path), before);
