@@ -43,23 +43,42 @@ TEST(MusicFile, AFolderThatCannotTakeItRaisesTheCreateError)
     EXPECT_FALSE(QFile::exists(QStringLiteral("/sys/music.xm")));
 }
 
-TEST(MusicFile, AReadOnlyFolderIsReportedWithItsOwnReason)
+TEST(MusicFile, AFolderThatCannotBeMadeIsReportedWithItsOwnReason)
 {
-    // A read-only tmpfs of its own: mounting needs root.
+    // The user folder for the music is missing and cannot be made: its own
+    // reason, not the write's "No such file or directory".
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     QTemporaryDir mountPoint;
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a read-only tmpfs needs root";
     const QByteArray where = QFile::encodeName(mountPoint.path());
-    ASSERT_EQ(::mount("tmpfs", where.constData(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV, "size=64k"), 0)
-        << std::strerror(errno);
-    const QString path = mountPoint.filePath(QStringLiteral("music.xm"));
-    try {
-        WriteMusicFile(path, QByteArray("Extended Module: "));
-        ADD_FAILURE() << "no error";
-    } catch (const EFCreateError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Cannot create file \"%1\". Read-only file system").arg(path));
+    // A read-only tmpfs of its own: mounting needs root.
+    const bool mounted = ::geteuid() == 0 && ::mount("tmpfs", where.constData(), "tmpfs",
+                                                     MS_RDONLY | MS_NOSUID | MS_NODEV, "size=64k") == 0;
+    const struct {
+        QString Folder;
+        const char* Reason;
+        bool Runs;
+    } cases[] = {
+        {mountPoint.filePath(QStringLiteral("vantro-button-maker")), "Read-only file system", mounted},
+        {dir.filePath(QStringLiteral("file/vantro-button-maker")), "Not a directory", true},
+    };
+    for (const auto& c : cases) {
+        if (!c.Runs)
+            continue;
+        SCOPED_TRACE(c.Folder.toStdString());
+        const QString path = c.Folder + QStringLiteral("/music.xm");
+        try {
+            WriteMusicFile(path, QByteArray("Extended Module: "));
+            ADD_FAILURE() << "no error";
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Cannot create file \"%1\". The folder \"%2\" cannot be made: %3")
+                                       .arg(path, c.Folder, QLatin1String(c.Reason)));
+        }
     }
-    ::umount2(where.constData(), MNT_DETACH);
+    if (mounted)
+        ::umount2(where.constData(), MNT_DETACH);
 }
 
 }  // namespace
