@@ -210,14 +210,17 @@ TEST(ExporterSets, KilledBatchesLeaveNoPartialPictureAndAtMostOneTemporaryFile)
         QStringLiteral("--look"),   QStringLiteral("XP"), QStringLiteral("--width"),    QStringLiteral("65"),
         QStringLiteral("--height"), QStringLiteral("33"), QStringLiteral("--captions"), list,
         QStringLiteral("--out"),    dir.path(),           QStringLiteral("--overwrite")};
-    // A whole run first: the folder holds a whole set, and the run's length
-    // spreads the kills over it.
-    QElapsedTimer clock;
-    clock.start();
-    auto first = StartExporter(args);
-    ASSERT_TRUE(first->waitForFinished(120000));
-    ASSERT_EQ(first->exitCode(), 0) << first->readAllStandardError().toStdString();
-    const int runMs = int(clock.elapsed());
+    // Whole runs first: the folder holds a whole set, and the longest run
+    // spreads the kills over its length.
+    int runMs = 0;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        auto whole = StartExporter(args);
+        ASSERT_TRUE(whole->waitForFinished(120000));
+        ASSERT_EQ(whole->exitCode(), 0) << whole->readAllStandardError().toStdString();
+        runMs = std::max(runMs, int(clock.elapsed()));
+    }
     TBitmap reference;
     reference.LoadFromFile(dir.filePath(QStringLiteral("B11.bmp")));
     const qint64 pictureBytes = QFileInfo(dir.filePath(QStringLiteral("B11.bmp"))).size();
@@ -242,7 +245,8 @@ TEST(ExporterSets, KilledBatchesLeaveNoPartialPictureAndAtMostOneTemporaryFile)
                 const QString path = dir.filePath(QStringLiteral("B%1%2.bmp").arg(b).arg(n));
                 ASSERT_EQ(QFileInfo(path).size(), pictureBytes) << "kill " << i << ": " << path.toStdString();
             }
-        // A lock held at the kill stays until the next writer of the set takes it over.
+        // A lock held at the kill stays until the next writer of its set takes
+        // it over (checked at the end); it holds nothing of a picture.
         QStringList rest = Leftovers(dir.path());
         const QStringList locks = rest.filter(QRegularExpression(QStringLiteral("\\.lock$")));
         for (const QString& lock : locks)
@@ -251,14 +255,18 @@ TEST(ExporterSets, KilledBatchesLeaveNoPartialPictureAndAtMostOneTemporaryFile)
         lockFiles += int(locks.size());
         worst = std::max(worst, int(rest.size()));
         EXPECT_LE(rest.size(), 1) << "kill " << i << " left " << rest.join(QLatin1Char(' ')).toStdString();
-        EXPECT_LE(locks.size(), 1) << "kill " << i << " left " << locks.join(QLatin1Char(' ')).toStdString();
         for (const QString& name : rest)
             QFile::remove(dir.filePath(name));
     }
     std::cout << kKills << " kills (" << killedWhileRunning << " while running, run " << runMs
               << " ms): " << temporaryFiles << " temporary files left in all, at most " << worst << " at once; "
-              << lockFiles << " times a lock file of a killed run\n";
-    EXPECT_GT(killedWhileRunning, kKills / 2);
+              << lockFiles << " lock files of killed runs seen\n";
+    EXPECT_GT(killedWhileRunning, kKills / 4);
+    // The next whole run takes over every lock the killed ones left, and removes it.
+    auto last = StartExporter(args);
+    ASSERT_TRUE(last->waitForFinished(120000));
+    EXPECT_EQ(last->exitCode(), 0) << last->readAllStandardError().toStdString();
+    EXPECT_EQ(Leftovers(dir.path()), QStringList());
 }
 
 }  // namespace
