@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace vbm {
 
@@ -274,12 +273,10 @@ QByteArray DesignToJson(TForm1& f, const QString& designFile)
 void SaveDesign(TForm1& f, const QString& designFile)
 {
     const QByteArray data = DesignToJson(f, designFile);
-    QSaveFile out(designFile);
-    // A buffered write can fail unseen until the flush: both are checked before committing.
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush() || !out.commit()) {
-        const QString why = out.errorString();
-        out.cancelWriting();
-        throw EDesignError(QStringLiteral("Cannot save the design \"%1\": %2").arg(designFile, why));
+    try {
+        SaveBytesToFile(designFile, data);
+    } catch (const EFCreateError& e) {
+        throw EDesignError(QStringLiteral("Cannot save the design \"%1\": %2").arg(designFile, e.Reason()));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "export/Capture.h"
 
+#include "export/CaptureOutput.h"
+
 #include "platform/Buttons.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -22,10 +24,13 @@ namespace {
 // The picture the control paints of itself, at once, whatever the screen shows.
 void SelfPaint(TCustomControl& control, TBitmap& bitmap) { control.PaintTo(bitmap.Canvas()); }
 
-// The single BMP files the folder-and-name forms write.
-TPictureSink BmpFiles(const QString& folder, const QString& name)
+// The folder-and-name forms write their BMP files as one set.
+template <class TCapture>
+void CaptureToFiles(const QString& folder, const QString& name, TCapture capture)
 {
-    return [folder, name](int n, const TBitmap& picture) { picture.SaveToFile(CaptureFileName(folder, name, n)); };
+    TCaptureWriter writer(folder, name, TCaptureOutput{});
+    capture(writer.Sink());
+    writer.Finish();
 }
 
 // A synchronous key message to the preview, handled before the next step:
@@ -100,7 +105,8 @@ QString CaptureFileName(const QString& folder, const QString& name, const QStrin
 void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, const QString& folder,
                      const QString& name)
 {
-    CaptureGradient(button, enabledBoxChecked, frameSize, BmpFiles(folder, name));
+    CaptureToFiles(folder, name,
+                   [&](const TPictureSink& sink) { CaptureGradient(button, enabledBoxChecked, frameSize, sink); });
 }
 
 void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, const TPictureSink& Write)
@@ -123,7 +129,7 @@ void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, co
 
 void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const QString& folder, const QString& name)
 {
-    CaptureXP(button, enabledBoxChecked, BmpFiles(folder, name));
+    CaptureToFiles(folder, name, [&](const TPictureSink& sink) { CaptureXP(button, enabledBoxChecked, sink); });
 }
 
 void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const TPictureSink& Write)
@@ -177,7 +183,8 @@ void SetGlassNormalColors(TXiButton& button, const TGlassEdgeColors& c)
 void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up, const TGlassEdgeColors& over,
                   const QString& folder, const QString& name)
 {
-    CaptureGlass(button, enabledBoxChecked, up, over, BmpFiles(folder, name));
+    CaptureToFiles(folder, name,
+                   [&](const TPictureSink& sink) { CaptureGlass(button, enabledBoxChecked, up, over, sink); });
 }
 
 void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up, const TGlassEdgeColors& over,
@@ -204,7 +211,7 @@ void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeCol
 
 void CaptureCheckBox(TJvCheckBox& box, bool enabledBoxChecked, const QString& folder, const QString& name)
 {
-    CaptureMark(box, enabledBoxChecked, BmpFiles(folder, name));
+    CaptureToFiles(folder, name, [&](const TPictureSink& sink) { CaptureMark(box, enabledBoxChecked, sink); });
 }
 
 void CaptureCheckBox(TJvCheckBox& box, bool enabledBoxChecked, const TPictureSink& sink)
@@ -214,7 +221,7 @@ void CaptureCheckBox(TJvCheckBox& box, bool enabledBoxChecked, const TPictureSin
 
 void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const QString& folder, const QString& name)
 {
-    CaptureMark(button, enabledBoxChecked, BmpFiles(folder, name));
+    CaptureToFiles(folder, name, [&](const TPictureSink& sink) { CaptureMark(button, enabledBoxChecked, sink); });
 }
 
 void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const TPictureSink& sink)
@@ -225,7 +232,8 @@ void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const TP
 void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked, const QString& folder,
                    const QString& name)
 {
-    CaptureOffice(shown, glyphButton, page, enabledBoxChecked, BmpFiles(folder, name));
+    CaptureToFiles(folder, name,
+                   [&](const TPictureSink& sink) { CaptureOffice(shown, glyphButton, page, enabledBoxChecked, sink); });
 }
 
 void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked,

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 
+#include <QBuffer>
 #include <QUrl>
 
 #include <algorithm>
@@ -98,9 +99,29 @@ QByteArray StripCss(const QString& baseName, const QString& stripFileName, int w
     return css.toUtf8();
 }
 
-TCaptureWriter::TCaptureWriter(const QString& folder, const QString& name, const TCaptureOutput& output)
-    : FFolder(folder), FName(name), FOutput(output)
+TCaptureWriter::TCaptureWriter(const QString& folder, const QString& name, const TCaptureOutput& output,
+                               TWriteGroup* group)
+    : FFolder(folder), FName(name), FOutput(output), FGroup(group ? *group : FOwnGroup)
 {}
+
+void TCaptureWriter::Write(const QString& fileName, const QByteArray& data)
+{
+    // The files of one base name in one folder are one set: a commit holds its lock.
+    FGroup.Write(fileName, data, CaptureFileName(FFolder, FName, QString()));
+}
+
+namespace {
+
+QByteArray Encoded(const TBitmap& picture, TImageFormat format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.SaveToStream(buffer, format);
+    return bytes;
+}
+
+}  // namespace
 
 QStringList TCaptureWriter::FileNames(int count) const
 {
@@ -126,20 +147,23 @@ TPictureSink TCaptureWriter::Sink()
                 FileNames(1);  // a name that cannot be written fails before any picture is taken further
             FPictures.push_back(picture);
         } else {
-            picture.SaveToFile(FileNames(n).last(), FOutput.Format);
+            Write(FileNames(n).last(), Encoded(picture, FOutput.Format));
         }
     };
 }
 
 void TCaptureWriter::Finish()
 {
-    if (!FOutput.Strip || FPictures.empty())
-        return;
-    const QStringList files = FileNames(int(FPictures.size()));
-    StackPictures(FPictures).SaveToFile(files[0], FOutput.Format);
-    const TBitmap& first = FPictures.front();
-    SaveBytesToFile(files[1], StripCss(FName, FName + ImageSuffix(FOutput.Format), first.Width(), first.Height(),
-                                       int(FPictures.size())));
+    if (FOutput.Strip && !FPictures.empty()) {
+        const QStringList files = FileNames(int(FPictures.size()));
+        Write(files[0], Encoded(StackPictures(FPictures), FOutput.Format));
+        const TBitmap& first = FPictures.front();
+        Write(files[1], StripCss(FName, FName + ImageSuffix(FOutput.Format), first.Width(), first.Height(),
+                                 int(FPictures.size())));
+        FPictures.clear();
+    }
+    if (&FGroup == &FOwnGroup)
+        FGroup.Commit();
 }
 
 }  // namespace vbm

@@ -3,6 +3,7 @@
 // one strip of the states stacked top to bottom with a CSS rule beside it.
 
 #include "platform/Bitmap.h"
+#include "platform/Files.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,15 +34,19 @@ QString CssClassName(const QString& baseName);
 // the background of the class, :hover and :active showing pictures 2 and 3.
 QByteArray StripCss(const QString& baseName, const QString& stripFileName, int width, int height, int count);
 
-// Writes the pictures of one capture to folder + "/" + name: single files as
-// each picture arrives, or, for a strip, the strip and its CSS file when the
-// capture is finished. Every write goes through the atomic file path; a
-// failure raises EFCreateError.
+// Writes the pictures of one capture to folder + "/" + name as one set: single
+// files as each picture arrives, or, for a strip, the strip and its CSS file
+// when the capture is finished; none replaces its target before Finish() puts
+// them all in place. A failure raises EFCreateError and replaces no file.
+// Given a group, the files go into it and its owner commits them with the
+// rest of its files.
 class TCaptureWriter {
 public:
-    TCaptureWriter(const QString& folder, const QString& name, const TCaptureOutput& output);
+    TCaptureWriter(const QString& folder, const QString& name, const TCaptureOutput& output,
+                   TWriteGroup* group = nullptr);
     TPictureSink Sink();
-    // Writes the strip and its CSS; nothing for single files.
+    // Writes the strip and its CSS, then puts the set in place (unless a
+    // group was given).
     void Finish();
     // The files a capture of count pictures writes, in writing order.
     QStringList FileNames(int count) const;
@@ -51,6 +56,10 @@ private:
     QString FName;
     TCaptureOutput FOutput;
     std::vector<TBitmap> FPictures;
+    TWriteGroup FOwnGroup;
+    TWriteGroup& FGroup;
+
+    void Write(const QString& fileName, const QByteArray& data);
 };
 
 }  // namespace vbm

@@ -196,7 +196,7 @@ void TForm2::DriveComboBox1Change()
 void TForm2::Button1Click()
 {
     const QString folder = Directory();
-    TCaptureWriter writer(folder, Edit1->text(), ExportFormat());
+    TCaptureWriter writer(folder, Edit1->text(), ExportFormat(), SharedWrites);
     const bool saved = CaptureLook(FSource, FSource.CaptureStyleTag(), writer.Sink());
     if (saved) {
         writer.Finish();

@@ -58,6 +58,9 @@ public:
 
     // Opens a folder in the desktop's file manager; a test answers it instead.
     static inline std::function<void(const QString&)> OpenFolderHook;
+    // Where "Save" puts its files when set: its owner puts them in place with
+    // the rest of a longer run. Unset, each "Save" puts its own set in place.
+    TWriteGroup* SharedWrites = nullptr;
 
     // The roots the drive selector offers: the mounted volumes' root folders.
     static QStringList Drives();

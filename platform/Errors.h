@@ -20,6 +20,12 @@ private:
 class EFCreateError : public EPlatformError {
 public:
     using EPlatformError::EPlatformError;
+    EFCreateError(const QString& message, const QString& reason) : EPlatformError(message), FReason(reason) {}
+    // The reason alone (the system's, mostly), for messages of other forms.
+    const QString& Reason() const { return FReason; }
+
+private:
+    QString FReason;
 };
 
 // A file that cannot be opened or read.
@@ -42,6 +48,13 @@ public:
 
 // A picture file that is not a readable bitmap.
 class EInvalidGraphic : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
+
+// A SIGINT or SIGTERM arrived while files were being written: the program
+// stops, and what it had not yet put in place is removed.
+class EInterrupted : public EPlatformError {
 public:
     using EPlatformError::EPlatformError;
 };

@@ -34,29 +34,49 @@ void CheckWritableName(const QString& fileName);
 
 // Writes data to a temporary file beside the target and renames it into
 // place. Failure raises EFCreateError "Cannot create file "<full path>". <reason>"
-// with the system's reason, and leaves the target as it was.
+// with the system's reason, and leaves the target as it was. A target that
+// exists and is not a regular file (a folder, a device, a FIFO, a socket) is
+// refused and left alone; a symbolic link is followed: the file it points to
+// is replaced and the link stays.
 void SaveBytesToFile(const QString& fileName, const QByteArray& data);
 
-// While one is alive, SaveBytesToFile writes each file beside its target and
-// leaves it there; Commit() then flushes them all to the disk and only then
-// renames each into place. One flush serves many files, where each file alone
-// waits for a flush of its own. A group ended without Commit() removes what it
-// wrote: no target changes. Groups do not nest.
+// A set of files put in place as a whole or not at all. Write() puts each
+// file's bytes on the disk under no name of its target (an unnamed file where
+// the file system has them, so that a killed program leaves nothing behind);
+// Commit() checks every target, flushes everything once, and only then
+// renames each into place, keeping the files it replaces aside until the last
+// is in place: a rename that still fails puts them back. A group ended
+// without Commit() leaves every target as it was and no file of its own.
 class TWriteGroup {
 public:
     TWriteGroup();
     ~TWriteGroup();
     TWriteGroup(const TWriteGroup&) = delete;
     TWriteGroup& operator=(const TWriteGroup&) = delete;
-    // Failure raises EFCreateError naming the file; files renamed before it stay.
+
+    // `set` names the files that belong together ("<folder>/<base name>"):
+    // the commit puts them in place holding the lock "<set>.lock", so two
+    // programs writing the same set never leave a mix of both. Empty: no lock.
+    // A target refused or a file that cannot be written raises EFCreateError.
+    void Write(const QString& fileName, const QByteArray& data, const QString& set = QString());
+    // Failure raises EFCreateError naming the file; no target is then changed.
     void Commit();
+    bool Empty() const;
 
     struct TPending;
 
 private:
     std::vector<std::unique_ptr<TPending>> FPending;
-    friend void SaveBytesToFile(const QString& fileName, const QByteArray& data);
 };
+
+// While set, a program's SIGINT or SIGTERM makes the next TWriteGroup::Write()
+// (and InterruptionPending()) raise EInterrupted, so that the groups on the
+// stack remove their files as they unwind. Installs the handlers.
+void InterruptWritesOnSignals();
+// The signal that arrived (0: none). Raises nothing.
+int InterruptingSignal();
+// Raises EInterrupted when a signal arrived.
+void ThrowIfInterrupted();
 
 // Opens a regular file for reading without blocking: a folder, a FIFO, a
 // socket or a device is refused. Failure raises EFOpenError

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 namespace vbm {
 
@@ -277,17 +276,13 @@ TIniDocument TIniFile::LoadForWrite() const
 
 void TIniFile::Save(const TIniDocument& document) const
 {
-    const QByteArray bytes = document.Bytes();
-    QSaveFile file(FFileName);
-    // A small write only fails when flushed, and commit() alone would not
-    // report it: every step is checked, and the temporary file is dropped on failure.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    if (!written) {
-        file.cancelWriting();
-        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FFileName));
+    // The one checked write path: a folder, FIFO or device in the file's place
+    // is refused, a link is followed, and nothing half-written stays.
+    try {
+        SaveBytesToFile(FFileName, document.Bytes());
+    } catch (const EFCreateError& e) {
+        throw EIniFileException(QStringLiteral("Unable to write to %1: %2").arg(FFileName, e.Reason()));
     }
-    if (!file.commit())
-        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FFileName));
 }
 
 QStringList TIniFile::ReadSection(const QString& Section) const { return Load().ReadSection(Section); }

@@ -10,10 +10,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace vbm {
 namespace {
@@ -492,6 +496,43 @@ TEST_F(DesignTest, DesignThatCannotBeWrittenIsReportedAndNotRemembered)
     ASSERT_EQ(boxes.Shown.size(), 1u);
     EXPECT_TRUE(boxes.Shown[0].Text.contains(QStringLiteral("x.vbmdesign")));
     EXPECT_EQ(TForm1::RecentDesigns(), QStringList{file});
+}
+
+TEST_F(DesignTest, DesignOntoADeviceOrFolderIsRefusedAndOntoALinkKeepsTheLink)
+{
+    // A device made inside the test's folder (the same one as /dev/null).
+    const QString device = files.path() + QStringLiteral("/device.vbmdesign");
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "making a device needs root";
+    const QString folder = files.path() + QStringLiteral("/folder.vbmdesign");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const struct {
+        QString Path;
+        const char* Reason;
+        bool IsFolder;
+    } refused[] = {{device, "It is not a regular file.", false}, {folder, "Is a directory", true}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.Path.toStdString());
+        try {
+            SaveDesign(*form, r.Path);
+            ADD_FAILURE() << "no error";
+        } catch (const EDesignError& e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Cannot save the design \"%1\": %2").arg(r.Path, QLatin1String(r.Reason)));
+        }
+        const QFileInfo after(r.Path);
+        EXPECT_EQ(after.isDir(), r.IsFolder);
+        EXPECT_FALSE(after.isFile()) << "replaced by a regular file";
+    }
+
+    const QString real = files.path() + QStringLiteral("/real.vbmdesign");
+    const QString link = files.path() + QStringLiteral("/link.vbmdesign");
+    ASSERT_TRUE(QFile::link(real, link));
+    SaveDesign(*form, link);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile written(real);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), DesignToJson(*form, real));
 }
 
 }  // namespace

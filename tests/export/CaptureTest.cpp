@@ -297,20 +297,25 @@ TEST_F(SaveDialogTest, FileThatCannotBeCreatedReportsItsFullPathAndWritesNothing
         }
 }
 
-TEST_F(SaveDialogTest, WriteFailingAtImage2Or3KeepsTheEarlierFilesAndLeavesThePreviewReleased)
+TEST_F(SaveDialogTest, WriteFailingAtImage2Or3ChangesNoPictureAndLeavesThePreviewReleased)
 {
-    // A folder where image n should go: the pictures before it are written, then the rename fails.
+    // A folder where image n should go, old pictures under the other names:
+    // the set goes in place whole or not at all, so the old ones stay.
     for (const char* tag : {"Windows", "XP"}) {
         for (int failing : {2, 3}) {
             SCOPED_TRACE(testing::Message() << tag << " failing at image " << failing);
-            QTemporaryDir out, reference;
-            ASSERT_TRUE(out.isValid() && reference.isValid());
-            // The pictures a run without the failure writes, from previews in their start state.
-            FakeSource fresh;
-            if (QLatin1String(tag) == QLatin1String("XP"))
-                CaptureXP(*fresh.XP, true, reference.path(), QStringLiteral("BTN"));
-            else
-                CaptureGradient(*fresh.Gradient, true, 1, reference.path(), QStringLiteral("BTN"));
+            QTemporaryDir out;
+            ASSERT_TRUE(out.isValid());
+            QStringList expected;
+            for (int n = 1; n <= 3; ++n) {
+                const QString file = QStringLiteral("BTN%1.bmp").arg(n);
+                expected << file;
+                if (n == failing)
+                    continue;
+                QFile old(out.filePath(file));
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old " + file.toUtf8());
+            }
 
             FakeSource failingSource;
             failingSource.StyleTag = QLatin1String(tag);
@@ -334,16 +339,12 @@ TEST_F(SaveDialogTest, WriteFailingAtImage2Or3KeepsTheEarlierFilesAndLeavesThePr
             EXPECT_TRUE(opened.isEmpty());
             dialog.hide();
 
-            // The earlier images are the ones a good run writes; nothing else is left behind.
-            QStringList expected;
-            for (int n = 1; n < failing; ++n) {
-                const QString file = QStringLiteral("BTN%1.bmp").arg(n);
-                expected << file;
-                EXPECT_EQ(test::ReadFile(out.filePath(file)), test::ReadFile(reference.filePath(file)))
-                    << file.toStdString();
+            // Every old picture as it was; nothing else is left behind.
+            for (const QString& file : expected) {
+                if (out.filePath(file) != blocked) {
+                    EXPECT_EQ(test::ReadFile(out.filePath(file)), "old " + file.toUtf8()) << file.toStdString();
+                }
             }
-            expected << QStringLiteral("BTN%1.bmp").arg(failing);
-            expected.sort();
             EXPECT_EQ(Files(out.path()), expected);
             EXPECT_TRUE(Files(blocked).isEmpty());
             // The preview was not left pressed.

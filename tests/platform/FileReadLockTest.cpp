@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -76,6 +77,37 @@ TEST(FileLock, ASecondWriterWaitsThenGivesUpWithAClearMessageAndGetsTheLockOnceF
     EXPECT_FALSE(QFile::exists(target + QStringLiteral(".lock")));
     TFileLock again(target, 50ms);
     EXPECT_TRUE(again.Held());
+}
+
+TEST(FileLock, AnEmptyLockFileLeftByAKilledWriterIsTakenOverOnceOld)
+{
+    // A writer killed between making its lock file and writing into it leaves
+    // an empty file; one just made may still be filled by a live writer.
+    const struct {
+        const char* Case;
+        int AgeSeconds;
+        bool Taken;
+    } cases[] = {{"left long ago", 30, true}, {"just made", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("BTN"));
+        const QString lockFile = target + QStringLiteral(".lock");
+        QFile empty(lockFile);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        const QDateTime when = QDateTime::currentDateTime().addSecs(-c.AgeSeconds);
+        ASSERT_TRUE(empty.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(empty.setFileTime(when, QFileDevice::FileModificationTime));
+        empty.close();
+        const QString message = MessageOf([&] { TFileLock lock(target, 0ms); });
+        if (c.Taken) {
+            EXPECT_EQ(message, QStringLiteral("(no error)"));
+            EXPECT_FALSE(QFile::exists(lockFile)) << "the lock file stayed after its holder ended";
+        } else {
+            EXPECT_EQ(message, QStringLiteral("Cannot open file \"%1\". It is in use by another program.").arg(target));
+        }
+    }
 }
 
 }  // namespace

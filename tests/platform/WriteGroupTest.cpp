@@ -28,8 +28,8 @@ TEST(WriteGroup, TargetsChangeOnlyOnCommitAndAnAbandonedGroupLeavesNoTrace)
     ASSERT_TRUE(QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     {
         TWriteGroup group;
-        SaveBytesToFile(a, "new a");
-        SaveBytesToFile(b, "new b");
+        group.Write(a, "new a");
+        group.Write(b, "new b");
         EXPECT_EQ(Read(a), QByteArray("old"));
         EXPECT_EQ(Read(b), QByteArray("(missing)"));
     }
@@ -37,20 +37,20 @@ TEST(WriteGroup, TargetsChangeOnlyOnCommitAndAnAbandonedGroupLeavesNoTrace)
     EXPECT_EQ(Read(a), QByteArray("old"));
 
     TWriteGroup group;
-    SaveBytesToFile(a, "new a");
-    SaveBytesToFile(b, "new b");
+    group.Write(a, "new a");
+    group.Write(b, "new b");
     group.Commit();
     EXPECT_EQ(Read(a), QByteArray("new a"));
     EXPECT_EQ(Read(b), QByteArray("new b"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.bmp", "b.bmp"}));
     EXPECT_EQ(QFile::permissions(a) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-    // After the commit, writes go straight to their targets again.
+    // Writes outside a group go straight to their targets.
     SaveBytesToFile(b, "later");
     EXPECT_EQ(Read(b), QByteArray("later"));
     // A file that cannot be made is refused at once, naming it.
     TWriteGroup failing;
-    EXPECT_THROW(SaveBytesToFile(dir.filePath(QStringLiteral("no/such/x.bmp")), "x"), EFCreateError);
+    EXPECT_THROW(failing.Write(dir.filePath(QStringLiteral("no/such/x.bmp")), "x"), EFCreateError);
 }
 
 }  // namespace

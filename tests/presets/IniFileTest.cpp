@@ -191,7 +191,8 @@ TEST(IniFile, AWriteThatCannotBeMadeRaisesAndKeepsTheFile)
         QString Said;
     } cases[] = {
         {dir.filePath(QStringLiteral("missing/Database.ini")),
-         QStringLiteral("Unable to write to ") + dir.filePath(QStringLiteral("missing/Database.ini"))},
+         QStringLiteral("Unable to write to %1: No such file or directory")
+             .arg(dir.filePath(QStringLiteral("missing/Database.ini")))},
         {dir.path(), QStringLiteral("Cannot open file \"%1\". Is a directory").arg(dir.path())},
     };
     for (const auto& c : cases) {
@@ -215,7 +216,7 @@ TEST(IniFile, AWriteThatCannotBeMadeRaisesAndKeepsTheFile)
             ini.WriteString(QStringLiteral("1Presets"), QStringLiteral("B"), QString(64, QLatin1Char('x')));
             ADD_FAILURE() << "no error for a full disk";
         } catch (const EIniFileException& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Unable to write to ") + path);
+            EXPECT_EQ(e.Message(), QStringLiteral("Unable to write to %1: File too large").arg(path));
         }
     }
     EXPECT_EQ(ReadAll(path), before);

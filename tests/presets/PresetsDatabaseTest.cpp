@@ -231,7 +231,7 @@ TEST_F(PresetsDatabase, DeleteFindsNamesAsReadAndIgnoresTheErrorValue)
     // A deletion that cannot be written is reported, and the file is kept.
     test::FileSizeLimit full(8);
     EXPECT_EQ(ErrorOf([&] { DeletePreset(database, QStringLiteral("C")); }),
-              QStringLiteral("Unable to write to ") + database);
+              QStringLiteral("Unable to write to %1: File too large").arg(database));
     EXPECT_EQ(ReadAll(database), "[1Presets]\r\nB=Error\r\nC=3\r\n");
 }
 

@@ -175,7 +175,8 @@ TEST_F(PresetsManager, AddThatCannotBeWrittenShowsTheErrorAndStaysOpen)
     typed = QStringLiteral("Sky");
     Click(form.dxButton1);
     ASSERT_EQ(boxes.Shown.size(), 1u);
-    EXPECT_EQ(boxes.Shown[0].Text, QStringLiteral("Unable to write to ") + page.Database);
+    EXPECT_EQ(boxes.Shown[0].Text,
+              QStringLiteral("Unable to write to %1: No such file or directory").arg(page.Database));
     EXPECT_EQ(boxes.Shown[0].Icon, TMsgIcon::Error);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(page.Log.isEmpty());
@@ -232,7 +233,7 @@ TEST_F(PresetsManager, DeleteCancelledOrThatCannotBeWritten)
         Click(form.dxButton2);
     }
     ASSERT_EQ(boxes.Shown.size(), 1u);
-    EXPECT_EQ(boxes.Shown[0].Text, QStringLiteral("Unable to write to ") + database);
+    EXPECT_EQ(boxes.Shown[0].Text, QStringLiteral("Unable to write to %1: File too large").arg(database));
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(page.Log.isEmpty());
     EXPECT_EQ(ReadAll(database), "[1Presets]\r\nA=1\r\n");
@@ -299,7 +300,7 @@ TEST_F(PresetsManager, MergeThatCannotGoAheadLeavesEverythingAndStaysOpen)
         Click(form.JvXPButton1);
     }
     ASSERT_EQ(boxes.Shown.size(), 3u);
-    EXPECT_EQ(boxes.Shown[2].Text, QStringLiteral("Unable to write to ") + database);
+    EXPECT_EQ(boxes.Shown[2].Text, QStringLiteral("Unable to write to %1: File too large").arg(database));
     EXPECT_EQ(ReadAll(database), "[1Presets]\r\nY=ours\r\n");
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(page.Log.isEmpty());

@@ -76,7 +76,8 @@ const char* const kHelpHead =
 
 const char* const kHelpTail =
     "Exit status: 0 when the files are written; 1 on a failure (its message on\n"
-    "standard error); 2 for a bad command line.\n";
+    "standard error); 2 for a bad command line; 130 or 143 when stopped by SIGINT\n"
+    "or SIGTERM (its temporary files removed, files already in place kept).\n";
 
 QString HelpText()
 {
@@ -159,6 +160,10 @@ int Run(int argc, char** argv)
         return r.DefaultButton;
     };
 
+    // The pictures are put in place together once all are taken: one flush to
+    // the disk for all of them, and a failed or interrupted run replaces no file.
+    TWriteGroup writes;
+    InterruptWritesOnSignals();
     TNullAudio audio;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
@@ -169,6 +174,7 @@ int Run(int argc, char** argv)
         form1 = std::make_unique<TForm1>(audio, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
         form1->DeletesMusicFile = false;
         form2 = std::make_unique<TForm2>(*form1, form1.get());
+        form2->SharedWrites = &writes;
         form1->Form2 = form2.get();
         return !form1->StartupFailed();
     };
@@ -202,9 +208,6 @@ int Run(int argc, char** argv)
     };
 
     int code = kExitOk;
-    // The pictures are put in place together once all are taken: one flush to
-    // the disk for all of them, and a failed run replaces no file.
-    TWriteGroup writes;
     try {
         if (!createWindows())
             return kExitFailed;
@@ -235,6 +238,7 @@ int Run(int argc, char** argv)
             // One window for the whole list: a save leaves the page as it found
             // it, so each button comes out as a single export of it would.
             for (std::size_t i = 0; i < buttons.size() && code == kExitOk; ++i) {
+                ThrowIfInterrupted();
                 designPage->CaptionEdit(*form1)->setText(buttons[i].Caption);
                 if (progress)
                     PrintLine(stderr, QStringLiteral("[%1/%2] %3").arg(i + 1).arg(buttons.size()).arg(buttons[i].Name));
@@ -250,8 +254,13 @@ int Run(int argc, char** argv)
         app.MessageBoxHook = nullptr;
         form2.reset();
         form1.reset();
-        if (code == kExitOk)
+        if (code == kExitOk) {
+            ThrowIfInterrupted();
             writes.Commit();
+        }
+    } catch (const EInterrupted& e) {
+        PrintLine(stderr, e.Message());
+        code = 128 + InterruptingSignal();
     } catch (const TUsageError& e) {
         code = UsageFailure(e.Message);
     } catch (const EPlatformError& e) {
@@ -268,6 +277,10 @@ int Run(int argc, char** argv)
     app.MessageBoxHook = nullptr;
     form2.reset();
     form1.reset();
+    // A signal during the last renames: what is in place stays, and the exit
+    // status still says the run was stopped.
+    if (code == kExitOk && InterruptingSignal() != 0)
+        code = 128 + InterruptingSignal();
     return code;
 }
 

@@ -1,0 +1,311 @@
+// What the one write path does with targets that are not plain files, and
+// with sets of files that cannot all be put in place.
+
+#include "export/CaptureOutput.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace vbm {
+namespace {
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+void Put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+struct stat Lstat(const QString& path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+// A node of each kind that is not a regular file; an empty reason when it was made.
+struct TOddNode {
+    const char* Kind;
+    const char* Reason;  // the end of the refusal message
+    std::function<std::string(const QString& path)> Make;
+};
+
+const TOddNode kOddNodes[] = {
+    {"folder", "Is a directory",
+     [](const QString& path) { return QDir().mkdir(path) ? std::string() : std::string("mkdir failed"); }},
+    {"FIFO", "It is not a regular file.",
+     [](const QString& path) {
+         return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0 ? std::string() : std::strerror(errno);
+     }},
+    {"character device", "It is not a regular file.",
+     [](const QString& path) {
+         // The same device as /dev/null, made inside the test's own folder.
+         return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0
+                    ? std::string()
+                    : std::string("mknod needs root: ") + std::strerror(errno);
+     }},
+    {"socket", "It is not a regular file.",
+     [](const QString& path) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         const QByteArray name = QFile::encodeName(path);
+         if (fd < 0 || name.size() >= qsizetype(sizeof address.sun_path))
+             return std::string("no socket");
+         std::memcpy(address.sun_path, name.constData(), size_t(name.size()) + 1);
+         const int bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+         ::close(fd);
+         return bound == 0 ? std::string() : std::strerror(errno);
+     }},
+};
+
+// The writers of pictures, CSS, the presets database and a set.
+const struct {
+    const char* Writer;
+    std::function<void(const QString& target)> Write;
+    std::function<QString(const QString& target, const QString& reason)> Message;
+} kWriters[] = {
+    {"one file", [](const QString& target) { SaveBytesToFile(target, "new"); },
+     [](const QString& target, const QString& reason) { return CreateErrorMessage(target, reason); }},
+    {"a set of two",
+     [](const QString& target) {
+         TWriteGroup group;
+         group.Write(QFileInfo(target).absolutePath() + QStringLiteral("/other.css"), "css");
+         group.Write(target, "new");
+         group.Commit();
+     },
+     [](const QString& target, const QString& reason) { return CreateErrorMessage(target, reason); }},
+    {"the presets database",
+     [](const QString& target) {
+         TIniFile(target).WriteString(QStringLiteral("1Presets"), QStringLiteral("X"), QStringLiteral("1"));
+     },
+     [](const QString& target, const QString& reason) {
+         return QStringLiteral("Unable to write to %1: %2").arg(target, reason);
+     }},
+};
+
+TEST(WriteTargets, ANodeThatIsNotARegularFileIsRefusedAndLeftAsItWas)
+{
+    for (const auto& node : kOddNodes)
+        for (const auto& writer : kWriters) {
+            SCOPED_TRACE(std::string(node.Kind) + " written as " + writer.Writer);
+            QTemporaryDir dir;
+            const QString target = dir.filePath(QStringLiteral("t"));
+            const std::string whyNot = node.Make(target);
+            if (!whyNot.empty()) {
+                ADD_FAILURE() << "cannot make the node: " << whyNot;
+                continue;
+            }
+            const struct stat before = Lstat(target);
+            // The database is read before it is written, and reading refuses all
+            // but the device (which reads as empty) before any write is tried.
+            if (!S_ISCHR(before.st_mode) && QLatin1String(writer.Writer) == QLatin1String("the presets database"))
+                continue;
+            try {
+                writer.Write(target);
+                ADD_FAILURE() << "no error";
+            } catch (const EPlatformError& e) {
+                EXPECT_EQ(e.Message(), writer.Message(target, QLatin1String(node.Reason)));
+            }
+            const struct stat after = Lstat(target);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the node was replaced";
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_rdev, before.st_rdev);
+            // Nothing of the write stays beside it, and no other file of the set was placed.
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                      QStringList{QStringLiteral("t")});
+        }
+}
+
+TEST(WriteTargets, ALinkIsFollowedAndKept)
+{
+    const struct {
+        const char* Case;
+        bool Relative;
+        bool PointedExists;
+    } cases[] = {
+        {"absolute link to a file", false, true},
+        {"relative link to a file", true, true},
+        {"link to a file not yet there", true, false},
+    };
+    for (const auto& c : cases)
+        for (const auto& writer : kWriters) {
+            SCOPED_TRACE(std::string(c.Case) + " written as " + writer.Writer);
+            // The database is read first, and reading refuses a link that leads nowhere.
+            if (!c.PointedExists && QLatin1String(writer.Writer) == QLatin1String("the presets database"))
+                continue;
+            QTemporaryDir dir;
+            ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
+            const QString pointed = dir.filePath(QStringLiteral("real/file"));
+            if (c.PointedExists) {
+                Put(pointed, "old\n");
+                ASSERT_TRUE(QFile::setPermissions(pointed, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+            }
+            const QString link = dir.filePath(QStringLiteral("link"));
+            ASSERT_TRUE(QFile::link(c.Relative ? QStringLiteral("real/file") : pointed, link));
+            try {
+                writer.Write(link);
+            } catch (const EPlatformError& e) {
+                ADD_FAILURE() << e.Message().toStdString();
+                continue;
+            }
+            EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link was replaced by a file";
+            EXPECT_EQ(Read(link), Read(pointed));
+            EXPECT_NE(Read(pointed), QByteArray("old\n"));
+            if (c.PointedExists) {
+                EXPECT_EQ(QFile::permissions(pointed) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                         QFile::ReadOther | QFile::WriteOther),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+            }
+            QStringList inReal = QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files);
+            EXPECT_EQ(inReal, QStringList{QStringLiteral("file")}) << "a temporary file stayed";
+        }
+}
+
+// Three old pictures; the capture writer is then asked for three new ones.
+class SetOfThree : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (int n = 1; n <= 3; ++n)
+            Put(Name(n), "old " + QByteArray::number(n));
+    }
+    QString Name(int n) const { return dir.filePath(QStringLiteral("BTN%1.bmp").arg(n)); }
+    void WriteNewSet()
+    {
+        TCaptureWriter writer(dir.path(), QStringLiteral("BTN"), TCaptureOutput{});
+        const TPictureSink sink = writer.Sink();
+        TBitmap picture(4, 3);
+        for (int n = 1; n <= 3; ++n)
+            sink(n, picture);
+        writer.Finish();
+    }
+    void ExpectOldSetOnly(const QStringList& alsoThere = {})
+    {
+        for (int n = 1; n <= 3; ++n) {
+            if (QFileInfo(Name(n)).isFile()) {
+                EXPECT_EQ(Read(Name(n)), "old " + QByteArray::number(n)) << "picture " << n << " was replaced";
+            }
+        }
+        QStringList expected =
+            QStringList{QStringLiteral("BTN1.bmp"), QStringLiteral("BTN2.bmp"), QStringLiteral("BTN3.bmp")} + alsoThere;
+        expected.removeDuplicates();
+        expected.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+                  expected);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(SetOfThree, APictureThatCannotBeCreatedLeavesTheWholeOldSet)
+{
+    for (int blocked = 1; blocked <= 3; ++blocked) {
+        SCOPED_TRACE(blocked);
+        ASSERT_TRUE(QFile::remove(Name(blocked)));
+        ASSERT_TRUE(QDir().mkdir(Name(blocked)));
+        try {
+            WriteNewSet();
+            ADD_FAILURE() << "no error";
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(e.Message(), CreateErrorMessage(Name(blocked), QStringLiteral("Is a directory")));
+        }
+        ExpectOldSetOnly();
+        ASSERT_TRUE(QDir().rmdir(Name(blocked)));
+        Put(Name(blocked), "old " + QByteArray::number(blocked));
+    }
+}
+
+// A target the checks cannot foresee: an immutable file refuses the rename
+// itself (ext4 and the like, as root). The pictures already renamed go back.
+TEST_F(SetOfThree, ARenameThatFailsPutsBackWhatWasReplaced)
+{
+    for (int blocked = 1; blocked <= 3; ++blocked) {
+        SCOPED_TRACE(blocked);
+        const int fd = ::open(QFile::encodeName(Name(blocked)).constData(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        int flags = 0;
+        const bool immutable = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                               (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+        const int error = errno;
+        if (!immutable) {
+            ::close(fd);
+            GTEST_SKIP() << "no immutable files here: " << std::strerror(error);
+        }
+        try {
+            WriteNewSet();
+            ADD_FAILURE() << "no error";
+        } catch (const EFCreateError& e) {
+            EXPECT_TRUE(e.Message().startsWith(CreateErrorMessage(Name(blocked), QString())))
+                << e.Message().toStdString();
+        }
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        ::close(fd);
+        ExpectOldSetOnly();
+    }
+}
+
+TEST_F(SetOfThree, AStripAndItsCssGoInPlaceTogether)
+{
+    // The CSS name is a folder: the strip must not be left new beside it.
+    Put(dir.filePath(QStringLiteral("BTN.bmp")), "old strip");
+    ASSERT_TRUE(QDir().mkdir(dir.filePath(QStringLiteral("BTN.css"))));
+    TCaptureWriter writer(dir.path(), QStringLiteral("BTN"), TCaptureOutput{TImageFormat::Bmp, true});
+    const TPictureSink sink = writer.Sink();
+    for (int n = 1; n <= 3; ++n)
+        sink(n, TBitmap(4, 3));
+    EXPECT_THROW(writer.Finish(), EFCreateError);
+    EXPECT_EQ(Read(dir.filePath(QStringLiteral("BTN.bmp"))), QByteArray("old strip"));
+    ExpectOldSetOnly({QStringLiteral("BTN.bmp"), QStringLiteral("BTN.css")});
+}
+
+TEST(WriteTargets, TheReasonOfAFailedDatabaseWriteIsGiven)
+{
+    QTemporaryDir dir;
+    const struct {
+        QString Path;
+        const char* Reason;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing/Database.ini")), "No such file or directory"},
+        {dir.filePath(QStringLiteral("file/Database.ini")), "Not a directory"},
+    };
+    Put(dir.filePath(QStringLiteral("file")), "a file, not a folder");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        try {
+            TIniFile(c.Path).WriteString(QStringLiteral("1Presets"), QStringLiteral("A"), QStringLiteral("1"));
+            ADD_FAILURE() << "no error";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Unable to write to %1: %2").arg(c.Path, QLatin1String(c.Reason)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vbm
