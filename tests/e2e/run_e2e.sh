@@ -4,6 +4,8 @@
 # Help > About shows the about window with the music playing and "OK" closes
 # it and silences the output, closing asks first, No keeps it, Yes ends it and
 # the music file is gone; without a sound server the device message ends it.
+# A stream is open on the sound server only while the about window shows, and
+# each of 20 showings in a row is heard.
 set -u
 BIN="$1"
 WORK=$(mktemp -d /tmp/vbm-e2e.XXXXXX)
@@ -100,9 +102,17 @@ if head -c 17 "$APPDIR/music.xm" 2>/dev/null | grep -q "^Extended Module: $"; th
   pass "music.xm is beside the program and is an XM module"
 else fail "music.xm missing or not an XM module"; fi
 
-# Help > About, twice: each showing plays the music until "OK".
+# Start-up checks the device but opens no stream: nothing plays until the
+# about window shows. The window is up, so start-up is over; the sound server
+# is given time to list a stream that was opened.
+sleep 2
 [ "$(sound_bytes)" -eq 0 ] && pass "silence before the about window" || fail "sound before the about window"
-for showing in 1 2; do
+no_sink_input && pass "no sink input before the about window" \
+  || fail "a stream is open before the about window (sink inputs: $(sink_inputs))"
+
+# Help > About, 20 times in a row: each showing plays the music until "OK",
+# and its stream ends with the window.
+for showing in $(seq 20); do
   open_about
   if wait_for 10 has_about_window; then
     g=$(xdotool getwindowgeometry "$(about_window)" | awk '/Geometry/ {print $2}')
