@@ -98,6 +98,11 @@ if wait_for 30 has_main_window; then
 else
   fail "the main window did not appear"; cat "$LOG"
 fi
+# The icon's pictures are decoded beside the start-up: the window still carries them all.
+icon_sizes() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -o "Icon ([0-9]* x [0-9]*)" | tr -d ' ' | tr '\n' ' '; }
+sizes=$(icon_sizes "$(main_window)")
+[ "$sizes" = "Icon(16x16) Icon(24x24) Icon(32x32) Icon(48x48) Icon(64x64) Icon(128x128) " ] \
+  && pass "the main window carries the program's icon" || fail "the main window's icon sizes: '$sizes'"
 if head -c 17 "$APPDIR/music.xm" 2>/dev/null | grep -q "^Extended Module: $"; then
   pass "music.xm is beside the program and is an XM module"
 else fail "music.xm missing or not an XM module"; fi
@@ -177,6 +182,8 @@ start_app
 if wait_for 30 more_windows_than "$base"; then
   if [ -z "$(main_window)" ]; then pass "without sound a message is shown and no main window"; else
     fail "the main window appeared without a sound device"; fi
+  sizes=$(icon_sizes "$(visible "" | tail -1)")
+  [ -n "$sizes" ] && pass "the device message carries the program's icon" || fail "the device message has no icon"
 else fail "nothing appeared without a sound device"; fi
 answer Return
 if wait_for 15 app_gone; then
