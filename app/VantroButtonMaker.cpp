@@ -94,17 +94,27 @@ int main(int argc, char** argv)
     // Beside the program, or in the user's runtime folder for an installed copy.
     const QString musicFolder = MusicFolder(ProgramFolder());
 
-    try {
-        WriteMusicFile(musicFolder + TForm1::MusicFileName(), EmbeddedMusic());
-    } catch (const std::exception& e) {
-        // An error before any window exists ends the program after the message.
-        app.HandleException(e);
-        return 1;
-    }
+    // Writing the music file waits for the disk to have it (tens of ms on a
+    // busy disk): a second thread writes it while the main window is built.
+    auto musicWritten = std::async(std::launch::async, [path = musicFolder + TForm1::MusicFileName()] {
+        WriteMusicFile(path, EmbeddedMusic());
+    });
+    const QString untitled = app.Title();
     app.SetTitle(TForm1::Title());
 
     TModuleAudio audio;
     auto form1 = std::make_unique<TForm1>(audio, musicFolder);
+    try {
+        musicWritten.get();
+    } catch (const std::exception& e) {
+        // Ends the program after the message, as an error before any window
+        // would: the unseen main window goes first, leaving the folder as it was.
+        form1->DeletesMusicFile = false;
+        form1.reset();
+        app.SetTitle(untitled);
+        app.HandleException(e);
+        return 1;
+    }
     if (form1->StartupFailed()) {
         // Only the main window exists; its destroy step removes the music file.
         // A failed start is reported to the caller as a failure.

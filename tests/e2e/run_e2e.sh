@@ -175,6 +175,26 @@ answer Return
 wait_for 15 app_gone || kill "$APP_PID"
 exit_code >/dev/null
 
+# 2b. A music file that cannot be written (no file may grow past 0 bytes): its
+# error is shown with the program's default title, no main window shows, and
+# the program ends with 1 leaving no music file.
+rm -f "$APPDIR/music.xm"
+base=$(window_count)
+( cd "$APPDIR" && trap '' XFSZ && ulimit -f 0 && exec ./vantro-button-maker >"$LOG" 2>&1 ) &
+APP_PID=$!
+if wait_for 30 more_windows_than "$base"; then
+  box=$(visible "" | tail -1)
+  [ -z "$(main_window)" ] && [ "$(xdotool getwindowname "$box")" = "vantro-button-maker" ] \
+    && pass "an unwritable music file shows its error before any window" \
+    || fail "unwritable music file: main window '$(main_window)', box title '$(xdotool getwindowname "$box")'"
+  answer Return
+  if wait_for 15 app_gone; then
+    code=$(exit_code)
+    [ "$code" = 1 ] && pass "the music file's error ends with exit code 1" || fail "exit code $code after the music error"
+  else fail "the program did not end after the music file's error"; kill "$APP_PID"; fi
+else fail "nothing appeared when the music file could not be written"; kill "$APP_PID"; fi
+[ -e "$APPDIR/music.xm" ] && fail "a music.xm was left after its error" || pass "no music.xm after its error"
+
 # 3. No sound server: the device message, then the end, with the music file gone.
 stop_pulse
 base=$(window_count)
