@@ -96,9 +96,8 @@ int main(int argc, char** argv)
 
     // Writing the music file waits for the disk to have it (tens of ms on a
     // busy disk): a second thread writes it while the main window is built.
-    auto musicWritten = std::async(std::launch::async, [path = musicFolder + TForm1::MusicFileName()] {
-        WriteMusicFile(path, EmbeddedMusic());
-    });
+    auto musicWritten = std::async(
+        std::launch::async, [path = musicFolder + TForm1::MusicFileName()] { WriteMusicFile(path, EmbeddedMusic()); });
     const QString untitled = app.Title();
     app.SetTitle(TForm1::Title());
 
