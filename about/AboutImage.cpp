@@ -6,8 +6,8 @@ namespace vbm {
 
 namespace {
 
-constexpr int kWidth = 70;
-constexpr int kHeight = 100;
+constexpr int kWidth = AboutImageWidth;
+constexpr int kHeight = AboutImageHeight;
 
 TColor Mix(TColor a, TColor b, int num, int den)
 {

@@ -6,6 +6,9 @@
 
 namespace vbm {
 
+inline constexpr int AboutImageWidth = 70;
+inline constexpr int AboutImageHeight = 100;
+
 TBitmap AboutImage();
 
 }  // namespace vbm

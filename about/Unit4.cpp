@@ -59,9 +59,8 @@ TForm4::TForm4(TAudio& audio, QWidget* parent) : QDialog(parent), FAudio(audio)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    const QPixmap picture = QPixmap::fromImage(AboutImage().Image());
-    Image1->setPixmap(picture);
-    Image1->setGeometry(302, 8, picture.width(), picture.height());
+    // The picture is drawn at the first showing: start-up does not wait for it.
+    Image1->setGeometry(302, 8, AboutImageWidth, AboutImageHeight);
 
     dxButton1 = new TJvXPButton(this);
     dxButton1->setObjectName(QStringLiteral("dxButton1"));
@@ -174,6 +173,8 @@ void TForm4::reject() { close(); }
 
 void TForm4::showEvent(QShowEvent* e)
 {
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(QPixmap::fromImage(AboutImage().Image()));
     if (!e->spontaneous()) {
         if (QScreen* s = screen()) {
             const QRect area = s->availableGeometry();

@@ -14,18 +14,65 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImage>
+#include <QPixmap>
+#include <future>
 #include <memory>
+#include <vector>
 
 namespace {
 
-// The icon every window shows, in the sizes built into the program.
-QIcon ProgramIcon()
+// The icon every window shows, in the sizes built into the program. Decoding
+// them is a tenth of start-up's work: a second thread does it while the
+// windows are built, and the first window made on the screen (the main
+// window, or a start-up error's message box) waits for it.
+std::shared_future<std::vector<QImage>> DecodeIconPictures()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1/org.vantro.ButtonMaker.png").arg(size), QSize(size, size));
-    return icon;
+    return std::async(std::launch::async, [] {
+        std::vector<QImage> pictures;
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            pictures.emplace_back(QStringLiteral(":/icons/%1/org.vantro.ButtonMaker.png").arg(size), "png");
+        return pictures;
+    });
 }
+
+// The icon made of those pictures once they are needed.
+class TProgramIconEngine : public QIconEngine {
+public:
+    explicit TProgramIconEngine(std::shared_future<std::vector<QImage>> pictures) : FPictures(std::move(pictures)) {}
+
+    QIconEngine* clone() const override { return new TProgramIconEngine(*this); }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& Icon()
+    {
+        if (FIcon.isNull())
+            for (const QImage& picture : FPictures.get())
+                FIcon.addPixmap(QPixmap::fromImage(picture));
+        return FIcon;
+    }
+
+    std::shared_future<std::vector<QImage>> FPictures;
+    QIcon FIcon;
+};
 
 QByteArray EmbeddedMusic()
 {
@@ -43,21 +90,30 @@ int main(int argc, char** argv)
     TApplication app(argc, argv);
     // Shells match the windows to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantro.ButtonMaker"));
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(QIcon(new TProgramIconEngine(DecodeIconPictures())));
     // Beside the program, or in the user's runtime folder for an installed copy.
     const QString musicFolder = MusicFolder(ProgramFolder());
 
-    try {
-        WriteMusicFile(musicFolder + TForm1::MusicFileName(), EmbeddedMusic());
-    } catch (const std::exception& e) {
-        // An error before any window exists ends the program after the message.
-        app.HandleException(e);
-        return 1;
-    }
+    // Writing the music file waits for the disk to have it (tens of ms on a
+    // busy disk): a second thread writes it while the main window is built.
+    auto musicWritten = std::async(
+        std::launch::async, [path = musicFolder + TForm1::MusicFileName()] { WriteMusicFile(path, EmbeddedMusic()); });
+    const QString untitled = app.Title();
     app.SetTitle(TForm1::Title());
 
     TModuleAudio audio;
     auto form1 = std::make_unique<TForm1>(audio, musicFolder);
+    try {
+        musicWritten.get();
+    } catch (const std::exception& e) {
+        // Ends the program after the message, as an error before any window
+        // would: the unseen main window goes first, leaving the folder as it was.
+        form1->DeletesMusicFile = false;
+        form1.reset();
+        app.SetTitle(untitled);
+        app.HandleException(e);
+        return 1;
+    }
     if (form1->StartupFailed()) {
         // Only the main window exists; its destroy step removes the music file.
         // A failed start is reported to the caller as a failure.

@@ -49,28 +49,14 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     // The smallest outer size is the client size with the frame:
     setMinimumSize(kClientWidth, kClientHeight);
 
-    FModel = new QFileSystemModel(this);
-    FModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    FModel->setRootPath(QString());
     DirectoryListBox1 = new QTreeView(this);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setModel(FModel);
-    for (int c = 1; c < FModel->columnCount(); ++c)
-        DirectoryListBox1->hideColumn(c);
     DirectoryListBox1->header()->hide();
     DirectoryListBox1->setGeometry(8, 8, 209, kListHeight);
-    Connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& now) {
-                if (now.isValid() && FModel->filePath(now) != FDirectory) {
-                    FDirectory = FModel->filePath(now);
-                    DirectoryListBox1Change();
-                }
-            });
 
     DriveComboBox1 = new QComboBox(this);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
     DriveComboBox1->setGeometry(232, 8, 145, 19);
-    DriveComboBox1->addItems(Drives());
     Connect(DriveComboBox1, &QComboBox::activated, this, [this] { DriveComboBox1Change(); });
 
     Button1 = new TJvXPButton(this);
@@ -117,6 +103,35 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     StatusBar1->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
 
     FormCreate();
+}
+
+void TForm2::FillFolderList()
+{
+    // The folder model watches the disk from a thread of its own and the
+    // drive list reads every mount: built when first needed, not at start-up.
+    if (FModel)
+        return;
+    FModel = new QFileSystemModel(this);
+    FModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    FModel->setRootPath(QString());
+    DirectoryListBox1->setModel(FModel);
+    for (int c = 1; c < FModel->columnCount(); ++c)
+        DirectoryListBox1->hideColumn(c);
+    Connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now) {
+                if (now.isValid() && FModel->filePath(now) != FDirectory) {
+                    FDirectory = FModel->filePath(now);
+                    DirectoryListBox1Change();
+                }
+            });
+    DriveComboBox1->addItems(Drives());
+    ShowDirectory();
+}
+
+void TForm2::showEvent(QShowEvent* e)
+{
+    FillFolderList();
+    QDialog::showEvent(e);
 }
 
 QStringList TForm2::Drives()
@@ -173,15 +188,22 @@ void TForm2::SetDirectory(const QString& path)
     if (dir == FDirectory)
         return;
     FDirectory = dir;
-    const QModelIndex index = FModel->index(dir);
+    ShowDirectory();
+    DirectoryListBox1Change();
+}
+
+void TForm2::ShowDirectory()
+{
+    if (!FModel)
+        return;
+    const QModelIndex index = FModel->index(FDirectory);
     DirectoryListBox1->setCurrentIndex(index);
     DirectoryListBox1->scrollTo(index);
     DirectoryListBox1->expand(index);
-    const QString root = QStorageInfo(dir).rootPath();
+    const QString root = QStorageInfo(FDirectory).rootPath();
     const int driveIndex = DriveComboBox1->findText(root);
     if (driveIndex >= 0)
         DriveComboBox1->setCurrentIndex(driveIndex);
-    DirectoryListBox1Change();
 }
 
 void TForm2::DirectoryListBox1Change() { StatusBar1->showMessage(FDirectory); }

@@ -67,10 +67,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void FillFolderList();
+    // Selects FDirectory in the folder list and its drive, once the list is filled.
+    void ShowDirectory();
+
     TCaptureSource& FSource;
-    QFileSystemModel* FModel;
+    QFileSystemModel* FModel = nullptr;
     QString FDirectory;
 };
 

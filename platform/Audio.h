@@ -28,8 +28,10 @@ public:
 
     // Callers ignore the outcome; kept for the shape of the start-up sequence.
     virtual void SetConfig(int option, int value) = 0;
-    // Opens the default output device, stereo at the given frequency (44100
-    // when not positive). False when no output can be opened.
+    // Checks the default output device for stereo at the given frequency
+    // (44100 when not positive) and starts the output. False when there is no
+    // output that takes it. The real output opens its stream on the sound
+    // server only while the output is started and a module plays.
     virtual bool Init(int device, int frequency, int flags) = 0;
     // Resumes the output after Stop().
     virtual bool Start() = 0;
@@ -38,7 +40,8 @@ public:
     virtual std::uint32_t MusicLoad(const QString& fileName) = 0;
     // Plays a loaded module, looping forever; restart plays it from the top.
     virtual bool ChannelPlay(std::uint32_t handle, bool restart) = 0;
-    // Stops the output and every module playing on it; loaded modules stay.
+    // Stops the output and every module playing on it, closing the stream;
+    // loaded modules stay.
     virtual bool Stop() = 0;
     // Releases the output and every loaded module; safe to call twice.
     virtual bool Free() = 0;

@@ -116,10 +116,57 @@ private:
 // ---------------------------------------------------------------------------
 // TModuleAudio
 
+// The stream on the sound server exists only while something is heard: the
+// output is started (Init, or Start after Stop) and a module is playing. An
+// open stream keeps the device awake and shows as playing in the desktop's
+// sound settings even while it carries silence.
 struct TModuleAudio::Impl {
     TMixer Mixer;
+    // The output Init found and the format it takes; Ready once checked.
+    QAudioDevice Output;
+    QAudioFormat Format;
+    bool Ready = false;
+    bool Started = false;
     std::unique_ptr<TMixDevice> Device;
     std::unique_ptr<QAudioSink> Sink;
+
+    bool AnyPlaying()
+    {
+        std::lock_guard<std::mutex> guard(Mixer.Lock);
+        return std::any_of(Mixer.Channels.begin(), Mixer.Channels.end(), [](const TChannel& c) { return c.Playing; });
+    }
+
+    void CloseStream()
+    {
+        if (Sink) {
+            // Stopping drops what is buffered, so the music ends at once.
+            Sink->stop();
+            Sink.reset();
+        }
+        Device.reset();
+    }
+
+    // Opens or closes the stream to match what should be heard. Each opening
+    // is a new sink and a new source: a sink stopped and started again on the
+    // same source fell silent after a few showings.
+    bool UpdateStream()
+    {
+        if (!(Ready && Started && AnyPlaying())) {
+            CloseStream();
+            return true;
+        }
+        if (Sink)
+            return Sink->error() == QAudio::NoError;
+        Device = std::make_unique<TMixDevice>(Mixer);
+        Device->open(QIODevice::ReadOnly);
+        Sink = std::make_unique<QAudioSink>(Output, Format);
+        Sink->start(Device.get());
+        if (Sink->error() != QAudio::NoError) {
+            CloseStream();
+            return false;
+        }
+        return true;
+    }
 };
 
 TModuleAudio::TModuleAudio() : d(std::make_unique<Impl>()) {}
@@ -139,8 +186,9 @@ void TModuleAudio::SetConfig(int, int)
 
 bool TModuleAudio::Init(int, int frequency, int)
 {
-    if (d->Sink)
+    if (d->Ready)
         return true;
+    // The device is checked here; the stream opens when music plays.
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
         return false;
@@ -150,29 +198,20 @@ bool TModuleAudio::Init(int, int frequency, int)
     format.setSampleFormat(QAudioFormat::Int16);
     if (!output.isFormatSupported(format))
         return false;
-
+    d->Output = output;
+    d->Format = format;
     d->Mixer.Frequency = format.sampleRate();
-    d->Device = std::make_unique<TMixDevice>(d->Mixer);
-    d->Device->open(QIODevice::ReadOnly);
-    d->Sink = std::make_unique<QAudioSink>(output, format);
-    d->Sink->start(d->Device.get());
-    if (d->Sink->error() != QAudio::NoError) {
-        d->Sink.reset();
-        d->Device.reset();
-        return false;
-    }
+    d->Ready = true;
+    d->Started = true;
     return true;
 }
 
 bool TModuleAudio::Start()
 {
-    if (!d->Sink)
+    if (!d->Ready)
         return false;
-    if (d->Sink->state() == QAudio::StoppedState)
-        d->Sink->start(d->Device.get());
-    else if (d->Sink->state() == QAudio::SuspendedState)
-        d->Sink->resume();
-    return d->Sink->error() == QAudio::NoError;
+    d->Started = true;
+    return d->UpdateStream();
 }
 
 std::uint32_t TModuleAudio::MusicLoad(const QString& fileName)
@@ -190,14 +229,16 @@ std::uint32_t TModuleAudio::MusicLoad(const QString& fileName)
 
 bool TModuleAudio::ChannelPlay(std::uint32_t handle, bool restart)
 {
-    std::lock_guard<std::mutex> guard(d->Mixer.Lock);
-    TChannel* channel = d->Mixer.Find(handle);
-    if (!channel)
-        return false;
-    if (restart)
-        channel->Module->set_position_order_row(0, 0);
-    channel->Playing = true;
-    return true;
+    {
+        std::lock_guard<std::mutex> guard(d->Mixer.Lock);
+        TChannel* channel = d->Mixer.Find(handle);
+        if (!channel)
+            return false;
+        if (restart)
+            channel->Module->set_position_order_row(0, 0);
+        channel->Playing = true;
+    }
+    return d->UpdateStream();
 }
 
 bool TModuleAudio::Stop()
@@ -207,20 +248,18 @@ bool TModuleAudio::Stop()
         for (TChannel& channel : d->Mixer.Channels)
             channel.Playing = false;
     }
-    if (!d->Sink)
+    if (!d->Ready)
         return false;
-    // Stopping (not suspending) drops what is buffered, so the music ends at once.
-    d->Sink->stop();
+    d->Started = false;
+    d->CloseStream();
     return true;
 }
 
 bool TModuleAudio::Free()
 {
-    if (d->Sink) {
-        d->Sink->stop();
-        d->Sink.reset();
-    }
-    d->Device.reset();
+    d->CloseStream();
+    d->Ready = false;
+    d->Started = false;
     std::lock_guard<std::mutex> guard(d->Mixer.Lock);
     d->Mixer.Channels.clear();
     return true;

@@ -9,7 +9,7 @@ packages=(
   libopenmpt-dev
   libgtest-dev libbenchmark-dev clang-format
   fonts-liberation fonts-dejavu-core
-  xvfb xdotool pulseaudio pulseaudio-utils imagemagick
+  xvfb xdotool x11-utils pulseaudio pulseaudio-utils imagemagick
   librsvg2-bin desktop-file-utils appstream groff-base
 )
 

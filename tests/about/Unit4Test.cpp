@@ -97,10 +97,16 @@ TEST_F(AboutWindowTest, WindowAndControlsAsLaidOut)
     EXPECT_EQ(form->Label1->font().pixelSize(), 9);
 
     EXPECT_EQ(form->Image1->geometry(), QRect(302, 8, 70, 100));
-    EXPECT_EQ(form->Image1->pixmap().size(), QSize(70, 100));
     EXPECT_EQ(form->dxButton1->geometry(), QRect(288, 158, 98, 27));
     EXPECT_EQ(form->dxButton1->Caption(), QStringLiteral("OK"));
     EXPECT_EQ(form->fadetimer->interval(), 3);
+    // The picture is drawn when the window first shows, and stays for later showings.
+    Show();
+    EXPECT_EQ(form->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              AboutImage().Image().convertToFormat(QImage::Format_RGB32));
+    form->hide();
+    form->show();
+    EXPECT_EQ(form->Image1->pixmap().size(), QSize(70, 100));
 }
 
 TEST_F(AboutWindowTest, CreationStartsAnUnseenFadeIn)

@@ -4,6 +4,8 @@
 # Help > About shows the about window with the music playing and "OK" closes
 # it and silences the output, closing asks first, No keeps it, Yes ends it and
 # the music file is gone; without a sound server the device message ends it.
+# A stream is open on the sound server only while the about window shows, and
+# each of 20 showings in a row is heard.
 set -u
 BIN="$1"
 WORK=$(mktemp -d /tmp/vbm-e2e.XXXXXX)
@@ -96,13 +98,26 @@ if wait_for 30 has_main_window; then
 else
   fail "the main window did not appear"; cat "$LOG"
 fi
+# The icon's pictures are decoded beside the start-up: the window still carries them all.
+icon_sizes() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -o "Icon ([0-9]* x [0-9]*)" | tr -d ' ' | tr '\n' ' '; }
+sizes=$(icon_sizes "$(main_window)")
+[ "$sizes" = "Icon(16x16) Icon(24x24) Icon(32x32) Icon(48x48) Icon(64x64) Icon(128x128) " ] \
+  && pass "the main window carries the program's icon" || fail "the main window's icon sizes: '$sizes'"
 if head -c 17 "$APPDIR/music.xm" 2>/dev/null | grep -q "^Extended Module: $"; then
   pass "music.xm is beside the program and is an XM module"
 else fail "music.xm missing or not an XM module"; fi
 
-# Help > About, twice: each showing plays the music until "OK".
+# Start-up checks the device but opens no stream: nothing plays until the
+# about window shows. The window is up, so start-up is over; the sound server
+# is given time to list a stream that was opened.
+sleep 2
 [ "$(sound_bytes)" -eq 0 ] && pass "silence before the about window" || fail "sound before the about window"
-for showing in 1 2; do
+no_sink_input && pass "no sink input before the about window" \
+  || fail "a stream is open before the about window (sink inputs: $(sink_inputs))"
+
+# Help > About, 20 times in a row: each showing plays the music until "OK",
+# and its stream ends with the window.
+for showing in $(seq 20); do
   open_about
   if wait_for 10 has_about_window; then
     g=$(xdotool getwindowgeometry "$(about_window)" | awk '/Geometry/ {print $2}')
@@ -160,6 +175,26 @@ answer Return
 wait_for 15 app_gone || kill "$APP_PID"
 exit_code >/dev/null
 
+# 2b. A music file that cannot be written (no file may grow past 0 bytes): its
+# error is shown with the program's default title, no main window shows, and
+# the program ends with 1 leaving no music file.
+rm -f "$APPDIR/music.xm"
+base=$(window_count)
+( cd "$APPDIR" && trap '' XFSZ && ulimit -f 0 && exec ./vantro-button-maker >"$LOG" 2>&1 ) &
+APP_PID=$!
+if wait_for 30 more_windows_than "$base"; then
+  box=$(visible "" | tail -1)
+  [ -z "$(main_window)" ] && [ "$(xdotool getwindowname "$box")" = "vantro-button-maker" ] \
+    && pass "an unwritable music file shows its error before any window" \
+    || fail "unwritable music file: main window '$(main_window)', box title '$(xdotool getwindowname "$box")'"
+  answer Return
+  if wait_for 15 app_gone; then
+    code=$(exit_code)
+    [ "$code" = 1 ] && pass "the music file's error ends with exit code 1" || fail "exit code $code after the music error"
+  else fail "the program did not end after the music file's error"; kill "$APP_PID"; fi
+else fail "nothing appeared when the music file could not be written"; kill "$APP_PID"; fi
+[ -e "$APPDIR/music.xm" ] && fail "a music.xm was left after its error" || pass "no music.xm after its error"
+
 # 3. No sound server: the device message, then the end, with the music file gone.
 stop_pulse
 base=$(window_count)
@@ -167,6 +202,8 @@ start_app
 if wait_for 30 more_windows_than "$base"; then
   if [ -z "$(main_window)" ]; then pass "without sound a message is shown and no main window"; else
     fail "the main window appeared without a sound device"; fi
+  sizes=$(icon_sizes "$(visible "" | tail -1)")
+  [ -n "$sizes" ] && pass "the device message carries the program's icon" || fail "the device message has no icon"
 else fail "nothing appeared without a sound device"; fi
 answer Return
 if wait_for 15 app_gone; then
