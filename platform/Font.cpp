@@ -81,7 +81,9 @@ namespace {
 #define VBM_FONT_DIR_DEJAVU "/usr/share/fonts/truetype/dejavu/"
 
 // Debian's packages put them here (fonts-liberation, fonts-dejavu-core,
-// fonts-dejavu-extra, fonts-droid-fallback): the program's package depends on them.
+// fonts-wqy-microhei): the program's package depends on them. DejaVu's slanted
+// faces lack the Arabic letters, so its italics are slanted by the program
+// from the upright faces, which have them (Tahoma has no italic face either).
 constexpr TProgramFontFile kFontFiles[] = {
     {"Liberation Sans", VBM_FONT_DIR_LIBERATION "LiberationSans-Regular.ttf"},
     {"Liberation Sans", VBM_FONT_DIR_LIBERATION "LiberationSans-Bold.ttf"},
@@ -101,17 +103,11 @@ constexpr TProgramFontFile kFontFiles[] = {
     {"Liberation Mono", VBM_FONT_DIR_LIBERATION "LiberationMono-BoldItalic.ttf"},
     {"DejaVu Sans", VBM_FONT_DIR_DEJAVU "DejaVuSans.ttf"},
     {"DejaVu Sans", VBM_FONT_DIR_DEJAVU "DejaVuSans-Bold.ttf"},
-    {"DejaVu Sans", VBM_FONT_DIR_DEJAVU "DejaVuSans-Oblique.ttf"},
-    {"DejaVu Sans", VBM_FONT_DIR_DEJAVU "DejaVuSans-BoldOblique.ttf"},
     {"DejaVu Sans Mono", VBM_FONT_DIR_DEJAVU "DejaVuSansMono.ttf"},
     {"DejaVu Sans Mono", VBM_FONT_DIR_DEJAVU "DejaVuSansMono-Bold.ttf"},
-    {"DejaVu Sans Mono", VBM_FONT_DIR_DEJAVU "DejaVuSansMono-Oblique.ttf"},
-    {"DejaVu Sans Mono", VBM_FONT_DIR_DEJAVU "DejaVuSansMono-BoldOblique.ttf"},
     {"DejaVu Serif", VBM_FONT_DIR_DEJAVU "DejaVuSerif.ttf"},
     {"DejaVu Serif", VBM_FONT_DIR_DEJAVU "DejaVuSerif-Bold.ttf"},
-    {"DejaVu Serif", VBM_FONT_DIR_DEJAVU "DejaVuSerif-Italic.ttf"},
-    {"DejaVu Serif", VBM_FONT_DIR_DEJAVU "DejaVuSerif-BoldItalic.ttf"},
-    {"Droid Sans Fallback", "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"},
+    {"WenQuanYi Micro Hei", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"},
 };
 
 // Liberation keeps the widths of the Windows core fonts; Tahoma and Verdana
@@ -138,8 +134,8 @@ constexpr TFontMapping kMappings[] = {
 // What a name outside the table that is not installed is drawn with.
 constexpr char kDefaultFamily[] = "Liberation Sans";
 
-// Arabic and Hebrew are in DejaVu Sans, the Han, kana and hangul in Droid Sans Fallback.
-constexpr const char* kFallbacks[] = {"DejaVu Sans", "Droid Sans Fallback"};
+// Arabic and Hebrew are in DejaVu Sans, the Han, kana and hangul in WenQuanYi Micro Hei.
+constexpr const char* kFallbacks[] = {"DejaVu Sans", "WenQuanYi Micro Hei"};
 
 QString Escaped(const char* text) { return QString::fromUtf8(text).toHtmlEscaped(); }
 

@@ -9,7 +9,7 @@ packages=(
   libopenmpt-dev
   libgtest-dev libbenchmark-dev clang-format
   libfontconfig-dev
-  fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-droid-fallback
+  fonts-liberation fonts-dejavu-core fonts-wqy-microhei
   xvfb xdotool pulseaudio pulseaudio-utils imagemagick
   librsvg2-bin desktop-file-utils appstream groff-base
 )

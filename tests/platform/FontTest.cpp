@@ -122,7 +122,7 @@ TEST(Font, EveryWindowsFamilyOfTheTableDrawsWithItsFileAndOnlyMissingFamiliesAre
             const QFont f = TFont(QString::fromLatin1(m.Asked), -16, style).ToQFont();
             const QFontInfo info(f);
             EXPECT_EQ(info.family(), QString::fromLatin1(m.DrawnBy));
-            // A real bold or italic face, not one made up by slanting or smearing.
+            // Bold and italic as asked.
             EXPECT_EQ(info.bold(), (style & fsBold) != 0);
             EXPECT_EQ(info.italic(), (style & fsItalic) != 0);
             EXPECT_EQ(f.family(), QString::fromLatin1(m.Asked));
