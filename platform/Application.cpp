@@ -74,9 +74,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(WithProgramFon
     setPalette(SystemPalette());
     // The window's controls: the same family and size as the captions, but
     // smoothed (Qt draws unsmoothed text wrongly on a 16-bit display).
+    // Full hinting keeps the unsmoothed text's whole-pixel widths, so the
+    // controls' texts fit as before.
     QFont base = TFont().ToQFont();
     base.setStyleStrategy(QFont::PreferMatch);
-    base.setHintingPreference(QFont::PreferDefaultHinting);
     setFont(base);
     connect(this, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
         CallGuarded([&] {
