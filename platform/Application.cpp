@@ -57,14 +57,28 @@ void HandleExceptionNow(const std::exception_ptr& error) noexcept
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+namespace {
+// Runs before Qt's base class reads any font setting.
+int& WithProgramFonts(int& argc)
+{
+    UseProgramFontConfiguration();
+    return argc;
+}
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(WithProgramFonts(argc), argv)
 {
     gApplication = this;
     RegisterFontSubstitutions();
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(SystemPalette());
-    TFont base;
-    setFont(base.ToQFont());
+    // The window's controls: the same family and size as the captions, but
+    // smoothed (Qt draws unsmoothed text wrongly on a 16-bit display).
+    // Full hinting keeps the unsmoothed text's whole-pixel widths, so the
+    // controls' texts fit as before.
+    QFont base = TFont().ToQFont();
+    base.setStyleStrategy(QFont::PreferMatch);
+    setFont(base);
     connect(this, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
         CallGuarded([&] {
             if (now)

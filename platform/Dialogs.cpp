@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -108,6 +109,16 @@ TFontDialogForm::TFontDialogForm(const TFont& font, QWidget* owner) : QFontDialo
         g->layout()->addWidget(FColorBox);
     }
     ShowColorInSample();
+    // A family that is not installed is drawn with another: say which.
+    if (const QString note = SubstituteNote(font.Name()); !note.isEmpty()) {
+        auto* label = new QLabel(note, this);
+        label->setObjectName(QStringLiteral("SubstituteNote"));
+        label->setWordWrap(true);
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+        else if (layout())
+            layout()->addWidget(label);
+    }
     RemoveButtonIcons(this);
 }
 

@@ -6,6 +6,10 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <span>
 
 namespace vbm {
 
@@ -63,11 +67,43 @@ private:
     int FCharset = DEFAULT_CHARSET;
 };
 
-// Maps the Windows family names the looks use onto installed fonts.
+// The fonts the program draws with: each family is loaded from its own file,
+// never from whatever the machine's font set holds under that name.
+struct TProgramFontFile {
+    const char* Family;
+    const char* Path;
+};
+std::span<const TProgramFontFile> ProgramFontFiles();
+
+// The Windows family names that designs carry, and the family that draws each.
+struct TFontMapping {
+    const char* Asked;
+    const char* DrawnBy;
+};
+std::span<const TFontMapping> FontMappings();
+
+// Captions in scripts the drawing family lacks take their glyphs from these,
+// in this order.
+QStringList FallbackFamilies();
+
+// Before the application object exists: the process reads the program's own
+// font configuration, not the user's, so no rule of the user's (autohinter,
+// hinting, another default family) reaches a caption.
+void UseProgramFontConfiguration();
+
+// After it exists: loads the program's font files and maps the Windows names.
 void RegisterFontSubstitutions();
 
-// The installed family that draws a family name: the name itself when it is
-// installed, else the substitute registered for it, else the system's match.
+// The installed family that draws a family name: the table's family for a
+// Windows name, the name itself when it is installed, else the program's
+// default family (the substitute is reported once per name).
 QString InstalledFamily(const QString& name);
+
+// "" when the name draws as itself or through the table; else the sentence
+// that names its substitute.
+QString SubstituteNote(const QString& name);
+
+// Where the one report of each substitute goes (nowhere until set).
+void SetSubstituteReporter(std::function<void(const QString& note)> report);
 
 }  // namespace vbm

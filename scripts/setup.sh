@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libopenmpt-dev
   libgtest-dev libbenchmark-dev clang-format
-  fonts-liberation fonts-dejavu-core
+  libfontconfig-dev
+  fonts-liberation fonts-dejavu-core fonts-wqy-microhei
   xvfb xdotool x11-utils pulseaudio pulseaudio-utils imagemagick
   librsvg2-bin desktop-file-utils appstream groff-base
 )

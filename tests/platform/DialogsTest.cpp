@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -122,6 +123,23 @@ TEST(FontDialogForm, OpensAtTheFontAsTheUserKnowsItAndOkWithoutChangeKeepsItExac
         EXPECT_EQ(d.ChosenFont(), font);
     }
     EXPECT_EQ(InstalledFamily(QStringLiteral("MS Sans Serif")), QStringLiteral("Liberation Sans"));
+}
+
+TEST(FontDialogForm, NamesTheSubstituteOfAFamilyThatIsNotInstalledAndOnlyThen)
+{
+    {
+        TFontDialogForm d(TFont(QStringLiteral("Qwzx Dialog Missing"), -11, 0, clBlack));
+        const auto* note = d.findChild<QLabel*>(QStringLiteral("SubstituteNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->text().contains(QStringLiteral("\"Qwzx Dialog Missing\""))) << note->text().toStdString();
+        EXPECT_TRUE(note->text().contains(QStringLiteral("\"Liberation Sans\""))) << note->text().toStdString();
+        // The font the user had stays theirs when OK is pressed unchanged.
+        EXPECT_EQ(d.ChosenFont().Name(), QStringLiteral("Qwzx Dialog Missing"));
+    }
+    for (const TFont& font : kFonts) {
+        TFontDialogForm d(font);
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("SubstituteNote")), nullptr) << font.Name().toStdString();
+    }
 }
 
 TEST(FontDialogForm, ListsTheSixteenBasicColoursByNameAndKeepsAnotherAsCustom)

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 
 namespace vbm {
 namespace {
@@ -61,6 +66,98 @@ TEST(Font, EveryStyleSetRoundTripsThroughQtAndLeavesTheRestOfTheFont)
         EXPECT_EQ(f.family(), QStringLiteral("Arial"));
         EXPECT_EQ(TFont(QStringLiteral("Arial"), -17, styles).ToQFont().bold(), (styles & fsBold) != 0);
     }
+}
+
+// One character drawn as the canvas draws captions: unsmoothed, black on white.
+QImage Drawn(const QFont& font, const QString& text)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(8, 40), text);
+    return image;
+}
+
+TEST(Font, CaptionsInOtherScriptsHaveGlyphsNotBoxes)
+{
+    struct Row {
+        const char* Script;
+        const char* Text;
+    } rows[] = {
+        {"Arabic", "مرحبا"},     {"Hebrew", "שלום"},   {"Greek", "Καλημέρα"}, {"Cyrillic", "Привет"},
+        {"Chinese", "你好世界"}, {"Japanese", "こカ"}, {"Korean", "안녕"},
+    };
+    for (const char* family : {"MS Sans Serif", "Times New Roman", "Courier New", "Tahoma", "Qwzx Missing Face"}) {
+        for (TFontStyles style : {TFontStyles(0), TFontStyles(fsBold | fsItalic)}) {
+            const QFont f = TFont(QString::fromLatin1(family), -20, style).ToQFont();
+            for (const Row& r : rows) {
+                const QString text = QString::fromUtf8(r.Text);
+                // A character no font has shows the box every missing one would.
+                const QImage box =
+                    Drawn(TFont(QString::fromLatin1(family), -20, style).ToQFont(), QString::fromUcs4(U"\U0010FFFD"));
+                const QImage blank = Drawn(f, QString());
+                ASSERT_NE(box, blank);
+                for (const QChar c : text) {
+                    SCOPED_TRACE(std::string(family) + " " + r.Script + " U+" +
+                                 QString::number(c.unicode(), 16).toStdString());
+                    const QImage drawn = Drawn(f, QString(c));
+                    EXPECT_NE(drawn, box);
+                    EXPECT_NE(drawn, blank);
+                }
+            }
+        }
+    }
+}
+
+TEST(Font, EveryWindowsFamilyOfTheTableDrawsWithItsFileAndOnlyMissingFamiliesAreReported)
+{
+    QStringList reports;
+    SetSubstituteReporter([&](const QString& note) { reports << note; });
+    for (const TFontMapping& m : FontMappings()) {
+        SCOPED_TRACE(m.Asked);
+        for (TFontStyles style :
+             {TFontStyles(0), TFontStyles(fsBold), TFontStyles(fsItalic), TFontStyles(fsBold | fsItalic)}) {
+            const QFont f = TFont(QString::fromLatin1(m.Asked), -16, style).ToQFont();
+            const QFontInfo info(f);
+            EXPECT_EQ(info.family(), QString::fromLatin1(m.DrawnBy));
+            // Bold and italic as asked.
+            EXPECT_EQ(info.bold(), (style & fsBold) != 0);
+            EXPECT_EQ(info.italic(), (style & fsItalic) != 0);
+            EXPECT_EQ(f.family(), QString::fromLatin1(m.Asked));
+        }
+        EXPECT_EQ(InstalledFamily(QString::fromLatin1(m.Asked)), QString::fromLatin1(m.DrawnBy));
+        EXPECT_EQ(SubstituteNote(QString::fromLatin1(m.Asked)), QString());
+    }
+    // The table's families are loaded from their own files, which exist.
+    for (const TProgramFontFile& file : ProgramFontFiles()) {
+        EXPECT_TRUE(QFile::exists(QString::fromLatin1(file.Path))) << file.Path;
+        EXPECT_TRUE(QFontDatabase::hasFamily(QString::fromLatin1(file.Family))) << file.Family;
+    }
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char('\n')).toStdString();
+
+    // A family that is neither in the table nor installed: the default sans
+    // draws it, and it is named once however often it is drawn.
+    const QString missing = QStringLiteral("Qwzx Not Installed Either");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(QFontInfo(TFont(missing, -12, i == 1 ? fsBold : 0).ToQFont()).family(),
+                  QStringLiteral("Liberation Sans"));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("\"Qwzx Not Installed Either\""))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("\"Liberation Sans\""))) << reports[0].toStdString();
+    EXPECT_EQ(SubstituteNote(missing), reports[0]);
+    SetSubstituteReporter(nullptr);
+}
+
+TEST(Font, CaptionsAreUnsmoothedButTheWindowsOwnTextIsNot)
+{
+    // Unsmoothed text in the window's controls is garbled by Qt on a 16-bit
+    // display; the captions keep their exact pixels.
+    EXPECT_FALSE(QApplication::font().styleStrategy() & QFont::NoAntialias);
+    EXPECT_EQ(QApplication::font().pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(TFont().ToQFont().styleStrategy() & QFont::NoAntialias);
 }
 
 }  // namespace

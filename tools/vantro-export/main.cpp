@@ -14,6 +14,7 @@
 #include "platform/Audio.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Font.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -150,6 +151,8 @@ int Run(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     TApplication app(qtArgc, qtArgv);
+    // A font that is drawn with another family is named once, as a warning.
+    SetSubstituteReporter([](const QString& note) { PrintLine(stderr, QStringLiteral("vantro-export: ") + note); });
 
     // The default error handler and the program's own boxes would show a
     // window: their messages go to standard error instead, and count as failure.
