@@ -478,6 +478,8 @@ void TCustomControl::hideEvent(QHideEvent*) { SetMouseInside(false); }
 void TCustomControl::keyPressEvent(QKeyEvent* e)
 {
     CallGuarded([&] {
+        if (!FKeysDown.contains(e->key()))
+            FKeysDown.append(e->key());
         Word key = KeyFromQt(e->key());
         const TShiftState shift = ShiftFromQt(e->modifiers(), Qt::NoButton);
         KeyDown(key, shift);
@@ -494,7 +496,10 @@ void TCustomControl::keyPressEvent(QKeyEvent* e)
 void TCustomControl::keyReleaseEvent(QKeyEvent* e)
 {
     CallGuarded([&] {
-        if (e->isAutoRepeat())
+        // A release whose press went elsewhere (a message box closed by it,
+        // the window's default button) is not this control's key: a pressed
+        // button would click again on it.
+        if (e->isAutoRepeat() || !FKeysDown.removeOne(e->key()))
             return;
         Word key = KeyFromQt(e->key());
         KeyUp(key, ShiftFromQt(e->modifiers(), Qt::NoButton));
@@ -508,6 +513,8 @@ void TCustomControl::focusInEvent(QFocusEvent*)
 
 void TCustomControl::focusOutEvent(QFocusEvent*)
 {
+    // The releases of keys held now go to the control that has the focus next.
+    FKeysDown.clear();
     CallGuarded([&] { WMKillFocus(); });
 }
 

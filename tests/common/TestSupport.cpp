@@ -1,6 +1,8 @@
 #include "tests/common/TestSupport.h"
 
 #include <QFile>
+#include <QMessageBox>
+#include <QTest>
 
 #include <algorithm>
 
@@ -15,6 +17,33 @@ MessageBoxRecorder::MessageBoxRecorder(TModalResult answer) : Answer(answer)
 }
 
 MessageBoxRecorder::~MessageBoxRecorder() { Application()->MessageBoxHook = nullptr; }
+
+EnterClosesBoxes::EnterClosesBoxes(QWidget* behind) : FBehind(behind)
+{
+    Application()->MessageBoxHook = nullptr;
+    startTimer(10);
+}
+
+EnterClosesBoxes::~EnterClosesBoxes() = default;
+
+void EnterClosesBoxes::timerEvent(QTimerEvent*)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || !box->windowHandle())
+        return;
+    Texts << box->text();
+    if (Texts.size() > 5) {
+        box->reject();  // a loop of boxes: the test has failed already
+        return;
+    }
+    QTest::keyPress(box->windowHandle(), Qt::Key_Return);
+    if (box->isVisible()) {
+        ADD_FAILURE() << "Enter did not close the box";
+        box->reject();
+        return;
+    }
+    QTest::keyRelease(FBehind->windowHandle(), Qt::Key_Return);
+}
 
 namespace {
 // The box of the positions of part where pred(x, y) holds.
