@@ -431,8 +431,11 @@ void TCustomControl::mouseReleaseEvent(QMouseEvent* e)
             FLeftButtonHeld = false;
             if (FClicked) {
                 FClicked = false;
+                // A click handler that fails has its error shown now; the
+                // release still follows, or the control would stay pressed and
+                // the next key released on it would click it again.
                 if (rect().contains(p))
-                    Click();
+                    CallGuarded([&] { Click(); });
             }
         }
         MouseUp(b, ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());

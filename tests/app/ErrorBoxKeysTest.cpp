@@ -28,6 +28,10 @@ TEST_F(ErrorBoxKeysTest, FailedSaveShowsCannotCreateFileOnce)
     ASSERT_EQ(closer.Texts.size(), 1) << closer.Texts.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(closer.Texts[0].startsWith(QStringLiteral("Cannot create file")));
     EXPECT_TRUE(dialog->isVisible());
+    // The click is over: the button is released, and the next key typed on it does not save again.
+    EXPECT_FALSE(dialog->Button1->DrawMarks().Contains(TJvXPDrawMark::Pressed));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(closer.Texts.size(), 1) << closer.Texts.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(SavedFiles().isEmpty());
 }
 
@@ -52,6 +56,7 @@ TEST_F(ErrorBoxKeysTest, UnreadableGlyphDoesNotBringTheOpenDialogBack)
         };
         test::EnterClosesBoxes closer(form.get());
         ClickWithMouse(set);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
         EXPECT_EQ(opened, 1) << set->objectName().toStdString();
         EXPECT_EQ(closer.Texts.size(), 1) << set->objectName().toStdString();
         TOpenDialog::ExecuteHook = nullptr;
@@ -75,6 +80,7 @@ TEST_F(ErrorBoxKeysTest, PresetThatCannotBeWrittenDoesNotAskForTheNameAgain)
     {
         test::EnterClosesBoxes closer(&manager);
         ClickWithMouse(manager.dxButton1);
+        QTest::keyClick(manager.windowHandle(), Qt::Key_Escape);
         EXPECT_EQ(asked, 1);
         ASSERT_EQ(closer.Texts.size(), 1);
         EXPECT_EQ(closer.Texts[0], QStringLiteral("Unable to write to ") + page.Database);
