@@ -68,15 +68,18 @@ QMargins FrameMargins(const QWidget& w)
 void TThreeStatesWindow::PlaceBesideMainWindow()
 {
     FFollowing = true;
-    FFrame = FrameMargins(*this);
-    // A window's position is its frame's: the frames touch, their tops level.
+    // The frames touch, their tops level. Until the window manager has framed
+    // this window its frame is not known: the main window's stands in for it.
     const QRect main = FForm.frameGeometry();
-    const QPoint at(main.right() + 1, main.top());
+    const QMargins own = FrameMargins(*this);
+    FFrame = own;
+    const QMargins frame = own.isNull() ? FrameMargins(FForm) : own;
+    const QPoint at(main.right() + 1 + frame.left(), main.top() + frame.top());
     if (FPlacements.isEmpty() || FPlacements.last() != at)
         FPlacements << at;
-    if (at != pos())
-        move(at);
-    resize(width(), FForm.height());
+    // Placed by its client area, which is known whatever the frame turns out to be.
+    if (geometry() != QRect(at, QSize(width(), FForm.height())))
+        setGeometry(QRect(at, QSize(width(), FForm.height())));
 }
 
 void TThreeStatesWindow::moveEvent(QMoveEvent* e)
@@ -85,7 +88,7 @@ void TThreeStatesWindow::moveEvent(QMoveEvent* e)
     if (!FFollowing)
         return;
     // One of its own placements arriving (the last stays: it is where the window is).
-    if (const qsizetype i = FPlacements.indexOf(pos()); i >= 0) {
+    if (const qsizetype i = FPlacements.indexOf(geometry().topLeft()); i >= 0) {
         FPlacements.remove(0, i);
         return;
     }

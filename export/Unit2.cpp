@@ -236,13 +236,31 @@ void TForm2::Button1Click()
 
 void TForm2::Button2Click() { reject(); }
 
+namespace {
+
+QMargins FrameMargins(const QWidget& w)
+{
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+}  // namespace
+
 void TForm2::CentreOnScreen()
 {
     QScreen* s = screen();
     if (!s)
         return;
-    FCentredFrame = frameGeometry().size();
-    move(s->availableGeometry().center() - QPoint(FCentredFrame.width() / 2, FCentredFrame.height() / 2));
+    // Until the window manager has framed the dialog its frame is not known:
+    // the main window's frame stands in for it.
+    QMargins frame = FrameMargins(*this);
+    if (frame.isNull() && parentWidget())
+        frame = FrameMargins(*parentWidget()->window());
+    FCentredFrame = size().grownBy(frame);
+    const QPoint corner =
+        s->availableGeometry().center() - QPoint(FCentredFrame.width() / 2, FCentredFrame.height() / 2);
+    // Placed by its client area, which is known whatever the frame turns out to be.
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TForm2::showEvent(QShowEvent* e)
