@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -29,20 +30,27 @@ EnterClosesBoxes::~EnterClosesBoxes() = default;
 void EnterClosesBoxes::timerEvent(QTimerEvent*)
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || !box->windowHandle())
+    if (!box || !box->isVisible() || !box->windowHandle() || box->property("vbmClosing").toBool())
         return;
+    box->setProperty("vbmClosing", true);
     Texts << box->text();
-    if (Texts.size() > 5) {
-        box->reject();  // a loop of boxes: the test has failed already
-        return;
-    }
-    QTest::keyPress(box->windowHandle(), Qt::Key_Return);
-    if (box->isVisible()) {
-        ADD_FAILURE() << "Enter did not close the box";
-        box->reject();
-        return;
-    }
-    QTest::keyRelease(FBehind->windowHandle(), Qt::Key_Return);
+    // From a timer of its own: a box the keys bring up is then closed in turn
+    // (this timer does not fire again while its own event is running).
+    QTimer::singleShot(0, this, [this, shown = QPointer<QMessageBox>(box)] {
+        if (!shown)
+            return;
+        if (Texts.size() > 5) {
+            shown->reject();  // a loop of boxes: the test has failed already
+            return;
+        }
+        QTest::keyPress(shown->windowHandle(), Qt::Key_Return);
+        if (shown && shown->isVisible()) {
+            ADD_FAILURE() << "Enter did not close the box";
+            shown->reject();
+            return;
+        }
+        QTest::keyRelease(FBehind->windowHandle(), Qt::Key_Return);
+    });
 }
 
 namespace {
