@@ -499,10 +499,14 @@ void TCustomControl::keyPressEvent(QKeyEvent* e)
 void TCustomControl::keyReleaseEvent(QKeyEvent* e)
 {
     CallGuarded([&] {
-        // A release whose press went elsewhere (a message box closed by it,
-        // the window's default button) is not this control's key: a pressed
-        // button would click again on it.
-        if (e->isAutoRepeat() || !FKeysDown.removeOne(e->key()))
+        if (e->isAutoRepeat())
+            return;
+        // A release that comes while no key pressed on this control is held
+        // (its press closed a message box, or went to the window's default
+        // button) is not this control's: a pressed button would click again on it.
+        const bool held = !FKeysDown.isEmpty();
+        FKeysDown.removeOne(e->key());
+        if (!held)
             return;
         Word key = KeyFromQt(e->key());
         KeyUp(key, ShiftFromQt(e->modifiers(), Qt::NoButton));
