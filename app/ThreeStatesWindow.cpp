@@ -55,11 +55,51 @@ TThreeStatesWindow::TThreeStatesWindow(TForm1& form) : QWidget(&form, Qt::Tool),
 
 TThreeStatesWindow::~TThreeStatesWindow() { qApp->removeEventFilter(this); }
 
+namespace {
+
+QMargins FrameMargins(const QWidget& w)
+{
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+}  // namespace
+
 void TThreeStatesWindow::PlaceBesideMainWindow()
 {
+    FFollowing = true;
+    // The frames touch, their tops level. Until the window manager has framed
+    // this window its frame is not known: the main window's stands in for it.
     const QRect main = FForm.frameGeometry();
-    move(main.right() + 1 + (frameGeometry().width() - width()) / 2, main.top());
-    resize(width(), FForm.height());
+    const QMargins own = FrameMargins(*this);
+    FFrame = own;
+    const QMargins frame = own.isNull() ? FrameMargins(FForm) : own;
+    const QPoint at(main.right() + 1 + frame.left(), main.top() + frame.top());
+    if (FPlacements.isEmpty() || FPlacements.last() != at)
+        FPlacements << at;
+    // Placed by its client area, which is known whatever the frame turns out to be.
+    if (geometry() != QRect(at, QSize(width(), FForm.height())))
+        setGeometry(QRect(at, QSize(width(), FForm.height())));
+}
+
+void TThreeStatesWindow::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (!FFollowing)
+        return;
+    // One of its own placements arriving (the last stays: it is where the window is).
+    if (const qsizetype i = FPlacements.indexOf(geometry().topLeft()); i >= 0) {
+        FPlacements.remove(0, i);
+        return;
+    }
+    // The window manager framed the window after it was placed: place it
+    // again, by its frame. Any other move is the user's.
+    if (FrameMargins(*this) != FFrame) {
+        PlaceBesideMainWindow();
+        return;
+    }
+    FFollowing = false;
+    FPlacements.clear();
 }
 
 void TThreeStatesWindow::Refresh()
@@ -90,6 +130,8 @@ void TThreeStatesWindow::ScheduleRefresh()
 
 bool TThreeStatesWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == &FForm && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && FFollowing)
+        PlaceBesideMainWindow();
     // Every setting repaints a control of the main window when it changes:
     // its field, its swatch or label, or the preview itself.
     if (e->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &FForm)

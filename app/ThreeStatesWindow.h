@@ -6,6 +6,9 @@
 
 #include "platform/Bitmap.h"
 
+#include <QList>
+#include <QMargins>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -31,13 +34,16 @@ public:
     // only image 1 when the page's enable box is clear.
     const QString& StyleTag() const { return FStyleTag; }
     const std::vector<TBitmap>& Pictures() const { return FPictures; }
-    // Beside the main window's right edge, tops level.
+    // Beside the main window's right edge, tops level; from then on it
+    // follows the main window's moves until the user moves it elsewhere.
     void PlaceBesideMainWindow();
+    bool FollowsMainWindow() const { return FFollowing; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     TForm1& FForm;
@@ -47,6 +53,10 @@ private:
     QLabel* FImages[3];
     QLabel* FCaptions[3];
     bool FScheduled = false;
+    bool FFollowing = false;
+    // Where this window put its frame and has not seen itself arrive yet.
+    QList<QPoint> FPlacements;
+    QMargins FFrame;
 };
 
 }  // namespace vbm

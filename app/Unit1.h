@@ -271,6 +271,7 @@ private:
     void SetUpDesignMenu();
     void SetUpViewMenu();
     void RememberDesign(const QString& fileName);
+    void ForgetDesign(const QString& fileName);
     void ShowSaveDialog(const QString& styleTag);
 
     Ui::TForm1 FUi;

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Connect.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -70,6 +71,15 @@ void TForm1::RememberDesign(const QString& fileName)
     s.setValue(kRecentKey, list);
 }
 
+void TForm1::ForgetDesign(const QString& fileName)
+{
+    QStringList list = RecentDesigns();
+    if (list.removeAll(QFileInfo(fileName).absoluteFilePath()) == 0)
+        return;
+    QSettings s = RecentSettings();
+    s.setValue(kRecentKey, list);
+}
+
 void TForm1::UpdateRecentDesignsMenu()
 {
     qDeleteAll(FRecentDesignActions);
@@ -80,10 +90,14 @@ void TForm1::UpdateRecentDesignsMenu()
     // Between "Save Design..." and the separator above "Exit", behind a separator of their own.
     QAction* before = FUi.File1->actions().at(FUi.File1->actions().indexOf(FUi.Exit1) - 1);
     FRecentDesignActions << FUi.File1->insertSeparator(before);
+    FUi.File1->setToolTipsVisible(true);
     for (int i = 0; i < list.size(); ++i) {
         const QString& file = list[i];
         auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()), FUi.File1);
-        a->setToolTip(file);
+        // Two designs of one name in different folders: the folder tells them apart.
+        const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+        a->setToolTip(folder);
+        a->setStatusTip(folder);
         Connect(a, &QAction::triggered, this, [this, file] { OpenDesignFile(file); });
         FUi.File1->insertAction(before, a);
         FRecentDesignActions << a;
@@ -95,6 +109,8 @@ bool TForm1::OpenDesignFile(const QString& fileName)
     try {
         OpenDesign(*this, fileName);
     } catch (const EDesignError& e) {
+        // Gone, moved or broken: its entry would only fail again.
+        ForgetDesign(fileName);
         ShowRefusal(this, e.Message());
         return false;
     }

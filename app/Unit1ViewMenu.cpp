@@ -27,6 +27,9 @@ void TForm1::ThreeStates1Click()
         ThreeStatesWindow = new TThreeStatesWindow(*this);
     const bool show = !ThreeStatesWindow->isVisible();
     if (show) {
+        // Placed before it is shown, so that the window manager maps it there;
+        // again once shown, as its frame may be known by then.
+        ThreeStatesWindow->PlaceBesideMainWindow();
         ThreeStatesWindow->show();
         ThreeStatesWindow->PlaceBesideMainWindow();
         ThreeStatesWindow->Refresh();

@@ -76,26 +76,26 @@ QString CssString(const QString& text)
 
 QByteArray StripCss(const QString& baseName, const QString& stripFileName, int width, int height, int count)
 {
-    const QString cls = CssClassName(baseName);
-    QString css = QStringLiteral(
-                      ".%1 {\n"
-                      "  display: inline-block;\n"
-                      "  width: %2px;\n"
-                      "  height: %3px;\n"
-                      "  background: url(%4) no-repeat 0 0;\n"
-                      "}\n")
-                      .arg(cls)
-                      .arg(width)
-                      .arg(height)
-                      .arg(CssString(QString::fromLatin1(QUrl::toPercentEncoding(stripFileName))));
+    // Names are data: they are joined in, never run through a format string
+    // that would read a "%1" inside them as a place of its own.
+    const QString cls = QLatin1Char('.') + CssClassName(baseName);
+    const auto px = [](int v) { return QString::number(v) + QStringLiteral("px"); };
+    // Declared first, so that a page in another encoding still reads the name right.
+    QString css = QStringLiteral("@charset \"UTF-8\";\n");
+    css += cls + QStringLiteral(" {\n");
+    css += QStringLiteral("  display: inline-block;\n");
+    css += QStringLiteral("  width: ") + px(width) + QStringLiteral(";\n");
+    css += QStringLiteral("  height: ") + px(height) + QStringLiteral(";\n");
+    css += QStringLiteral("  background: url(") +
+           CssString(QString::fromLatin1(QUrl::toPercentEncoding(stripFileName))) +
+           QStringLiteral(") no-repeat 0 0;\n");
+    css += QStringLiteral("}\n");
     // Without the over and down pictures (a disabled button) the one picture stays.
-    if (count >= 3)
-        css += QStringLiteral(
-                   ".%1:hover {\n  background-position: 0 -%2px;\n}\n"
-                   ".%1:active {\n  background-position: 0 -%3px;\n}\n")
-                   .arg(cls)
-                   .arg(height)
-                   .arg(2 * height);
+    if (count >= 3) {
+        css += cls + QStringLiteral(":hover {\n  background-position: 0 -") + px(height) + QStringLiteral(";\n}\n");
+        css +=
+            cls + QStringLiteral(":active {\n  background-position: 0 -") + px(2 * height) + QStringLiteral(";\n}\n");
+    }
     return css.toUtf8();
 }
 

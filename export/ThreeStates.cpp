@@ -124,7 +124,9 @@ private:
         FMenu->SetActive(true);
         const TControlSubClass* from = menu->SubClassOf(&original);
         if (TControlSubClass* to = FMenu->SubClassOf(&copy); from && to) {
-            to->IsHot = from->IsHot;
+            // "Save as BMP" takes the focus before the save begins: the hot
+            // look a focused preview shows goes with the focus.
+            to->IsHot = from->IsHot && !original.hasFocus();
             to->IsMouseDown = from->IsMouseDown;
             to->IsSpaceDown = from->IsSpaceDown;
         }

@@ -3,12 +3,14 @@
 #include "export/Capture.h"
 #include "platform/Application.h"
 #include "platform/Connect.h"
+#include "platform/Errors.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStorageInfo>
 #include <QUrl>
 #include <algorithm>
@@ -25,16 +27,29 @@ constexpr int kListHeight = 204;
 constexpr int kStatusHeight = 22;
 
 // The "Format" choices, in list order, with the key a design file keeps.
+// The line above them says what "Save" writes, in the dialog's own words.
 const struct {
     const char* Caption;
     const char* Key;
     TCaptureOutput Output;
+    const char* Description;
 } kFormats[] = {
-    {"BMP, three files", "bmp", {TImageFormat::Bmp, false}},
-    {"PNG, three files", "png", {TImageFormat::Png, false}},
-    {"BMP strip and CSS", "bmp strip", {TImageFormat::Bmp, true}},
-    {"PNG strip and CSS", "png strip", {TImageFormat::Png, true}},
+    {"BMP, three files", "bmp", {TImageFormat::Bmp, false}, "Image's format: BMP. This program generate 3-images."},
+    {"PNG, three files", "png", {TImageFormat::Png, false}, "Image's format: PNG. This program generate 3-images."},
+    {"BMP strip and CSS", "bmp strip", {TImageFormat::Bmp, true}, "Image's format: BMP strip and CSS."},
+    {"PNG strip and CSS", "png strip", {TImageFormat::Png, true}, "Image's format: PNG strip and CSS."},
 };
+constexpr int kFormatLeft = 272;
+constexpr int kFormatWidth = 105;
+
+// HTML splits a class attribute at these: a strip's class could never be given.
+bool HasHtmlSpace(const QString& name)
+{
+    return std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\f') ||
+               c == QLatin1Char('\r');
+    });
+}
 
 }  // namespace
 
@@ -45,9 +60,6 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFont(TFont(QStringLiteral("MS Sans Serif"), -11).ToQFont());
-    resize(kClientWidth, kClientHeight);
-    // The smallest outer size is the client size with the frame:
-    setMinimumSize(kClientWidth, kClientHeight);
 
     DirectoryListBox1 = new QTreeView(this);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
@@ -95,12 +107,20 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (const auto& f : kFormats)
         ComboBox1->addItem(QLatin1String(f.Caption));
-    ComboBox1->setGeometry(272, 189, 105, 21);
+    // As wide as its longest choice needs; the dialog widens by what that adds.
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    FExtraWidth = std::max(0, ComboBox1->sizeHint().width() - kFormatWidth);
+    ComboBox1->setGeometry(kFormatLeft, 189, kFormatWidth + FExtraWidth, 21);
     Label3->setBuddy(ComboBox1);
+    Connect(ComboBox1, &QComboBox::currentIndexChanged, this,
+            [this](int i) { Label1->setText(QLatin1String(kFormats[std::max(0, i)].Description)); });
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+    resize(kClientWidth + FExtraWidth, kClientHeight);
+    // The smallest outer size is the client size with the frame:
+    setMinimumSize(kClientWidth + FExtraWidth, kClientHeight);
 
     FormCreate();
 }
@@ -126,12 +146,6 @@ void TForm2::FillFolderList()
             });
     DriveComboBox1->addItems(Drives());
     ShowDirectory();
-}
-
-void TForm2::showEvent(QShowEvent* e)
-{
-    FillFolderList();
-    QDialog::showEvent(e);
 }
 
 QStringList TForm2::Drives()
@@ -218,6 +232,8 @@ void TForm2::DriveComboBox1Change()
 void TForm2::Button1Click()
 {
     const QString folder = Directory();
+    if (ExportFormat().Strip && HasHtmlSpace(Edit1->text()))
+        throw EPlatformError(QStringLiteral("A strip's name cannot contain spaces."));
     TCaptureWriter writer(folder, Edit1->text(), ExportFormat(), SharedWrites);
     const bool saved = CaptureLook(FSource, FSource.CaptureStyleTag(), writer.Sink());
     if (saved) {
@@ -236,11 +252,67 @@ void TForm2::Button1Click()
 
 void TForm2::Button2Click() { reject(); }
 
+namespace {
+
+QMargins FrameMargins(const QWidget& w)
+{
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+}  // namespace
+
+void TForm2::CentreOnScreen()
+{
+    QScreen* s = screen();
+    if (!s)
+        return;
+    // Until the window manager has framed the dialog its frame is not known:
+    // the main window's frame stands in for it.
+    QMargins frame = FrameMargins(*this);
+    if (frame.isNull() && parentWidget())
+        frame = FrameMargins(*parentWidget()->window());
+    FCentredFrame = size().grownBy(frame);
+    const QPoint corner =
+        s->availableGeometry().center() - QPoint(FCentredFrame.width() / 2, FCentredFrame.height() / 2);
+    // Placed by its client area, which is known whatever the frame turns out to be.
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+}
+
+void TForm2::showEvent(QShowEvent* e)
+{
+    FillFolderList();
+    // Centred on the screen at the first showing; afterwards it stays where the user put it.
+    if (!FCentred && !e->spontaneous()) {
+        FCentred = true;
+        FAwaitingFrame = true;
+        CentreOnScreen();
+    }
+    QDialog::showEvent(e);
+}
+
+void TForm2::hideEvent(QHideEvent* e)
+{
+    FAwaitingFrame = false;
+    QDialog::hideEvent(e);
+}
+
+void TForm2::moveEvent(QMoveEvent* e)
+{
+    // A window manager frames the window only once it is shown: centred again
+    // once, on the frame's real size, as soon as that size is known.
+    if (FAwaitingFrame && frameGeometry().size() != FCentredFrame) {
+        FAwaitingFrame = false;
+        CentreOnScreen();
+    }
+    QDialog::moveEvent(e);
+}
+
 void TForm2::resizeEvent(QResizeEvent* e)
 {
     // Anchors: the folder list follows all four edges, the right column the
     // right edge, the status bar the bottom.
-    const int dx = e->size().width() - kClientWidth;
+    const int dx = e->size().width() - kClientWidth - FExtraWidth;
     const int dy = e->size().height() - kClientHeight;
     DirectoryListBox1->setGeometry(8, 8, 209 + dx, kListHeight + dy);
     DriveComboBox1->move(232 + dx, 8);
@@ -251,7 +323,7 @@ void TForm2::resizeEvent(QResizeEvent* e)
     Label1->move(232 + dx, 136);
     CheckBox1->move(233 + dx, 168);
     Label3->move(232 + dx, 193);
-    ComboBox1->move(272 + dx, 189);
+    ComboBox1->move(kFormatLeft + dx, 189);
     StatusBar1->setGeometry(0, e->size().height() - kStatusHeight, e->size().width(), kStatusHeight);
     QDialog::resizeEvent(e);
 }

@@ -68,15 +68,24 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     void FillFolderList();
     // Selects FDirectory in the folder list and its drive, once the list is filled.
     void ShowDirectory();
+    void CentreOnScreen();
 
     TCaptureSource& FSource;
     QFileSystemModel* FModel = nullptr;
     QString FDirectory;
+    // What the Format box needs beyond its classic width.
+    int FExtraWidth = 0;
+    bool FCentred = false;
+    // Shown for the first time, and the window's frame not known yet.
+    bool FAwaitingFrame = false;
+    QSize FCentredFrame;
 };
 
 }  // namespace vbm

@@ -431,8 +431,11 @@ void TCustomControl::mouseReleaseEvent(QMouseEvent* e)
             FLeftButtonHeld = false;
             if (FClicked) {
                 FClicked = false;
+                // A click handler that fails has its error shown now; the
+                // release still follows, or the control would stay pressed and
+                // the next key released on it would click it again.
                 if (rect().contains(p))
-                    Click();
+                    CallGuarded([&] { Click(); });
             }
         }
         MouseUp(b, ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
@@ -478,6 +481,8 @@ void TCustomControl::hideEvent(QHideEvent*) { SetMouseInside(false); }
 void TCustomControl::keyPressEvent(QKeyEvent* e)
 {
     CallGuarded([&] {
+        if (!FKeysDown.contains(e->key()))
+            FKeysDown.append(e->key());
         Word key = KeyFromQt(e->key());
         const TShiftState shift = ShiftFromQt(e->modifiers(), Qt::NoButton);
         KeyDown(key, shift);
@@ -496,6 +501,13 @@ void TCustomControl::keyReleaseEvent(QKeyEvent* e)
     CallGuarded([&] {
         if (e->isAutoRepeat())
             return;
+        // A release that comes while no key pressed on this control is held
+        // (its press closed a message box, or went to the window's default
+        // button) is not this control's: a pressed button would click again on it.
+        const bool held = !FKeysDown.isEmpty();
+        FKeysDown.removeOne(e->key());
+        if (!held)
+            return;
         Word key = KeyFromQt(e->key());
         KeyUp(key, ShiftFromQt(e->modifiers(), Qt::NoButton));
     });
@@ -508,6 +520,8 @@ void TCustomControl::focusInEvent(QFocusEvent*)
 
 void TCustomControl::focusOutEvent(QFocusEvent*)
 {
+    // The releases of keys held now go to the control that has the focus next.
+    FKeysDown.clear();
     CallGuarded([&] { WMKillFocus(); });
 }
 

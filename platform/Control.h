@@ -9,6 +9,7 @@
 #include "platform/Types.h"
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -188,6 +189,8 @@ private:
     bool FLeftButtonHeld = false;
     bool FClicked = false;
     bool FMouseInside = false;
+    // Keys whose press reached this control and are not released yet.
+    QList<int> FKeysDown;
     QSize FLastSize{-1, -1};
     std::unique_ptr<std::uint32_t[]> FFrameStore;
     std::size_t FFrameStoreSize = 0;

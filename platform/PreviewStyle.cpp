@@ -29,10 +29,26 @@ void TPreviewStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* optio
         QProxyStyle::drawPrimitive(pe, option, painter, widget);
         return;
     }
-    // Fusion's own mark on a light fill, ringed in the highlight colour.
-    QStyleOption lit(*option);
-    lit.palette.setColor(QPalette::Base, ToQColor(kHoverFill));
-    QProxyStyle::drawPrimitive(pe, &lit, painter, widget);
+    if (pe == PE_IndicatorCheckBox) {
+        // The box under the mouse: the parent's colour inside the highlight
+        // frame, with Fusion's tick (or dash) when it has one. Fusion's fill
+        // is made transparent: only its mark shows.
+        if (option->state & (State_On | State_NoChange)) {
+            QStyleOptionButton tick;
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+                tick = *button;
+            else
+                static_cast<QStyleOption&>(tick) = *option;
+            tick.palette.setColor(QPalette::Base, Qt::transparent);
+            QProxyStyle::drawPrimitive(pe, &tick, painter, widget);
+        }
+    } else {
+        // Fusion's own mark on a light fill.
+        QStyleOption lit(*option);
+        lit.palette.setColor(QPalette::Base, ToQColor(kHoverFill));
+        QProxyStyle::drawPrimitive(pe, &lit, painter, widget);
+    }
+    // Ringed in the highlight colour.
     painter->save();
     painter->setPen(ToQColor(clHighlight));
     painter->setBrush(Qt::NoBrush);

@@ -131,7 +131,14 @@ void TForm7::JvXPButton1Click()
         ShowMessage(this, QStringLiteral("Incorrect file!"), QStringLiteral("Error"), TMsgIcon::Error);
         return;
     }
-    ShowMessage(this, QStringLiteral("Database Updated!"), QString(), TMsgIcon::Information);
+    // No caption at all, as the exit question has: not even the program's name.
+    TMessageBoxRequest updated;
+    updated.Text = QStringLiteral("Database Updated!");
+    updated.EmptyTitle = true;
+    updated.Icon = TMsgIcon::Information;
+    updated.Buttons = TMsgButtons::OK;
+    updated.Owner = this;
+    Application()->MessageBox(updated);
     RefreshAndClose(database);
 }
 

@@ -488,6 +488,52 @@ TEST_F(DesignTest, FileMenuKeepsExitLastAndListsRecentDesignsNewestFirst)
     EXPECT_TRUE(boxes.Shown.empty());
 }
 
+TEST_F(DesignTest, RecentEntriesShowTheirFolderAndOneThatFailsIsDropped)
+{
+    QDir(files.path()).mkpath(QStringLiteral("one"));
+    QDir(files.path()).mkpath(QStringLiteral("two"));
+    const QString one = files.path() + QStringLiteral("/one/a.vbmdesign");
+    const QString two = files.path() + QStringLiteral("/two/a.vbmdesign");
+    SaveThroughMenu(one);
+    SaveThroughMenu(two);
+    const auto& ui = form->Controls();
+    const auto recentEntries = [&ui] {
+        QList<QAction*> entries;
+        for (QAction* a : ui.File1->actions())
+            if (a->text().startsWith(QLatin1Char('&')) && a->text() != QStringLiteral("&Exit"))
+                entries << a;
+        return entries;
+    };
+    form->UpdateRecentDesignsMenu();
+    QList<QAction*> entries = recentEntries();
+    ASSERT_EQ(entries.size(), 2);
+    // One name twice: the folders tell them apart, in the tooltip and the status bar.
+    EXPECT_TRUE(ui.File1->toolTipsVisible());
+    EXPECT_EQ(entries[0]->toolTip(), QDir::toNativeSeparators(files.path() + QStringLiteral("/two")));
+    EXPECT_EQ(entries[1]->toolTip(), QDir::toNativeSeparators(files.path() + QStringLiteral("/one")));
+    EXPECT_EQ(entries[1]->statusTip(), entries[1]->toolTip());
+
+    // Gone since: its error is shown once, and the entry with it.
+    ASSERT_TRUE(QFile::remove(one));
+    entries[1]->trigger();
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_TRUE(boxes.Shown[0].Text.contains(one)) << boxes.Shown[0].Text.toStdString();
+    EXPECT_EQ(TForm1::RecentDesigns(), QStringList{two});
+    form->UpdateRecentDesignsMenu();
+    entries = recentEntries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0]->text(), QStringLiteral("&1 a.vbmdesign"));
+
+    // Broken in place: dropped the same way.
+    QFile broken(two);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("{");
+    broken.close();
+    entries[0]->trigger();
+    EXPECT_EQ(boxes.Shown.size(), 2u);
+    EXPECT_TRUE(TForm1::RecentDesigns().isEmpty());
+}
+
 TEST_F(DesignTest, DesignThatCannotBeWrittenIsReportedAndNotRemembered)
 {
     const QString file = files.path() + QStringLiteral("/keep.vbmdesign");

@@ -179,6 +179,67 @@ TEST_F(ThreeStatesTest, MarksAfterChangesEqualTheSavedFilesAndChangeNothing)
     ExpectViewEqualsSave([&f] { f.JvXPButton10Click(); }, "RadioButton");
 }
 
+TEST_F(ThreeStatesTest, OfficePreviewHoldingTheFocusShowsWhatSaveWrites)
+{
+    Show();
+    TForm1& f = *form;
+    const auto& ui = f.Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
+    f.ThreeStates1Click();
+    TThreeStatesWindow& view = *f.ThreeStatesWindow;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // The user goes back to the main window and tabs to the preview: it
+    // lights up, as the office look does for the focus.
+    QTest::qWait(50);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ui.OfficeButton->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&ui] { return ui.OfficeButton->hasFocus(); }, 2000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    view.Refresh();
+    const std::vector<TBitmap> pictures = view.Pictures();
+    ASSERT_EQ(pictures.size(), 3u);
+    // "Save as BMP" clicked with the mouse takes the focus, then "Save" writes.
+    Save([&ui] { QTest::mouseClick(ui.JvXPButton2, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); },
+         QStringLiteral("BTN"));
+    const QStringList files = SavedFiles();
+    ASSERT_EQ(files.size(), 3);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_TRUE(SamePixels(Saved(files[n]), pictures[n])) << "image " << n + 1;
+}
+
+TEST_F(ThreeStatesTest, FollowsTheMainWindowUntilTheUserMovesItAway)
+{
+    Show();
+    TForm1& f = *form;
+    f.ThreeStates1Click();
+    TThreeStatesWindow& view = *f.ThreeStatesWindow;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // Frames touching, tops level.
+    const auto beside = [&f, &view] {
+        return view.frameGeometry().topLeft() == QPoint(f.frameGeometry().right() + 1, f.frameGeometry().top());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(beside, 2000));
+    for (const QPoint by : {QPoint(40, 25), QPoint(-60, 10), QPoint(0, -30)}) {
+        f.move(f.pos() + by);
+        EXPECT_TRUE(QTest::qWaitFor(beside, 2000)) << by.x() << "," << by.y();
+    }
+    // The user puts it somewhere else: it stays there.
+    view.move(view.pos() + QPoint(10, 120));
+    QTest::qWait(50);
+    const QPoint put = view.pos();
+    f.move(f.pos() + QPoint(30, 0));
+    QTest::qWait(100);
+    EXPECT_EQ(view.pos(), put);
+    EXPECT_FALSE(view.FollowsMainWindow());
+    // Opened again, it comes back beside the main window and follows it again.
+    f.ThreeStates1Click();
+    f.ThreeStates1Click();
+    EXPECT_TRUE(QTest::qWaitFor(beside, 2000));
+    f.move(f.pos() + QPoint(-20, 15));
+    EXPECT_TRUE(QTest::qWaitFor(beside, 2000));
+}
+
 TEST_F(ThreeStatesTest, ShownWindowFollowsSettingsAndPages)
 {
     Show();

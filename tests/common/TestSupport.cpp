@@ -1,6 +1,9 @@
 #include "tests/common/TestSupport.h"
 
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
 
 #include <algorithm>
 
@@ -15,6 +18,40 @@ MessageBoxRecorder::MessageBoxRecorder(TModalResult answer) : Answer(answer)
 }
 
 MessageBoxRecorder::~MessageBoxRecorder() { Application()->MessageBoxHook = nullptr; }
+
+EnterClosesBoxes::EnterClosesBoxes(QWidget* behind) : FBehind(behind)
+{
+    Application()->MessageBoxHook = nullptr;
+    startTimer(10);
+}
+
+EnterClosesBoxes::~EnterClosesBoxes() = default;
+
+void EnterClosesBoxes::timerEvent(QTimerEvent*)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || !box->windowHandle() || box->property("vbmClosing").toBool())
+        return;
+    box->setProperty("vbmClosing", true);
+    Texts << box->text();
+    // From a timer of its own: a box the keys bring up is then closed in turn
+    // (this timer does not fire again while its own event is running).
+    QTimer::singleShot(0, this, [this, shown = QPointer<QMessageBox>(box)] {
+        if (!shown)
+            return;
+        if (Texts.size() > 5) {
+            shown->reject();  // a loop of boxes: the test has failed already
+            return;
+        }
+        QTest::keyPress(shown->windowHandle(), Qt::Key_Return);
+        if (shown && shown->isVisible()) {
+            ADD_FAILURE() << "Enter did not close the box";
+            shown->reject();
+            return;
+        }
+        QTest::keyRelease(FBehind->windowHandle(), Qt::Key_Return);
+    });
+}
 
 namespace {
 // The box of the positions of part where pred(x, y) holds.

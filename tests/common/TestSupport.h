@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -52,6 +54,20 @@ void AnswerWhenShown(std::function<void(Dialog&)> answer)
         answer(*dialog);
     });
 }
+
+// Shows the program's message boxes for real, for as long as it lives, and
+// closes each with Enter as a user does: the press in the box, and the
+// release, which comes after the box has gone, in the window behind it.
+class EnterClosesBoxes : public QObject {
+public:
+    explicit EnterClosesBoxes(QWidget* behind);
+    ~EnterClosesBoxes() override;
+    QStringList Texts;  // of every box shown, in order
+
+private:
+    void timerEvent(QTimerEvent*) override;
+    QWidget* FBehind;
+};
 
 // The whole content of a file; empty when it cannot be read.
 QByteArray ReadFile(const QString& path);

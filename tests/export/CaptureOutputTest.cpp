@@ -110,7 +110,8 @@ TEST(CaptureOutputTest, StripOfAClearEnableBoxHoldsTheOneDisabledPicture)
 
 TEST(CaptureOutputTest, CssRuleShowsPictures2And3OnHoverAndActive)
 {
-    EXPECT_EQ(StripCss("BTN", "BTN.png", 65, 33, 3), QByteArray(".BTN {\n"
+    EXPECT_EQ(StripCss("BTN", "BTN.png", 65, 33, 3), QByteArray("@charset \"UTF-8\";\n"
+                                                                ".BTN {\n"
                                                                 "  display: inline-block;\n"
                                                                 "  width: 65px;\n"
                                                                 "  height: 33px;\n"
@@ -126,6 +127,40 @@ TEST(CaptureOutputTest, CssRuleShowsPictures2And3OnHoverAndActive)
     // backslashes, "#", "?", spaces, non-ASCII) is percent-encoded.
     EXPECT_TRUE(StripCss("a\"b", "a\"b\\.bmp", 1, 1, 1).contains("url(\"a%22b%5C.bmp\")"));
     EXPECT_TRUE(StripCss("x", "Next #1?é.png", 1, 1, 1).contains("url(\"Next%20%231%3F%C3%A9.png\")"));
+}
+
+TEST(CaptureOutputTest, NamesThatLookLikePlacesOfAFormatStringStayData)
+{
+    const struct {
+        const char* Name;
+        const char* Class;
+        const char* Url;
+    } cases[] = {
+        {"x%1", "x\\%1", "x%251.png"},
+        {"%2", "\\%2", "%252.png"},
+        {"a%%b", "a\\%\\%b", "a%25%25b.png"},
+        {"%4%3", "\\%4\\%3", "%254%253.png"},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.Name);
+        const QString cls = QLatin1Char('.') + QLatin1String(c.Class);
+        const QString expected = QStringLiteral("@charset \"UTF-8\";\n") + cls +
+                                 QStringLiteral(
+                                     " {\n  display: inline-block;\n  width: 65px;\n  height: 33px;\n"
+                                     "  background: url(\"") +
+                                 QLatin1String(c.Url) + QStringLiteral("\") no-repeat 0 0;\n}\n") + cls +
+                                 QStringLiteral(":hover {\n  background-position: 0 -33px;\n}\n") + cls +
+                                 QStringLiteral(":active {\n  background-position: 0 -66px;\n}\n");
+        EXPECT_EQ(QString::fromUtf8(StripCss(name, name + QStringLiteral(".png"), 65, 33, 3)), expected) << c.Name;
+    }
+}
+
+TEST(CaptureOutputTest, CssDeclaresItsEncodingFirst)
+{
+    // A page in another encoding links it: without the declaration the name reads as other characters.
+    const QByteArray css = StripCss(QStringLiteral("Knöpfeé"), QStringLiteral("Knöpfeé.png"), 10, 10, 3);
+    EXPECT_TRUE(css.startsWith("@charset \"UTF-8\";\n"));
+    EXPECT_TRUE(css.contains(".Kn\xC3\xB6pfe\xC3\xA9 {"));
 }
 
 TEST(CaptureOutputTest, BaseNamesBecomeCssClassesThatSelectExactlyThem)
@@ -148,18 +183,48 @@ TEST(CaptureOutputTest, BaseNamesBecomeCssClassesThatSelectExactlyThem)
         EXPECT_EQ(CssClassName(QString::fromUtf8(c.Name)), QString::fromUtf8(c.Class)) << c.Name;
 }
 
-TEST(CaptureOutputTest, StripWithoutANameIsRefusedAndWritesNothing)
+TEST(CaptureOutputTest, StripNamesNoElementCouldCarryAreRefusedAndWriteNothing)
 {
+    // A class attribute splits at whitespace: such a class could never be given.
+    const struct {
+        const char* Name;
+        const char* Message;
+    } cases[] = {
+        {"", "A strip needs a file name."},
+        {"my btn", "A strip's name cannot contain spaces."},
+        {" BTN", "A strip's name cannot contain spaces."},
+        {"BTN ", "A strip's name cannot contain spaces."},
+        {"a\tb", "A strip's name cannot contain spaces."},
+        {"a\nb", "A strip's name cannot contain spaces."},
+    };
+    for (const TImageFormat format : {TImageFormat::Bmp, TImageFormat::Png})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Name);
+            QTemporaryDir dir;
+            FakeSource source;
+            source.StyleTag = QStringLiteral("Windows");
+            TForm2 dialog(source);
+            dialog.SetDirectory(dir.path());
+            dialog.Edit1->setText(QString::fromLatin1(c.Name));
+            dialog.SetExportFormat({format, true});
+            try {
+                dialog.Button1Click();
+                ADD_FAILURE() << "no error";
+            } catch (const EPlatformError& e) {
+                EXPECT_TRUE(e.Message().endsWith(QLatin1String(c.Message))) << e.Message().toStdString();
+            }
+            EXPECT_NE(dialog.result(), QDialog::Accepted);
+            EXPECT_TRUE(Files(dir.path()).isEmpty());
+        }
+    // Single files take any name the folder takes.
     QTemporaryDir dir;
     FakeSource source;
     source.StyleTag = QStringLiteral("Windows");
     TForm2 dialog(source);
     dialog.SetDirectory(dir.path());
-    dialog.Edit1->setText(QString());
-    dialog.SetExportFormat({TImageFormat::Png, true});
-    EXPECT_THROW(dialog.Button1Click(), EFCreateError);
-    EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(Files(dir.path()).isEmpty());
+    dialog.Edit1->setText(QStringLiteral("my btn"));
+    dialog.Button1Click();
+    EXPECT_EQ(Files(dir.path()), (QStringList{"my btn1.bmp", "my btn2.bmp", "my btn3.bmp"}));
 }
 
 TEST(CaptureOutputTest, PngThatCannotBeWrittenRaisesTheFileCreationErrorAndLeavesNoFile)

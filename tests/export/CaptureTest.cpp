@@ -19,9 +19,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -460,6 +464,80 @@ TEST_F(SaveDialogTest, ButtonsHiddenOrDisabledUnderTheMouseDropTheirHoverLook)
         b->SetEnabled(true);
         form->hide();
     }
+}
+
+}  // namespace
+}  // namespace vbm
+
+namespace vbm {
+namespace {
+
+TEST(SaveDialogLayout, FormatLineSaysWhatSaveWritesAndEveryChoiceFits)
+{
+    FakeSource source;
+    TForm2 dialog(source);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const struct {
+        TCaptureOutput Output;
+        const char* Line;
+    } cases[] = {
+        {{TImageFormat::Png, false}, "Image's format: PNG. This program generate 3-images."},
+        {{TImageFormat::Bmp, true}, "Image's format: BMP strip and CSS."},
+        {{TImageFormat::Png, true}, "Image's format: PNG strip and CSS."},
+        {{TImageFormat::Bmp, false}, "Image's format: BMP. This program generate 3-images."},
+    };
+    QComboBox* box = dialog.ComboBox1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        dialog.SetExportFormat(c.Output);
+        EXPECT_EQ(dialog.Label1->text(), QLatin1String(c.Line));
+        // Its lines fit the label's box.
+        EXPECT_LE(dialog.Label1->heightForWidth(dialog.Label1->width()), dialog.Label1->height());
+        // The choice shown whole in the closed box.
+        QStyleOptionComboBox o;
+        o.initFrom(box);
+        o.editable = false;
+        o.frame = true;
+        o.currentText = box->currentText();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, box);
+        EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(box->currentText())) << field.width();
+    }
+    // The row stays inside the dialog, the label clear of the box.
+    EXPECT_LT(dialog.Label3->geometry().right(), box->geometry().left());
+    EXPECT_LE(box->geometry().right(), dialog.width() - 8);
+    EXPECT_LT(dialog.DirectoryListBox1->geometry().right(), dialog.Label3->geometry().left());
+    // Larger, the right column keeps its distance from the right edge.
+    const int fromRight = dialog.width() - box->geometry().right();
+    dialog.resize(dialog.width() + 50, dialog.height());
+    EXPECT_EQ(dialog.width() - box->geometry().right(), fromRight);
+    EXPECT_LT(dialog.DirectoryListBox1->geometry().right(), dialog.Label3->geometry().left());
+}
+
+TEST(SaveDialogLayout, FirstShowingIsCentredOnTheScreenLaterOnesStayWhereTheUserPutIt)
+{
+    // Over a main window far from the centre, as at start-up on a large screen.
+    QWidget main;
+    main.setGeometry(0, 0, 300, 200);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    FakeSource source;
+    TForm2 dialog(source, &main);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint centre = dialog.screen()->availableGeometry().center();
+    const auto centred = [&] { return (dialog.frameGeometry().center() - centre).manhattanLength() <= 2; };
+    EXPECT_TRUE(QTest::qWaitFor(centred, 2000))
+        << dialog.frameGeometry().center().x() << "," << dialog.frameGeometry().center().y() << " screen centre "
+        << centre.x() << "," << centre.y();
+    dialog.move(dialog.pos() + QPoint(-37, 25));
+    QTest::qWait(20);
+    const QPoint put = dialog.pos();
+    dialog.hide();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(50);
+    EXPECT_EQ(dialog.pos(), put);
 }
 
 }  // namespace

@@ -148,6 +148,33 @@ TYPED_TEST(MarkPreview, HoverFollowsTheMouseAndLooksDifferent)
     EXPECT_EQ(test::BoxOfColor(disabled, clBlack), TRect{});
 }
 
+TYPED_TEST(MarkPreview, ClickedToCheckItShowsItsMarkUnderTheMouse)
+{
+    auto* p = this->preview;
+    this->box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&this->box));
+    // The mark's dark pixels (tick or dot) inside the mark's cell.
+    const int markLeft = qobject_cast<TJvRadioButton*>(p) ? p->Width() - kMarkWidth : 0;
+    const auto darkInMark = [&](const TBitmap& b) {
+        int n = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = markLeft + 2; x < markLeft + kMarkWidth - 2; ++x) {
+                const TColor c = b.Pixel(x, y);
+                n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128;
+            }
+        return n;
+    };
+    const QPoint onMark(markLeft + kMarkWidth / 2, p->Height() / 2);
+    QTest::mouseMove(p, onMark);
+    ASSERT_TRUE(p->Hot());
+    ASSERT_FALSE(p->Checked());
+    EXPECT_EQ(darkInMark(this->Shot()), 0);
+    QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, onMark);
+    ASSERT_TRUE(p->Checked());
+    ASSERT_TRUE(p->Hot());
+    EXPECT_GT(darkInMark(this->Shot()), 3);
+}
+
 TEST(MarkPreviewLayout, CheckBoxCaptionRightOfTheMarkRadioCaptionLeftOfIt)
 {
     QWidget parent;

@@ -63,6 +63,8 @@ protected:
         ASSERT_GT(boxes.Shown.size(), i);
         EXPECT_EQ(boxes.Shown[i].Text, QString::fromLatin1(text));
         EXPECT_EQ(boxes.Shown[i].Caption, QString::fromLatin1(caption));
+        // An empty caption is no caption at all, not the program's name.
+        EXPECT_EQ(boxes.Shown[i].EmptyTitle, *caption == '\0');
         EXPECT_EQ(boxes.Shown[i].Icon, icon);
         EXPECT_EQ(boxes.Shown[i].Buttons, TMsgButtons::OK);
     }

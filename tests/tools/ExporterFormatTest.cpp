@@ -108,6 +108,19 @@ TEST(ExporterFormatTest, BadFormatExitsWith2AndWritesNothing)
     }
 }
 
+TEST(ExporterFormatTest, StripNameWithSpacesExitsWith1AndWritesNothing)
+{
+    for (const QStringList& format : {QStringList{}, QStringList{"--format", "png"}}) {
+        SCOPED_TRACE(format.join(' ').toStdString());
+        QTemporaryDir out;
+        const RunResult r =
+            RunExporter(QStringList{"--look", "Windows", "--out", out.path(), "--name", "my btn", "--strip"} + format);
+        EXPECT_EQ(r.ExitCode, 1) << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("A strip's name cannot contain spaces."))) << r.Err.toStdString();
+        EXPECT_TRUE(Files(out.path()).isEmpty());
+    }
+}
+
 TEST(ExporterFormatTest, HelpNamesTheNewOptions)
 {
     const RunResult r = RunExporter({"--help"});
