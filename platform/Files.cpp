@@ -490,8 +490,15 @@ void OpenFileForReading(QFile& file, const QString& fileName)
     };
     // Non-blocking, so that a FIFO with no writer or a device cannot hold the open.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        throw fail(SystemReason(errno));
+    if (fd < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all ("No such device or address"):
+        // say what it is instead.
+        struct stat node {};
+        if (::stat(QFile::encodeName(path).constData(), &node) == 0 && !S_ISREG(node.st_mode) && !S_ISDIR(node.st_mode))
+            throw fail(QStringLiteral("It is not a regular file."));
+        throw fail(SystemReason(error));
+    }
     struct stat st {};
     QString refusal;
     if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0))

@@ -83,7 +83,8 @@ TEST_F(ErrorBoxKeysTest, PresetThatCannotBeWrittenDoesNotAskForTheNameAgain)
         QTest::keyClick(manager.windowHandle(), Qt::Key_Escape);
         EXPECT_EQ(asked, 1);
         ASSERT_EQ(closer.Texts.size(), 1);
-        EXPECT_EQ(closer.Texts[0], QStringLiteral("Unable to write to ") + page.Database);
+        EXPECT_EQ(closer.Texts[0],
+                  QStringLiteral("Unable to write to %1: No such file or directory").arg(page.Database));
     }
     Application()->InputBoxHook = nullptr;
 }

@@ -104,8 +104,9 @@ const struct {
      [](const QString& target) {
          TIniFile(target).WriteString(QStringLiteral("1Presets"), QStringLiteral("X"), QStringLiteral("1"));
      },
+     // The database is read before it is changed, and the read refuses the node.
      [](const QString& target, const QString& reason) {
-         return QStringLiteral("Unable to write to %1: %2").arg(target, reason);
+         return QStringLiteral("Cannot open file \"%1\". %2").arg(target, reason);
      }},
 };
 
@@ -122,10 +123,6 @@ TEST(WriteTargets, ANodeThatIsNotARegularFileIsRefusedAndLeftAsItWas)
                 continue;
             }
             const struct stat before = Lstat(target);
-            // The database is read before it is written, and reading refuses all
-            // but the device (which reads as empty) before any write is tried.
-            if (!S_ISCHR(before.st_mode) && QLatin1String(writer.Writer) == QLatin1String("the presets database"))
-                continue;
             try {
                 writer.Write(target);
                 ADD_FAILURE() << "no error";
