@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -72,13 +73,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(WithProgramFon
     RegisterFontSubstitutions();
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(SystemPalette());
-    // The window's controls: the same family and size as the captions, but
-    // smoothed (Qt draws unsmoothed text wrongly on a 16-bit display).
-    // Full hinting keeps the unsmoothed text's whole-pixel widths, so the
-    // controls' texts fit as before.
-    QFont base = TFont().ToQFont();
-    base.setStyleStrategy(QFont::PreferMatch);
-    setFont(base);
+    const QScreen* screen = primaryScreen();
+    setFont(WindowFont(screen ? screen->depth() : 24));
     connect(this, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
         CallGuarded([&] {
             if (now)

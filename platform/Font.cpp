@@ -292,6 +292,14 @@ QStringList FallbackFamilies()
     return r;
 }
 
+QFont WindowFont(int screenDepth)
+{
+    QFont font = TFont().ToQFont();
+    if (screenDepth < 24)
+        font.setStyleStrategy(QFont::PreferMatch);
+    return font;
+}
+
 void UseProgramFontConfiguration()
 {
     // Fonts are kept in pixels at 96 dpi, and the styles size frames by the

@@ -91,6 +91,11 @@ QStringList FallbackFamilies();
 // hinting, another default family) reaches a caption.
 void UseProgramFontConfiguration();
 
+// The font of the window's own controls on a screen of the given depth: the
+// captions' unsmoothed font, so every text fits its control as laid out, but
+// smoothed below 24 bits, where Qt draws unsmoothed text garbled.
+QFont WindowFont(int screenDepth);
+
 // After it exists: loads the program's font files and maps the Windows names.
 void RegisterFontSubstitutions();
 

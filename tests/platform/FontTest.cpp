@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 
 namespace vbm {
 namespace {
@@ -150,13 +151,22 @@ TEST(Font, EveryWindowsFamilyOfTheTableDrawsWithItsFileAndOnlyMissingFamiliesAre
     SetSubstituteReporter(nullptr);
 }
 
-TEST(Font, CaptionsAreUnsmoothedButTheWindowsOwnTextIsNot)
+TEST(Font, CaptionsAreUnsmoothedAndTheWindowsOwnTextOnlyBelow24Bits)
 {
     // Unsmoothed text in the window's controls is garbled by Qt on a 16-bit
-    // display; the captions keep their exact pixels.
-    EXPECT_FALSE(QApplication::font().styleStrategy() & QFont::NoAntialias);
-    EXPECT_EQ(QApplication::font().pixelSize(), 11);
-    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+    // display; smoothed text is wider and no longer fits some controls, so it
+    // is kept for such displays. The captions keep their exact pixels anywhere.
+    const struct {
+        int Depth;
+        bool Smoothed;
+    } cases[] = {{16, true}, {15, true}, {24, false}, {32, false}};
+    for (const auto& c : cases) {
+        const QFont font = WindowFont(c.Depth);
+        EXPECT_EQ(!(font.styleStrategy() & QFont::NoAntialias), c.Smoothed) << c.Depth;
+        EXPECT_EQ(font.pixelSize(), 11);
+        EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    }
+    EXPECT_EQ(QApplication::font(), WindowFont(QGuiApplication::primaryScreen()->depth()));
     EXPECT_TRUE(TFont().ToQFont().styleStrategy() & QFont::NoAntialias);
 }
 
