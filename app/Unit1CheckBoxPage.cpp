@@ -50,18 +50,7 @@ void TForm1::ChooseBoxColor(TScrollBox* box)
         box->SetColor(ColorDialog1.Color);
 }
 
-void TForm1::Edit1Change()
-{
-    try {
-        CheckMarkPictureSize(FUi.Edit1->text(), FUi.CheckBox10->Font(), QStringLiteral("caption"));
-    } catch (const EPlatformError&) {
-        // The edit goes back to the caption the preview still shows.
-        const QSignalBlocker block(FUi.Edit1);
-        FUi.Edit1->setText(FUi.CheckBox10->Caption());
-        throw;
-    }
-    FUi.CheckBox10->SetCaption(FUi.Edit1->text());
-}
+void TForm1::Edit1Change() { ApplyMarkCaption(FUi.Edit1, FUi.CheckBox10); }
 
 void TForm1::Label5Click() { FUi.Edit1->clear(); }
 

@@ -2,8 +2,12 @@
 // What the pages of the main window share: the window font, the preview's
 // scroll box, and the controls every page sets up alike.
 
+#include "platform/Errors.h"
 #include "platform/Font.h"
 #include "render/GradBtn.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <span>
 
@@ -30,6 +34,20 @@ void SetUpSaveButton(TJvXPButton* b);
 // and is kept to 999 x 999 like every other picture: raises EPlatformError
 // naming setting ("caption", "font") when the pair would make it larger.
 void CheckMarkPictureSize(const QString& caption, const TFont& font, const QString& setting);
+// A caption typed for a check box or radio button preview: refused by
+// CheckMarkPictureSize, the edit then showing again what the preview shows.
+template <typename TMark>
+void ApplyMarkCaption(QLineEdit* edit, TMark* mark)
+{
+    try {
+        CheckMarkPictureSize(edit->text(), mark->Font(), QStringLiteral("caption"));
+    } catch (const EPlatformError&) {
+        const QSignalBlocker block(edit);
+        edit->setText(mark->Caption());
+        throw;
+    }
+    mark->SetCaption(edit->text());
+}
 
 // A size spin edit: 10 to 999, starting at value.
 void SetUpSizeEdit(TJvSpinEdit* e, int value);

@@ -29,18 +29,7 @@ void TForm1::SetUpRadioButtonPage()
     FUi.JvXPButton10->OnClick = [this](TObject*) { JvXPButton10Click(); };
 }
 
-void TForm1::Edit5Change()
-{
-    try {
-        CheckMarkPictureSize(FUi.Edit5->text(), FUi.JvRadioButton1->Font(), QStringLiteral("caption"));
-    } catch (const EPlatformError&) {
-        // The edit goes back to the caption the preview still shows.
-        const QSignalBlocker block(FUi.Edit5);
-        FUi.Edit5->setText(FUi.JvRadioButton1->Caption());
-        throw;
-    }
-    FUi.JvRadioButton1->SetCaption(FUi.Edit5->text());
-}
+void TForm1::Edit5Change() { ApplyMarkCaption(FUi.Edit5, FUi.JvRadioButton1); }
 
 void TForm1::Label6Click() { FUi.Edit5->clear(); }
 

@@ -74,7 +74,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(WithProgramFon
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(SystemPalette());
     const QScreen* screen = primaryScreen();
-    setFont(WindowFont(screen ? screen->depth() : 24));
+    setFont(WidgetFont(screen ? screen->depth() : 24));
     connect(this, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
         CallGuarded([&] {
             if (now)

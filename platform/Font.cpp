@@ -292,7 +292,7 @@ QStringList FallbackFamilies()
     return r;
 }
 
-QFont WindowFont(int screenDepth)
+QFont WidgetFont(int screenDepth)
 {
     QFont font = TFont().ToQFont();
     if (screenDepth < 24)

@@ -94,7 +94,7 @@ void UseProgramFontConfiguration();
 // The font of the window's own controls on a screen of the given depth: the
 // captions' unsmoothed font, so every text fits its control as laid out, but
 // smoothed below 24 bits, where Qt draws unsmoothed text garbled.
-QFont WindowFont(int screenDepth);
+QFont WidgetFont(int screenDepth);
 
 // After it exists: loads the program's font files and maps the Windows names.
 void RegisterFontSubstitutions();

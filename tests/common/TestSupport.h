@@ -3,6 +3,7 @@
 
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
+#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,18 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace vbm::test {
+
+// The message of the platform error a call raises (empty when none).
+template <typename F>
+QString ErrorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const EPlatformError& e) {
+        return e.Message();
+    }
+    return {};
+}
 
 // Records message boxes instead of showing them, for as long as it lives.
 class MessageBoxRecorder {

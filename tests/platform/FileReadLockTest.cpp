@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/FileLock.h"
 #include "platform/Files.h"
+#include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QString MessageOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const EPlatformError& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(no error)");
-}
+using test::ErrorOf;
 
 TEST(ReadWholeFile, ReadsUpToItsLimitAndRefusesLongerEndlessAndNonRegularFiles)
 {
@@ -57,7 +50,7 @@ TEST(ReadWholeFile, ReadsUpToItsLimitAndRefusesLongerEndlessAndNonRegularFiles)
         {dir.filePath(QStringLiteral("missing")), 100, QStringLiteral("No such file or directory")},
     };
     for (const auto& c : refused)
-        EXPECT_EQ(MessageOf([&] { ReadWholeFile(c.Name, c.Limit); }),
+        EXPECT_EQ(ErrorOf([&] { ReadWholeFile(c.Name, c.Limit); }),
                   QStringLiteral("Cannot open file \"%1\". %2").arg(FullFileName(c.Name), c.Reason))
             << c.Name.toStdString();
 }
@@ -71,7 +64,7 @@ TEST(FileLock, ASecondWriterWaitsThenGivesUpWithAClearMessageAndGetsTheLockOnceF
         EXPECT_TRUE(first.Held());
         EXPECT_TRUE(QFile::exists(target + QStringLiteral(".lock")));
         EXPECT_EQ(
-            MessageOf([&] { TFileLock second(target, 50ms); }),
+            ErrorOf([&] { TFileLock second(target, 50ms); }),
             QStringLiteral("Cannot open file \"%1\". It is in use by another program.").arg(FullFileName(target)));
     }
     EXPECT_FALSE(QFile::exists(target + QStringLiteral(".lock")));
@@ -100,9 +93,9 @@ TEST(FileLock, AnEmptyLockFileLeftByAKilledWriterIsTakenOverOnceOld)
         ASSERT_TRUE(empty.open(QIODevice::ReadWrite));
         ASSERT_TRUE(empty.setFileTime(when, QFileDevice::FileModificationTime));
         empty.close();
-        const QString message = MessageOf([&] { TFileLock lock(target, 0ms); });
+        const QString message = ErrorOf([&] { TFileLock lock(target, 0ms); });
         if (c.Taken) {
-            EXPECT_EQ(message, QStringLiteral("(no error)"));
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
             EXPECT_FALSE(QFile::exists(lockFile)) << "the lock file stayed after its holder ended";
         } else {
             EXPECT_EQ(message, QStringLiteral("Cannot open file \"%1\". It is in use by another program.").arg(target));

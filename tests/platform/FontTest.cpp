@@ -161,12 +161,12 @@ TEST(Font, CaptionsAreUnsmoothedAndTheWindowsOwnTextOnlyBelow24Bits)
         bool Smoothed;
     } cases[] = {{16, true}, {15, true}, {24, false}, {32, false}};
     for (const auto& c : cases) {
-        const QFont font = WindowFont(c.Depth);
+        const QFont font = WidgetFont(c.Depth);
         EXPECT_EQ(!(font.styleStrategy() & QFont::NoAntialias), c.Smoothed) << c.Depth;
         EXPECT_EQ(font.pixelSize(), 11);
         EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
     }
-    EXPECT_EQ(QApplication::font(), WindowFont(QGuiApplication::primaryScreen()->depth()));
+    EXPECT_EQ(QApplication::font(), WidgetFont(QGuiApplication::primaryScreen()->depth()));
     EXPECT_TRUE(TFont().ToQFont().styleStrategy() & QFont::NoAntialias);
 }
 

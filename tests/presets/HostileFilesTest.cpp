@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "presets/PresetsDatabase.h"
+#include "tests/common/TestSupport.h"
 #include "tests/presets/FakePresetsPage.h"
 #include "tests/presets/FileBytes.h"
 
@@ -24,16 +25,7 @@ namespace {
 using test::ReadAll;
 using test::WriteAll;
 
-template <typename F>
-QString ErrorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const EPlatformError& e) {
-        return e.Message();
-    }
-    return {};
-}
+using test::ErrorOf;
 
 // A regular file one byte over the 16 MiB a presets file may have; sparse, so cheap.
 void MakeHugeFile(const QString& path)

@@ -23,17 +23,7 @@ const QByteArray kNeoSkyLine =
 using test::ReadAll;
 using test::WriteAll;
 
-// The message of the platform error a call raises (empty when none).
-template <typename F>
-QString ErrorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const EPlatformError& e) {
-        return e.Message();
-    }
-    return {};
-}
+using test::ErrorOf;
 
 // The 16 fields of a line: field k holds colour 0x00010000 * (k + 1).
 QString Colours(int count)
