@@ -20,22 +20,6 @@ QByteArray ReadAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-RunResult RunWith(const QStringList& args, const QProcessEnvironment& env)
-{
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(ExporterPath(), args);
-    RunResult r;
-    if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) {
-        r.Err = p.errorString();
-        p.kill();
-        return r;
-    }
-    r.ExitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.Err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
-
 QProcessEnvironment PlainEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -118,8 +102,8 @@ TEST(ExporterFonts, EveryLookIsTheSameByteForByteWithTheUsersHostileFontSettings
         SCOPED_TRACE(tag.toStdString());
         QTemporaryDir a, b;
         const QStringList common = QStringList{"--look", c.Look} + c.Options;
-        const RunResult ra = RunWith(common + QStringList{"--out", a.path()}, plain);
-        const RunResult rb = RunWith(common + QStringList{"--out", b.path()}, hostile);
+        const RunResult ra = RunExporterWith(common + QStringList{"--out", a.path()}, plain);
+        const RunResult rb = RunExporterWith(common + QStringList{"--out", b.path()}, hostile);
         ASSERT_EQ(ra.ExitCode, 0) << ra.Err.toStdString();
         ASSERT_EQ(rb.ExitCode, 0) << rb.Err.toStdString();
         const QStringList files = Files(a.path());
@@ -134,9 +118,9 @@ TEST(ExporterFonts, AFamilyThatIsNotInstalledIsNamedOnceWithItsSubstitute)
 {
     QTemporaryDir out;
     // Bold and plain of the same family: two fonts, one family, one line.
-    const RunResult r =
-        RunWith({"--look", "Windows", "--font", "Qwzx Missing Face:13:bold", "--caption", "Start", "--out", out.path()},
-                PlainEnvironment());
+    const RunResult r = RunExporterWith(
+        {"--look", "Windows", "--font", "Qwzx Missing Face:13:bold", "--caption", "Start", "--out", out.path()},
+        PlainEnvironment());
     EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
     const QStringList lines = r.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1) << r.Err.toStdString();
@@ -147,8 +131,8 @@ TEST(ExporterFonts, AFamilyThatIsNotInstalledIsNamedOnceWithItsSubstitute)
     // Families the program maps and families that are installed are not reported.
     for (const char* font : {"Tahoma:13", "MS Sans Serif:11:bold", "Liberation Serif:12"}) {
         QTemporaryDir quiet;
-        const RunResult q = RunWith({"--look", "Windows", "--font", font, "--caption", "Start", "--out", quiet.path()},
-                                    PlainEnvironment());
+        const RunResult q = RunExporterWith(
+            {"--look", "Windows", "--font", font, "--caption", "Start", "--out", quiet.path()}, PlainEnvironment());
         EXPECT_EQ(q.ExitCode, 0) << font;
         EXPECT_EQ(q.Err, QString()) << font;
     }

@@ -17,13 +17,10 @@ struct RunResult {
     QString Err;
 };
 
-inline RunResult RunExporter(const QStringList& args)
+// Runs it in the given environment.
+inline RunResult RunExporterWith(const QStringList& args, const QProcessEnvironment& env)
 {
     QProcess p;
-    // No display and no platform choice inherited: the tool must pick its own.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
     p.setProcessEnvironment(env);
     p.start(ExporterPath(), args);
     RunResult r;
@@ -36,6 +33,15 @@ inline RunResult RunExporter(const QStringList& args)
     r.Out = QString::fromLocal8Bit(p.readAllStandardOutput());
     r.Err = QString::fromLocal8Bit(p.readAllStandardError());
     return r;
+}
+
+inline RunResult RunExporter(const QStringList& args)
+{
+    // No display and no platform choice inherited: the tool must pick its own.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    return RunExporterWith(args, env);
 }
 
 // The files of a folder, by name.
