@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev clang-format
   libfontconfig-dev
   fonts-liberation fonts-dejavu-core fonts-wqy-microhei
-  xvfb xdotool x11-utils pulseaudio pulseaudio-utils imagemagick
+  xvfb xdotool x11-utils dbus-daemon pulseaudio pulseaudio-utils imagemagick
   librsvg2-bin desktop-file-utils appstream groff-base
 )
 

@@ -118,6 +118,7 @@ no_sink_input && pass "no sink input before the about window" \
 # Help > About, 20 times in a row: each showing plays the music until "OK",
 # and its stream ends with the window.
 for showing in $(seq 20); do
+  app_alive || { fail "the program ended before About ($showing)"; cat "$LOG"; break; }
   open_about
   if wait_for 10 has_about_window; then
     g=$(xdotool getwindowgeometry "$(about_window)" | awk '/Geometry/ {print $2}')
