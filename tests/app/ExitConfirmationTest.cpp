@@ -68,6 +68,9 @@ TEST(ExitConfirmation, BoxWindowHasNoNameOnTheXServer)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
     env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    // A bus address that names no bus: with none set, libdbus starts one through
+    // the X server, and that start now and then never answers.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=ExitConfirmation.BoxWindowHasNoNameOnTheXServer"),

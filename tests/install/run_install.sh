@@ -45,7 +45,10 @@ mkdir -p "$USERHOME/runtime" "$USERHOME/config" "$USERHOME/cache"
 chmod 700 "$USERHOME/runtime"
 [ -n "$OWNER" ] && chown -R "$OWNER" "$USERHOME"
 ENVV=(env HOME="$USERHOME" XDG_RUNTIME_DIR="$USERHOME/runtime" XDG_CONFIG_HOME="$USERHOME/config"
-  XDG_CACHE_HOME="$USERHOME/cache")
+  XDG_CACHE_HOME="$USERHOME/cache"
+  # An address that names no bus: with none set, libdbus starts one through the
+  # X server, and that start now and then never answers.
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$USERHOME/runtime/no-bus")
 
 for n in $(seq 71 99); do [ -e /tmp/.X$n-lock ] || { DISP=":$n"; break; }; done
 # -noreset: a program connecting while the server resets after its last client is refused.
