@@ -1,16 +1,18 @@
 #!/bin/bash
 # Start-up of the program beside a bare Qt window of the same kind
-# (bench_bare_window): each is timed from exec until its window is visible on
-# the screen, in alternating runs, and its resident memory is read at that
-# moment. Prints both medians and the ratios. Runs under an X server and a
-# sound server of its own (scripts/x-session.sh); nothing else should run.
+# (bench_bare_window) and beside that window after the sound output check the
+# program must make first (bench_bare_window_audio, the floor): each is timed
+# from exec until its window is visible on the screen, in alternating runs, and
+# its resident memory is read at that moment. Prints the medians and the
+# ratios. Runs under an X server and a sound server of its own
+# (scripts/x-session.sh); nothing else should run.
 #   bench/startup_vs_bare.sh [build/bin] [RUNS, at least 9; default 15]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$(realpath "${1:-$here/../build/bin}")
 runs=${2:-15}
 [ "$runs" -ge 9 ] || { echo "at least 9 runs" >&2; exit 1; }
-for tool in Xvfb xdotool pulseaudio "$bin/vantro-button-maker" "$bin/bench_bare_window"; do
+for tool in Xvfb xdotool pulseaudio "$bin/vantro-button-maker" "$bin/bench_bare_window" "$bin/bench_bare_window_audio"; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 
@@ -50,29 +52,25 @@ one_run() {
 }
 
 # One unmeasured start of each warms the caches.
-one_run "$bin/bench_bare_window" >/dev/null
-one_run "$work/app/vantro-button-maker" >/dev/null
-: >"$work/bare" ; : >"$work/program"
+programs=("$bin/bench_bare_window" "$bin/bench_bare_window_audio" "$work/app/vantro-button-maker")
+names=(bare floor program)
+for p in "${programs[@]}"; do one_run "$p" >/dev/null; done
+for n in "${names[@]}"; do : >"$work/$n"; done
 for i in $(seq "$runs"); do
-    # Alternating, and which goes first alternates too.
-    if [ $((i % 2)) -eq 1 ]; then
-        one_run "$bin/bench_bare_window" >>"$work/bare"
-        one_run "$work/app/vantro-button-maker" >>"$work/program"
-    else
-        one_run "$work/app/vantro-button-maker" >>"$work/program"
-        one_run "$bin/bench_bare_window" >>"$work/bare"
-    fi
+    # Alternating, and which goes first turns too.
+    for k in 0 1 2; do
+        j=$(((i + k) % 3))
+        one_run "${programs[$j]}" >>"$work/${names[$j]}"
+    done
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
-prog_ms=$(cut -d' ' -f1 "$work/program" | median)
-bare_kb=$(cut -d' ' -f2 "$work/bare" | median)
-prog_kb=$(cut -d' ' -f2 "$work/program" | median)
+column() { cut -d' ' -f"$2" "$work/$1" | median; }
 echo "runs: $runs each"
-echo "bare window:        $(tr '\n' ' ' <"$work/bare" | awk '{for (i = 1; i <= NF; i += 2) printf "%s ", $i}')ms"
-echo "vantro-button-maker: $(tr '\n' ' ' <"$work/program" | awk '{for (i = 1; i <= NF; i += 2) printf "%s ", $i}')ms"
-awk -v b="$bare_ms" -v p="$prog_ms" \
-    'BEGIN { printf "start-up to a visible window (medians): bare %g ms, program %g ms, ratio %.2fx (target at most 1.2x)\n", b, p, p / b }'
-awk -v b="$bare_kb" -v p="$prog_kb" \
+for n in "${names[@]}"; do
+    printf '%-8s %s ms\n' "$n:" "$(cut -d' ' -f1 "$work/$n" | tr '\n' ' ')"
+done
+awk -v b="$(column bare 1)" -v f="$(column floor 1)" -v p="$(column program 1)" \
+    'BEGIN { printf "start-up to a visible window (medians): bare %g ms, floor %g ms, program %g ms; program/bare %.2fx (target at most 1.2x), floor/bare %.2fx, program/floor %.2fx\n", b, f, p, p / b, f / b, p / f }'
+awk -v b="$(column bare 2)" -v p="$(column program 2)" \
     'BEGIN { printf "resident memory at the shown window (medians): bare %d KiB, program %d KiB, ratio %.2fx (target at most 1.5x)\n", b, p, p / b }'

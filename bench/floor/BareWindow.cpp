@@ -2,6 +2,11 @@
 // main window's kind, with nothing of ours in it. A menu bar of four menus and
 // six tab pages of plain controls, 485 x 509, shown on the screen until it is
 // closed. bench/startup_vs_bare.sh times both from exec to a visible window.
+//
+// Built a second time with BARE_WINDOW_AUDIO_CHECK (bench_bare_window_audio):
+// the same window after the one thing the program must do before its window
+// that a bare window need not, checking the sound output for the music's
+// format through Qt Multimedia. That is the floor the program can reach.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,9 +18,24 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#ifdef BARE_WINDOW_AUDIO_CHECK
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QMediaDevices>
+#endif
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+#ifdef BARE_WINDOW_AUDIO_CHECK
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    QAudioFormat format;
+    format.setSampleRate(44100);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (output.isNull() || !output.isFormatSupported(format))
+        return 1;
+#endif
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare window"));
     for (const char* title : {"File", "Design", "Options", "Help"}) {
