@@ -270,6 +270,8 @@ private:
     void ChooseBoxColor(TScrollBox* box);
     void SetUpDesignMenu();
     void SetUpViewMenu();
+    // Shortcuts, F10 and the page keys.
+    void SetUpKeyboard();
     void RememberDesign(const QString& fileName);
     void ForgetDesign(const QString& fileName);
     void ShowSaveDialog(const QString& styleTag);
