@@ -37,6 +37,7 @@ TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
     SetUpDesignMenu();
     SetUpViewMenu();
     SetUpKeyboard();
+    SetUpAccessibility();
     FormCreate();
 }
 

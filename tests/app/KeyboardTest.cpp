@@ -2,12 +2,16 @@
 // by F10, the shortcuts reach their entries, and Ctrl+Tab turns the pages
 // from any control, all through real key events on an active window.
 
+#include "platform/ColorLabel.h"
 #include "platform/SaveDialog.h"
 #include "tests/app/MainWindowFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <functional>
 
 namespace vbm {
 namespace {
@@ -151,6 +155,131 @@ TEST_F(KeyboardTest, CtrlTabTurnsThePagesFromAnyControl)
         EXPECT_TRUE(ui.PageControl1->currentWidget()->isAncestorOf(QApplication::focusWidget()))
             << QApplication::focusWidget()->objectName().toStdString();
     }
+}
+
+// Tab reaches every link and colour label; Space and Enter act on them as a
+// click does, Enter not reaching the page's default button "Save as BMP".
+TEST_F(KeyboardTest, LinksAndColourLabelsAreReachedAndClickedByKeys)
+{
+    const auto& ui = form->Controls();
+    ui.PageControl1->setCurrentIndex(0);
+    ui.Edit2->setFocus();
+    ASSERT_TRUE(ui.Edit2->hasFocus());
+    ui.Edit2->setText(QStringLiteral("caption"));
+    // The link follows the field in the tab order.
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ui.Label12);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(ui.Edit2->text(), QString());
+    EXPECT_EQ(form->StyleTag, QString()) << "Enter went to \"Save as BMP\"";
+
+    ui.PageControl1->setCurrentIndex(2);
+    int asked = 0;
+    TColor offered = clNone;
+    TColorDialog::ExecuteHook = [&](TColorDialog& d) {
+        ++asked;
+        offered = d.Color;
+        d.Color = 0x00123456;
+        return true;
+    };
+    ui.Label24->setFocus();
+    // Every colour label is a stop of its own, in the order shown, and each
+    // scrolls into view when reached.
+    QList<QWidget*> reached;
+    for (int i = 0; i < 40 && reached.size() < 16; ++i) {
+        Press(Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        if (auto* l = qobject_cast<TColorLabel*>(f)) {
+            reached << l;
+            const QRect shown = ui.ScrollBox5->viewport()->rect();
+            EXPECT_TRUE(shown.contains(QRect(l->mapTo(ui.ScrollBox5->viewport(), QPoint(0, 0)), l->size())))
+                << l->objectName().toStdString() << " is out of view";
+        }
+    }
+    ASSERT_EQ(reached.size(), 16);
+    EXPECT_EQ(reached.front(), ui.GBUpBorder);
+    EXPECT_EQ(reached.back(), ui.GBDownLight);
+    // Space on "OnMouseMove, Face" asks with its colour and sets it.
+    ui.GBMoveFace->setFocus();
+    const TColor before = ui.GBMoveFace->Color();
+    Press(Qt::Key_Space);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(offered, before);
+    EXPECT_EQ(ui.GBMoveFace->Color(), TColor(0x00123456));
+    Press(Qt::Key_Enter);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(form->StyleTag, QString());
+
+    // "Show Manager" too.
+    ui.Label23->setFocus();
+    EXPECT_TRUE(ui.Label23->hasFocus());
+}
+
+// Every control a page lets the focus reach has a name a listener
+// understands, none twice on a page; the preview's name follows its caption.
+TEST_F(KeyboardTest, EveryFocusableControlOfEveryPageHasItsOwnName)
+{
+    const auto& ui = form->Controls();
+    for (int page = 0; page < ui.PageControl1->count(); ++page) {
+        ui.PageControl1->setCurrentIndex(page);
+        SCOPED_TRACE(ui.PageControl1->tabText(page).toStdString());
+        // As a screen reader walks it: the accessible tree, not the widget tree
+        // (a spin edit's inner text field is part of the spin edit).
+        QStringList names;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+            for (int i = 0; i < a->childCount(); ++i) {
+                QAccessibleInterface* c = a->child(i);
+                if (!c || c->state().invisible)
+                    continue;
+                const QAccessible::Role role = c->role();
+                if (c->state().focusable && role != QAccessible::ListItem && role != QAccessible::Cell) {
+                    QString name = c->text(QAccessible::Name);
+                    // A combo box's name is its choice; what it chooses is its label's.
+                    if (role == QAccessible::ComboBox) {
+                        const auto labels = c->relations(QAccessible::Label);
+                        EXPECT_FALSE(labels.isEmpty()) << name.toStdString() << " has no label";
+                        if (!labels.isEmpty())
+                            name = labels.first().first->text(QAccessible::Name) + QStringLiteral(": ") + name;
+                    }
+                    const QString who = c->object() ? c->object()->objectName().toStdString().c_str() : "";
+                    EXPECT_FALSE(name.trimmed().isEmpty()) << who.toStdString();
+                    EXPECT_FALSE(names.contains(name)) << name.toStdString();
+                    EXPECT_FALSE(name.contains(QLatin1Char('&'))) << name.toStdString();
+                    names << name;
+                }
+                walk(c);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(ui.PageControl1->currentWidget()));
+        EXPECT_TRUE(names.contains(QStringLiteral("Save as BMP"))) << "the walk reached the page's controls";
+    }
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(ui.Button10);
+    EXPECT_EQ(preview->text(QAccessible::Name), QStringLiteral("Gradient button preview: Button"));
+    EXPECT_EQ(preview->role(), QAccessible::Button);
+    ui.Edit2->setText(QStringLiteral("Go && &Stop"));
+    EXPECT_EQ(preview->text(QAccessible::Name), QStringLiteral("Gradient button preview: Go & Stop"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ui.GBMoveFace)->text(QAccessible::Name),
+              QStringLiteral("OnMouseMove, Face"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ui.Button12)->text(QAccessible::Name),
+              QStringLiteral("Save as BMP"));
+}
+
+// A focused "Save as BMP" looks other than an unfocused one (its default ring
+// alone would be the same both ways); the preview beside it paints the same.
+TEST_F(KeyboardTest, TheFocusedDefaultButtonShowsItsFocus)
+{
+    const auto& ui = form->Controls();
+    ui.Edit2->setFocus();
+    QApplication::processEvents();
+    const QImage plain = ui.Button12->grab().toImage();
+    const QImage preview = ui.Button10->grab().toImage();
+    ui.Button12->setFocus();
+    QApplication::processEvents();
+    EXPECT_NE(ui.Button12->grab().toImage(), plain);
+    ui.Edit2->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ui.Button12->grab().toImage(), plain);
+    EXPECT_EQ(ui.Button10->grab().toImage(), preview);
 }
 
 }  // namespace
