@@ -36,6 +36,13 @@ protected:
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
+    // Runs events until the condition holds (false if it never does within a second).
+    static bool WaitFor(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 50 && !condition(); ++i)
+            QTest::qWait(20);
+        return condition();
+    }
     // The popup menu that is open, if any.
     static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     static void CloseMenus()
@@ -67,7 +74,7 @@ TEST_F(KeyboardTest, EveryMenuOpensByItsAccessLetterAndItsEntriesHaveTheirOwn)
         letters << letter;
 
         Press(Qt::Key_A + (letter.unicode() - 'A'), Qt::AltModifier);
-        QTRY_VERIFY(OpenMenu() == m->menu());
+        ASSERT_TRUE(WaitFor([m] { return OpenMenu() == m->menu(); }));
         QList<QChar> entryLetters;
         for (QAction* e : m->menu()->actions()) {
             if (e->isSeparator())
@@ -84,9 +91,9 @@ TEST_F(KeyboardTest, EveryMenuOpensByItsAccessLetterAndItsEntriesHaveTheirOwn)
 TEST_F(KeyboardTest, F10OpensTheFileMenuAndArrowsMoveToTheNext)
 {
     Press(Qt::Key_F10);
-    QTRY_VERIFY(OpenMenu() == form->Controls().File1);
+    ASSERT_TRUE(WaitFor([this] { return OpenMenu() == form->Controls().File1; }));
     QTest::keyClick(OpenMenu(), Qt::Key_Right);
-    QTRY_VERIFY(OpenMenu() == form->Controls().Options1);
+    EXPECT_TRUE(WaitFor([this] { return OpenMenu() == form->Controls().Options1; }));
     CloseMenus();
 }
 
