@@ -304,6 +304,7 @@ TEST_F(AboutWindowTest, EscapeFromAnyControlIsACloseRequest)
     Tick(86);
     form->dxButton1->setFocus();
     ASSERT_TRUE(form->dxButton1->hasFocus());
+    ASSERT_FALSE(form->FadingOut());
     QTest::keyClick(form->dxButton1, Qt::Key_Escape);
     EXPECT_TRUE(form->FadingOut());
 }
