@@ -37,6 +37,7 @@ TForm4::TForm4(TAudio& audio, QWidget* parent) : QDialog(parent), FAudio(audio)
     ScrollingCredits1 = new TScrollingCredits(this);
     ScrollingCredits1->setObjectName(QStringLiteral("ScrollingCredits1"));
     ScrollingCredits1->SetBounds(8, 8, 273, 177);
+    ScrollingCredits1->setAccessibleName(QStringLiteral("Credits"));
     ScrollingCredits1->SetCreditsFont(TFont(QStringLiteral("Tahoma"), -11, 0, clBlue));
     ScrollingCredits1->SetBackgroundColor(clWhite);
     ScrollingCredits1->SetBorderColor(clNavy);

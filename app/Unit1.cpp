@@ -36,6 +36,8 @@ TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
     SetUpRadioButtonPage();
     SetUpDesignMenu();
     SetUpViewMenu();
+    SetUpKeyboard();
+    SetUpAccessibility();
     FormCreate();
 }
 

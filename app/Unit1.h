@@ -270,6 +270,10 @@ private:
     void ChooseBoxColor(TScrollBox* box);
     void SetUpDesignMenu();
     void SetUpViewMenu();
+    // Shortcuts, F10 and the page keys.
+    void SetUpKeyboard();
+    // Names, tooltips and focus marks for the keyboard and screen readers.
+    void SetUpAccessibility();
     void RememberDesign(const QString& fileName);
     void ForgetDesign(const QString& fileName);
     void ShowSaveDialog(const QString& styleTag);

@@ -43,9 +43,9 @@ void TForm1::SetUpDesignMenu()
         d->Filter = filter;
         d->DefaultExt = QStringLiteral("*.vbmdesign");
     }
-    OpenDesign1 = new QAction(QStringLiteral("Open Design..."), this);
+    OpenDesign1 = new QAction(QStringLiteral("&Open Design..."), this);
     OpenDesign1->setObjectName(QStringLiteral("OpenDesign1"));
-    SaveDesign1 = new QAction(QStringLiteral("Save Design..."), this);
+    SaveDesign1 = new QAction(QStringLiteral("&Save Design..."), this);
     SaveDesign1->setObjectName(QStringLiteral("SaveDesign1"));
     FUi.File1->insertAction(FUi.Exit1, OpenDesign1);
     FUi.File1->insertAction(FUi.Exit1, SaveDesign1);

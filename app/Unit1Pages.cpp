@@ -62,6 +62,9 @@ void SetUpSaveButton(TJvXPButton* b)
     f.SetStyle(fsBold);
     b->SetFont(f);
     b->SetDefault(true);  // Enter on the page activates it
+    // A default button shows its ring with or without the focus: the dotted
+    // rectangle tells the focused one apart.
+    b->SetShowFocusRect(true);
 }
 
 void SetUpSizeEdit(TJvSpinEdit* e, int value)

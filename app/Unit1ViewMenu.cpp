@@ -11,10 +11,10 @@ namespace vbm {
 void TForm1::SetUpViewMenu()
 {
     // After "Help", so that the other menus keep their places.
-    View1 = new QMenu(QStringLiteral("View"), FUi.MainMenu1);
+    View1 = new QMenu(QStringLiteral("&View"), FUi.MainMenu1);
     View1->setObjectName(QStringLiteral("View1"));
     FUi.MainMenu1->addMenu(View1);
-    ThreeStates1 = View1->addAction(QStringLiteral("Three States"));
+    ThreeStates1 = View1->addAction(QStringLiteral("&Three States"));
     ThreeStates1->setObjectName(QStringLiteral("ThreeStates1"));
     ThreeStates1->setCheckable(true);
     // The handler sets the check mark itself, from the window's visibility.

@@ -1,4 +1,4 @@
-// "Options" > "Enable Visual Resizing": the mover over the button pages'
+// "Options" > "Enable &Visual Resizing": the mover over the button pages'
 // previews, its start and stop, the page changes, and the size it leaves.
 
 #include "app/Unit1.h"
@@ -64,7 +64,7 @@ std::optional<TForm1::TResizingPage> TForm1::ShownResizingPage() const
 void TForm1::EnableVisualResizing1Click()
 {
     if (!FUi.EnableVisualResizing1->isChecked()) {
-        FUi.EnableVisualResizing1->setText(QStringLiteral("Disable Visual Resizing"));
+        FUi.EnableVisualResizing1->setText(QStringLiteral("Disable &Visual Resizing"));
         Mover = new TMover(this);
         for (const TResizingPage& page : ResizingPages())
             for (QWidget* preview : page.Previews)
@@ -80,7 +80,7 @@ void TForm1::EnableVisualResizing1Click()
         FUi.EnableVisualResizing1->setChecked(true);
         return;
     }
-    FUi.EnableVisualResizing1->setText(QStringLiteral("Enable Visual Resizing"));
+    FUi.EnableVisualResizing1->setText(QStringLiteral("Enable &Visual Resizing"));
     if (Mover) {
         // One last press and release through the mover ends any drag: no
         // capture is left and the cursor is the default again.

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStorageInfo>
@@ -33,11 +34,52 @@ const struct {
     const char* Key;
     TCaptureOutput Output;
     const char* Description;
+    // What the choice writes, for its tooltip.
+    const char* Tip;
 } kFormats[] = {
-    {"BMP, three files", "bmp", {TImageFormat::Bmp, false}, "Image's format: BMP. This program generate 3-images."},
-    {"PNG, three files", "png", {TImageFormat::Png, false}, "Image's format: PNG. This program generate 3-images."},
-    {"BMP strip and CSS", "bmp strip", {TImageFormat::Bmp, true}, "Image's format: BMP strip and CSS."},
-    {"PNG strip and CSS", "png strip", {TImageFormat::Png, true}, "Image's format: PNG strip and CSS."},
+    {"BMP, three files",
+     "bmp",
+     {TImageFormat::Bmp, false},
+     "Image's format: BMP. This program generate 3-images.",
+     "Three BMP pictures: normal, over and down (name1.bmp, name2.bmp, name3.bmp)"},
+    {"PNG, three files",
+     "png",
+     {TImageFormat::Png, false},
+     "Image's format: PNG. This program generate 3-images.",
+     "Three PNG pictures: normal, over and down (name1.png, name2.png, name3.png)"},
+    {"BMP strip and CSS",
+     "bmp strip",
+     {TImageFormat::Bmp, true},
+     "Image's format: BMP strip and CSS.",
+     "One BMP picture with the three states side by side, and a CSS file that shows them"},
+    {"PNG strip and CSS",
+     "png strip",
+     {TImageFormat::Png, true},
+     "Image's format: PNG strip and CSS.",
+     "One PNG picture with the three states side by side, and a CSS file that shows them"},
+};
+
+// Enter on the folder list saves, as on the name field: the list itself
+// would only report the folder as activated.
+class EnterSaves : public QObject {
+public:
+    EnterSaves(QWidget* target, std::function<void()> save) : QObject(target), FSave(std::move(save))
+    {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        CallGuarded(FSave);
+        return true;
+    }
+
+private:
+    std::function<void()> FSave;
 };
 constexpr int kFormatLeft = 272;
 constexpr int kFormatWidth = 105;
@@ -105,8 +147,11 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     Label3->adjustSize();
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    for (const auto& f : kFormats)
+    for (const auto& f : kFormats) {
         ComboBox1->addItem(QLatin1String(f.Caption));
+        ComboBox1->setItemData(ComboBox1->count() - 1, QLatin1String(f.Tip), Qt::ToolTipRole);
+    }
+    ComboBox1->setToolTip(QStringLiteral("What \"Save\" writes: three pictures, or one strip with its CSS"));
     // As wide as its longest choice needs; the dialog widens by what that adds.
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     FExtraWidth = std::max(0, ComboBox1->sizeHint().width() - kFormatWidth);
@@ -118,6 +163,16 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+    // Enter saves from the name field and the folder list; every control is named for screen readers.
+    Connect(Edit1, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
+    new EnterSaves(DirectoryListBox1, [this] { Button1Click(); });
+    DirectoryListBox1->setAccessibleName(QStringLiteral("Folders"));
+    // A combo box is read by its label: the drive box has none on screen, so one for screen readers alone.
+    auto* driveLabel = new QLabel(QStringLiteral("Drive:"), this);
+    driveLabel->setBuddy(DriveComboBox1);
+    driveLabel->hide();
+    Edit1->setAccessibleName(QStringLiteral("File name"));
+    ComboBox1->setAccessibleName(QStringLiteral("Format"));
     resize(kClientWidth + FExtraWidth, kClientHeight);
     // The smallest outer size is the client size with the frame:
     setMinimumSize(kClientWidth + FExtraWidth, kClientHeight);

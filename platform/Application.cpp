@@ -1,9 +1,11 @@
 #include "platform/Application.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Color.h"
 #include "platform/Control.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
+#include "platform/StdCtrls.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -73,6 +75,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(WithProgramFon
     RegisterFontSubstitutions();
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(SystemPalette());
+    InstallAccessibleControls();
     const QScreen* screen = primaryScreen();
     setFont(WidgetFont(screen ? screen->depth() : 24));
     connect(this, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
@@ -114,6 +117,9 @@ bool OfferToWindow(QObject* receiver, QEvent* event)
     auto* ke = static_cast<QKeyEvent*>(event);
     const TShiftState shift = TCustomControl::ShiftFromQt(ke->modifiers(), Qt::NoButton);
     const int k = ke->key();
+    // A focused link takes Enter itself, as a click, before the window's default button.
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && qobject_cast<TLabel*>(w) && (w->focusPolicy() & Qt::TabFocus))
+        return false;
     if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape)
         return TCustomControl::BroadcastDialogKey(w->window(), TCustomControl::KeyFromQt(k), shift);
     const QString text = ke->text();

@@ -65,14 +65,16 @@ QRect TColorLabel::SwatchRect() const
 
 void TColorLabel::paintEvent(QPaintEvent* e)
 {
-    TLabel::paintEvent(e);
-    if (!FSwatchVisible)
-        return;
-    QPainter p(this);
-    const QRect r = SwatchRect();
-    p.fillRect(r, ToQColor(FColor));
-    p.setPen(ToQColor(clBtnShadow));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    QLabel::paintEvent(e);
+    if (FSwatchVisible) {
+        QPainter p(this);
+        const QRect r = SwatchRect();
+        p.fillRect(r, ToQColor(FColor));
+        p.setPen(ToQColor(clBtnShadow));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    // Over the swatch, so that the mark is whole.
+    PaintFocusMark();
 }
 
 void TColorLabel::changeEvent(QEvent* e)

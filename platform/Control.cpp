@@ -486,6 +486,9 @@ void TCustomControl::keyPressEvent(QKeyEvent* e)
         Word key = KeyFromQt(e->key());
         const TShiftState shift = ShiftFromQt(e->modifiers(), Qt::NoButton);
         KeyDown(key, shift);
+        // An Escape no handler took goes on to the window, which closes a dialog.
+        if (key == VK_ESCAPE)
+            e->ignore();
         const QString text = e->text();
         if (!text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             QChar ch = text[0];

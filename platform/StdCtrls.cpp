@@ -3,8 +3,12 @@
 #include "platform/Application.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 namespace vbm {
@@ -64,6 +68,45 @@ bool TLabel::event(QEvent* e)
     if (e->type() == QEvent::FontChange || e->type() == QEvent::Show)
         AdjustBounds();
     return handled;
+}
+
+void TLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    PaintFocusMark();
+}
+
+void TLabel::PaintFocusMark()
+{
+    if (!hasFocus())
+        return;
+    QStylePainter p(this);
+    QStyleOptionFocusRect o;
+    o.initFrom(this);
+    o.backgroundColor = palette().color(QPalette::Window);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, o);
+}
+
+void TLabel::keyPressEvent(QKeyEvent* e)
+{
+    const int k = e->key();
+    if ((k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier &&
+        OnClick) {
+        CallGuarded([&] { OnClick(this); });
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void TLabel::focusInEvent(QFocusEvent* e)
+{
+    QLabel::focusInEvent(e);
+    // In a scroll box, the label scrolls into view whichever way the focus came.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* box = qobject_cast<QScrollArea*>(w)) {
+            box->ensureWidgetVisible(this, 0, 0);
+            break;
+        }
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* e)

@@ -15,6 +15,8 @@ namespace vbm {
 // A drop-down list whose items are all the given number of pixels high.
 void SetItemHeight(QComboBox* box, int height);
 
+// A label that can stand for a link: given a tab focus policy, it shows a
+// focus mark while it has the focus, and Space or Enter click it.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -34,6 +36,11 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    // The style's focus frame around the label while it has the focus.
+    void PaintFocusMark();
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;

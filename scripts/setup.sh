@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-wqy-microhei
   xvfb xdotool x11-utils dbus-daemon pulseaudio pulseaudio-utils imagemagick
   librsvg2-bin desktop-file-utils appstream groff-base
+  at-spi2-core python3-pyatspi dbus-x11
 )
 
 missing=()

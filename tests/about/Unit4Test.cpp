@@ -294,6 +294,21 @@ TEST_F(AboutWindowTest, DialogRejectionIsACloseRequest)
     EXPECT_TRUE(form->fadetimer->isActive());
 }
 
+// Escape typed by the user is a close request as "OK" is, also while "OK"
+// (a control that takes the keys it is given) has the focus.
+TEST_F(AboutWindowTest, EscapeFromAnyControlIsACloseRequest)
+{
+    Show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Tick(86);
+    form->dxButton1->setFocus();
+    ASSERT_TRUE(form->dxButton1->hasFocus());
+    ASSERT_FALSE(form->FadingOut());
+    QTest::keyClick(form->dxButton1, Qt::Key_Escape);
+    EXPECT_TRUE(form->FadingOut());
+}
+
 TEST_F(AboutWindowTest, EveryShowingRestartsTheMusicAndTheCredits)
 {
     Show();

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <sys/stat.h>
@@ -470,7 +471,7 @@ TEST_F(DesignTest, FileMenuKeepsExitLastAndListsRecentDesignsNewestFirst)
         return t;
     };
     form->UpdateRecentDesignsMenu();
-    EXPECT_EQ(texts(), (QStringList{"Open Design...", "Save Design...", "-", "&Exit"}));
+    EXPECT_EQ(texts(), (QStringList{"&Open Design...", "&Save Design...", "-", "&Exit"}));
     const QString a = files.path() + QStringLiteral("/a.vbmdesign"), b = files.path() + QStringLiteral("/b");
     SaveThroughMenu(a);
     SaveThroughMenu(b);  // the suffix is added
@@ -478,8 +479,8 @@ TEST_F(DesignTest, FileMenuKeepsExitLastAndListsRecentDesignsNewestFirst)
     OpenThroughMenu(a);
     EXPECT_EQ(TForm1::RecentDesigns(), (QStringList{a, b + QStringLiteral(".vbmdesign")}));
     form->UpdateRecentDesignsMenu();
-    EXPECT_EQ(texts(),
-              (QStringList{"Open Design...", "Save Design...", "-", "&1 a.vbmdesign", "&2 b.vbmdesign", "-", "&Exit"}));
+    EXPECT_EQ(texts(), (QStringList{"&Open Design...", "&Save Design...", "-", "&1 a.vbmdesign", "&2 b.vbmdesign", "-",
+                                    "&Exit"}));
     const auto& ui = form->Controls();
     // A recent entry opens its design.
     ui.Edit2->setText(QStringLiteral("changed"));
@@ -500,7 +501,7 @@ TEST_F(DesignTest, RecentEntriesShowTheirFolderAndOneThatFailsIsDropped)
     const auto recentEntries = [&ui] {
         QList<QAction*> entries;
         for (QAction* a : ui.File1->actions())
-            if (a->text().startsWith(QLatin1Char('&')) && a->text() != QStringLiteral("&Exit"))
+            if (QRegularExpression(QStringLiteral("^&\\d ")).match(a->text()).hasMatch())
                 entries << a;
         return entries;
     };

@@ -89,9 +89,9 @@ TEST_F(ThreeStatesTest, MenuViewComesAfterTheOtherMenusAndTogglesTheWindow)
 {
     const QList<QAction*> menus = form->Controls().MainMenu1->actions();
     ASSERT_EQ(menus.size(), 4);
-    EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
-    EXPECT_EQ(menus[3]->text(), QStringLiteral("View"));
-    EXPECT_EQ(form->View1->actions().first()->text(), QStringLiteral("Three States"));
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("&View"));
+    EXPECT_EQ(form->View1->actions().first()->text(), QStringLiteral("&Three States"));
     form->ThreeStates1->trigger();
     ASSERT_TRUE(form->ThreeStatesWindow && form->ThreeStatesWindow->isVisible());
     EXPECT_TRUE(form->ThreeStates1->isChecked());

@@ -30,7 +30,7 @@ TEST_F(MainWindowTest, WindowAndStartValues)
     EXPECT_EQ(ui.PageControl1->currentIndex(), 0);
     EXPECT_EQ(ui.Exit1->text(), QStringLiteral("&Exit"));
     EXPECT_EQ(ui.About1->text(), QStringLiteral("&About"));
-    EXPECT_EQ(ui.EnableVisualResizing1->text(), QStringLiteral("Enable Visual Resizing"));
+    EXPECT_EQ(ui.EnableVisualResizing1->text(), QStringLiteral("Enable &Visual Resizing"));
     for (QAction* a : {ui.Exit1, ui.EnableVisualResizing1, ui.About1})
         EXPECT_EQ(a->icon().availableSizes().value(0), QSize(16, 16));
 

@@ -1,4 +1,4 @@
-// "Enable Visual Resizing" in the main window: the menu item, the nodes on
+// "Enable &Visual Resizing" in the main window: the menu item, the nodes on
 // each page, drags with real mouse events routed through the window, and the
 // previews' own handlers after the mode ends.
 
@@ -88,11 +88,11 @@ TEST_F(VisualResizing, MenuItemCaptionCheckAndAFreshMoverEachTime)
 {
     QAction* item = form->Controls().EnableVisualResizing1;
     for (int round = 0; round < 3; ++round) {
-        EXPECT_EQ(item->text(), QStringLiteral("Enable Visual Resizing"));
+        EXPECT_EQ(item->text(), QStringLiteral("Enable &Visual Resizing"));
         EXPECT_FALSE(item->isChecked());
         EXPECT_FALSE(form->Mover);
         Toggle();
-        EXPECT_EQ(item->text(), QStringLiteral("Disable Visual Resizing"));
+        EXPECT_EQ(item->text(), QStringLiteral("Disable &Visual Resizing"));
         EXPECT_TRUE(item->isChecked());
         ASSERT_TRUE(form->Mover);
         EXPECT_TRUE(form->Mover->Active());
