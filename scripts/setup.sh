@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-wqy-microhei
   xvfb xdotool x11-utils pulseaudio pulseaudio-utils imagemagick
   librsvg2-bin desktop-file-utils appstream groff-base
+  qt6-wayland weston
 )
 
 missing=()
