@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vbm {
@@ -16,12 +17,21 @@ namespace {
 // A ratio such as 1.9999999 from a scale computed by Qt counts as 2.
 constexpr qreal kRatioSlack = 1e-6;
 
-QImage Enlarged(const QImage& picture, int side)
+bool WholeRatio(qreal ratio) { return std::abs(ratio - PicturePixelSide(ratio)) < kRatioSlack; }
+
+// The picture at the device's pixels: at a whole ratio each pixel a square
+// of that side; at a fractional one, width x height device pixels in all,
+// each picture pixel as wide as its share rounds to (so no line is lost).
+QImage Enlarged(const QImage& picture, qreal ratio, int width, int height)
 {
-    if (side == 1)
-        return picture;
-    return picture.scaled(picture.width() * side, picture.height() * side, Qt::IgnoreAspectRatio,
-                          Qt::FastTransformation);
+    if (WholeRatio(ratio)) {
+        const int side = PicturePixelSide(ratio);
+        if (side == 1)
+            return picture;
+        width = picture.width() * side;
+        height = picture.height() * side;
+    }
+    return picture.scaled(std::max(width, 1), std::max(height, 1), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
@@ -42,10 +52,13 @@ void DrawPicture(QPainter& painter, const QImage& picture)
         return;
     }
     const qreal ratio = device.m11();
-    QImage shown = Enlarged(picture, PicturePixelSide(ratio));
-    shown.setDevicePixelRatio(ratio);
     const QPointF origin = device.map(QPointF(0, 0));
     const QPointF whole(std::ceil(origin.x() - kRatioSlack), std::ceil(origin.y() - kRatioSlack));
+    // At a fractional ratio the picture fills the whole device pixels inside its place.
+    const int width = int(std::floor(origin.x() + picture.width() * ratio + kRatioSlack) - whole.x());
+    const int height = int(std::floor(origin.y() + picture.height() * ratio + kRatioSlack) - whole.y());
+    QImage shown = Enlarged(picture, ratio, width, height);
+    shown.setDevicePixelRatio(ratio);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage((whole - origin) / ratio, shown);
@@ -54,7 +67,9 @@ void DrawPicture(QPainter& painter, const QImage& picture)
 
 QPixmap PicturePixmap(const QImage& picture, qreal devicePixelRatio)
 {
-    QPixmap p = QPixmap::fromImage(Enlarged(picture, PicturePixelSide(devicePixelRatio)));
+    QPixmap p = QPixmap::fromImage(Enlarged(picture, devicePixelRatio,
+                                            int(std::floor(picture.width() * devicePixelRatio + kRatioSlack)),
+                                            int(std::floor(picture.height() * devicePixelRatio + kRatioSlack))));
     p.setDevicePixelRatio(devicePixelRatio);
     return p;
 }

@@ -10,17 +10,19 @@ class QPainter;
 
 namespace vbm {
 
-// Device pixels per side that one picture pixel takes on a device of the
-// given pixel ratio: its whole part, at least 1. A fractional part would make
-// some picture pixels wider than others.
+// Device pixels per side that one picture pixel takes on a device of a
+// whole pixel ratio: that ratio. At a fractional ratio picture pixels take
+// its whole part or one more, so the picture keeps its size and every line.
 int PicturePixelSide(qreal devicePixelRatio);
 
 // The picture with its top-left at the painter's logical (0, 0), moved onto
-// the next whole device pixel, each picture pixel a square of
-// PicturePixelSide device pixels, never smoothed.
+// the next whole device pixel, never smoothed: each picture pixel a square of
+// PicturePixelSide device pixels at a whole ratio; at a fractional one the
+// picture fills the whole device pixels of its place, none of its rows or
+// columns dropped.
 void DrawPicture(QPainter& painter, const QImage& picture);
 
-// The picture as a pixmap for a device of the given ratio, with the same squares.
+// The picture as a pixmap for a device of the given ratio, drawn alike.
 QPixmap PicturePixmap(const QImage& picture, qreal devicePixelRatio);
 
 // Wayland compositors place top-level windows themselves, give no window

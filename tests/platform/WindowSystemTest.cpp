@@ -1,5 +1,6 @@
-// Pictures on screens of any scale: each picture pixel a square of whole
-// device pixels, all of the same size, starting on a whole device pixel.
+// Pictures on screens of any scale: at a whole scale each picture pixel a
+// square of whole device pixels, starting on a whole device pixel; at a
+// fractional one the picture keeps its size and every row and column.
 
 #include "platform/Control.h"
 #include "platform/JvCheckBox.h"
@@ -43,6 +44,45 @@ std::string SquaresAt(const QImage& device, const QImage& picture, QPoint origin
     return "";
 }
 
+// The same at a fractional ratio: from origin, the device pixels along the
+// first row and the first column walk through every picture column and row
+// in order, each taking floor(ratio) or one more device pixels, the picture's
+// last ones ending at origin + size.
+std::string SpansAt(const QImage& device, const QImage& picture, QPoint origin, QSize size, qreal ratio)
+{
+    const int lo = int(std::floor(ratio)), hi = int(std::ceil(ratio));
+    const auto walk = [&](bool columns) -> std::string {
+        const int count = columns ? picture.width() : picture.height();
+        const int length = columns ? size.width() : size.height();
+        int index = 0, run = 0;
+        for (int i = 0; i < length; ++i) {
+            const QPoint at = origin + (columns ? QPoint(i, 0) : QPoint(0, i));
+            if (!device.rect().contains(at))
+                return "outside at " + std::to_string(i);
+            const QRgb c = device.pixel(at);
+            const QRgb same = columns ? picture.pixel(index, 0) : picture.pixel(0, index);
+            const QRgb next =
+                index + 1 < count ? (columns ? picture.pixel(index + 1, 0) : picture.pixel(0, index + 1)) : same;
+            if (c == same) {
+                ++run;
+            } else if (c == next && index + 1 < count) {
+                if (run < lo || run > hi)
+                    return "picture " + std::string(columns ? "column " : "row ") + std::to_string(index) + " took " +
+                           std::to_string(run);
+                ++index;
+                run = 1;
+            } else {
+                return "unexpected pixel at " + std::to_string(i);
+            }
+        }
+        if (index != count - 1 || run < 1 || run > hi)
+            return std::string(columns ? "columns" : "rows") + " ended at " + std::to_string(index);
+        return "";
+    };
+    const std::string c = walk(true);
+    return c.empty() ? walk(false) : c;
+}
+
 struct RatioCase {
     qreal Ratio;
     int Side;
@@ -69,8 +109,15 @@ TEST(WindowSystem, PicturePixelsAreEvenSquaresOnWholeDevicePixels)
                 DrawPicture(p, picture);
             }
             const int origin = int(std::ceil(offset * c.Ratio - 1e-9));
-            EXPECT_EQ(SquaresAt(device, picture, QPoint(origin, origin), c.Side), "")
-                << "ratio " << c.Ratio << " offset " << offset;
+            if (c.Ratio == c.Side) {
+                EXPECT_EQ(SquaresAt(device, picture, QPoint(origin, origin), c.Side), "")
+                    << "ratio " << c.Ratio << " offset " << offset;
+            } else {
+                const QSize size(int(std::floor((offset + picture.width()) * c.Ratio)) - origin,
+                                 int(std::floor((offset + picture.height()) * c.Ratio)) - origin);
+                EXPECT_EQ(SpansAt(device, picture, QPoint(origin, origin), size, c.Ratio), "")
+                    << "ratio " << c.Ratio << " offset " << offset;
+            }
             // Nothing left of or above the picture.
             if (origin > 0) {
                 EXPECT_EQ(device.pixel(origin - 1, origin + 1), background) << c.Ratio << " offset " << offset;
@@ -86,8 +133,11 @@ TEST(WindowSystem, PixmapForARatioHoldsTheSameSquares)
     for (const RatioCase& c : kRatios) {
         const QPixmap pm = PicturePixmap(picture, c.Ratio);
         EXPECT_EQ(pm.devicePixelRatio(), c.Ratio);
-        EXPECT_EQ(SquaresAt(pm.toImage().convertToFormat(QImage::Format_RGB32), picture, QPoint(0, 0), c.Side), "")
-            << c.Ratio;
+        const QImage shown = pm.toImage().convertToFormat(QImage::Format_RGB32);
+        if (c.Ratio == c.Side)
+            EXPECT_EQ(SquaresAt(shown, picture, QPoint(0, 0), c.Side), "") << c.Ratio;
+        else
+            EXPECT_EQ(SpansAt(shown, picture, QPoint(0, 0), shown.size(), c.Ratio), "") << c.Ratio;
     }
 }
 
@@ -117,6 +167,9 @@ TEST(WindowSystem, ControlsShowTheirPictureAsEvenSquares)
     window.resize(80, 50);
     for (const RatioCase& c : kRatios) {
         for (QWidget* w : {static_cast<QWidget*>(custom), static_cast<QWidget*>(mark)}) {
+            // The walk at a fractional ratio needs neighbours that differ: the checker only.
+            if (w == mark && c.Ratio != c.Side)
+                continue;
             QImage own(w->size(), QImage::Format_RGB32);
             {
                 // The picture at one device pixel per pixel.
@@ -128,8 +181,13 @@ TEST(WindowSystem, ControlsShowTheirPictureAsEvenSquares)
             device.fill(Qt::black);
             device.setDevicePixelRatio(c.Ratio);
             w->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
-            EXPECT_EQ(SquaresAt(device, own, QPoint(0, 0), c.Side), "")
-                << w->metaObject()->className() << " at ratio " << c.Ratio;
+            const std::string fault =
+                c.Ratio == c.Side
+                    ? SquaresAt(device, own, QPoint(0, 0), c.Side)
+                    : SpansAt(device, own, QPoint(0, 0),
+                              QSize(int(std::floor(w->width() * c.Ratio)), int(std::floor(w->height() * c.Ratio))),
+                              c.Ratio);
+            EXPECT_EQ(fault, "") << w->metaObject()->className() << " at ratio " << c.Ratio;
         }
     }
 }
