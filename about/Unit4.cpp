@@ -4,6 +4,7 @@
 #include "about/Credits.h"
 #include "platform/Connect.h"
 #include "platform/OsVersion.h"
+#include "platform/WindowSystem.h"
 
 #include <QCloseEvent>
 #include <QPixmap>
@@ -92,7 +93,12 @@ void TForm4::SetAlphaBlendValue(std::uint8_t v)
     ApplyOpacity();
 }
 
-void TForm4::ApplyOpacity() { setWindowOpacity(FAlphaBlend ? FAlphaBlendValue / 255.0 : 1.0); }
+void TForm4::ApplyOpacity()
+{
+    // Where the compositor gives no opacity the window simply appears and goes.
+    if (CanSetWindowOpacity())
+        setWindowOpacity(FAlphaBlend ? FAlphaBlendValue / 255.0 : 1.0);
+}
 
 void TForm4::StartFadeIn()
 {
@@ -177,7 +183,7 @@ void TForm4::showEvent(QShowEvent* e)
     if (Image1->pixmap().isNull())
         Image1->setPixmap(QPixmap::fromImage(AboutImage().Image()));
     if (!e->spontaneous()) {
-        if (QScreen* s = screen()) {
+        if (QScreen* s = screen(); s && !WindowSystemPlacesWindows()) {
             const QRect area = s->availableGeometry();
             move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
         }

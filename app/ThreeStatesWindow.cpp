@@ -5,6 +5,7 @@
 #include "export/ThreeStates.h"
 #include "platform/Application.h"
 #include "platform/Connect.h"
+#include "platform/WindowSystem.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -68,6 +69,12 @@ QMargins FrameMargins(const QWidget& w)
 
 void TThreeStatesWindow::PlaceBesideMainWindow()
 {
+    // A compositor that places windows itself keeps this one near its parent.
+    if (WindowSystemPlacesWindows()) {
+        if (height() != FForm.height())
+            resize(width(), FForm.height());
+        return;
+    }
     FFollowing = true;
     // The frames touch, their tops level. Until the window manager has framed
     // this window its frame is not known: the main window's stands in for it.
@@ -114,7 +121,7 @@ void TThreeStatesWindow::Refresh()
         FCaptions[i]->setVisible(shown);
         FImages[i]->setVisible(shown);
         if (shown)
-            FImages[i]->setPixmap(QPixmap::fromImage(FPictures[i].Image()));
+            FImages[i]->setPixmap(PicturePixmap(FPictures[i].Image(), devicePixelRatioF()));
     }
 }
 

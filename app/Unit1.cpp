@@ -9,6 +9,7 @@
 #include "platform/Color.h"
 #include "platform/Connect.h"
 #include "platform/DataFolders.h"
+#include "platform/WindowSystem.h"
 #include "presets/PresetsDatabase.h"
 #include "presets/Unit7.h"
 
@@ -159,8 +160,8 @@ void TForm1::closeEvent(QCloseEvent* e)
 
 void TForm1::showEvent(QShowEvent* e)
 {
-    // Centred on the screen when first shown.
-    if (!FCentred && screen()) {
+    // Centred on the screen when first shown, where the program places its windows.
+    if (!FCentred && screen() && !WindowSystemPlacesWindows()) {
         FCentred = true;
         move(screen()->availableGeometry().center() -
              QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));

@@ -9,12 +9,13 @@
 #include "platform/JvRadioButton.h"
 #include "render/GradBtn.h"
 #include "render/JvXPButton.h"
+#include "render/XPMenu.h"
 #include "render/XiButton.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QScopeGuard>
 
 namespace vbm {
@@ -41,11 +42,24 @@ void SendKey(QWidget* target, QEvent::Type type)
     QApplication::sendEvent(target, &e);
 }
 
-// The control's pixels as they are shown, at (0, 0) of the bitmap.
-void ScreenCopy(QWidget& control, TBitmap& bitmap)
+// The control's picture at one pixel per pixel, at (0, 0) of the bitmap: the
+// office look painted from its hook's flags, or without the look the control
+// painted into a picture of its own size, never copied from the screen,
+// whose scale would change the bytes.
+void LookCopy(QWidget& control, TBitmap& bitmap)
 {
+    if (const TControlSubClass* hook = TXPMenu::HookOf(control)) {
+        bitmap.Canvas().Draw(0, 0, hook->Picture());
+        return;
+    }
+    // As QWidget::grab() does at scale 1, without the screen's pixel ratio.
+    QImage image(control.size(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1);
+    image.fill(Qt::transparent);
+    control.render(&image, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
     TBitmap shot;
-    shot.SetImage(control.grab().toImage());
+    shot.SetImage(image);
     bitmap.Canvas().Draw(0, 0, shot);
 }
 
@@ -240,15 +254,15 @@ void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool ena
                    const TPictureSink& Write)
 {
     TBitmap bitmap(shown.Width(), shown.Height());
-    ScreenCopy(shown, bitmap);
+    LookCopy(shown, bitmap);
     Write(1, bitmap);
     if (enabledBoxChecked) {
         SendKey(&shown, QEvent::KeyPress);
         SendKey(&shown, QEvent::KeyRelease);
-        ScreenCopy(shown, bitmap);
+        LookCopy(shown, bitmap);
         Write(2, bitmap);
         SendKey(&shown, QEvent::KeyPress);
-        ScreenCopy(shown, bitmap);
+        LookCopy(shown, bitmap);
         SendKey(&shown, QEvent::KeyRelease);
         Write(3, bitmap);
     }

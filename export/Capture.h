@@ -64,8 +64,8 @@ void CaptureCheckBox(TJvCheckBox& box, bool enabledBoxChecked, const QString& fo
 // Radio button look: the same sequence.
 void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const QString& folder, const QString& name);
 
-// Office look, copied from the control's own on-screen picture (the office
-// look over it included): image 1 as shown; after a space press and release,
+// Office look, painted from the control's look at one pixel per pixel (the
+// office look over it included), whatever the screen's scale: image 1 as shown; after a space press and release,
 // image 2; image 3 while a second press is held. Then the bit button is
 // repainted and page takes the focus.
 void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked, const QString& folder,

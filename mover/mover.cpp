@@ -1,5 +1,7 @@
 #include "mover/mover.h"
 
+#include "platform/WindowSystem.h"
+
 #include <QGuiApplication>
 #include <algorithm>
 #include <utility>
@@ -272,7 +274,8 @@ void TMover::Capture(QWidget* w)
     ReleaseCapture();
     // A press already routes the moves here; the explicit grab also covers a
     // press made by the program rather than the pointer. Qt grabs for a shown widget only.
-    if (w->isVisible()) {
+    // Without an explicit grab (Wayland gives none) the press's implicit one carries the drag.
+    if (w->isVisible() && CanGrabPointer()) {
         w->grabMouse();
         FCaptured = w;
     }

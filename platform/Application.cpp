@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Font.h"
 #include "platform/StdCtrls.h"
+#include "platform/WindowSystem.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -77,7 +78,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(WithProgramFon
     setPalette(SystemPalette());
     InstallAccessibleControls();
     const QScreen* screen = primaryScreen();
-    setFont(WidgetFont(screen ? screen->depth() : 24));
+    setFont(WidgetFont(screen ? screen->depth() : 24, devicePixelRatio()));
+    KeepFixedSizeWindowsUnmaximised(this);
     connect(this, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
         CallGuarded([&] {
             if (now)
@@ -146,6 +148,23 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     }
 }
 
+namespace {
+
+// The window a box belongs to: the active one, or where the window system
+// activates none (a compositor that has not given the focus yet) the shown
+// main window, so that the box is placed over it.
+QWidget* OwnerWindow()
+{
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("QMainWindow"))
+            return w;
+    return nullptr;
+}
+
+}  // namespace
+
 void TApplication::HandleException(const std::exception& e)
 {
     const auto* pe = dynamic_cast<const EPlatformError*>(&e);
@@ -155,7 +174,7 @@ void TApplication::HandleException(const std::exception& e)
     r.Caption = FTitle;
     r.Icon = TMsgIcon::Error;
     r.Buttons = TMsgButtons::OK;
-    r.Owner = activeWindow();
+    r.Owner = OwnerWindow();
     MessageBox(r);
 }
 
@@ -249,7 +268,7 @@ bool TApplication::InputBox(const TInputBoxRequest& request, QString& value)
         return InputBoxHook(request, value);
     bool ok = false;
     const QString text =
-        QInputDialog::getText(activeWindow(), request.Caption, request.Prompt, QLineEdit::Normal, request.Default, &ok);
+        QInputDialog::getText(OwnerWindow(), request.Caption, request.Prompt, QLineEdit::Normal, request.Default, &ok);
     if (ok)
         value = text;
     return ok;

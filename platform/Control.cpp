@@ -1,6 +1,7 @@
 #include "platform/Control.h"
 
 #include "platform/Application.h"
+#include "platform/WindowSystem.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -388,7 +389,7 @@ void TCustomControl::paintEvent(QPaintEvent*)
         FCanvas.SetTarget(&FFrame);
         Paint();
         QPainter p(this);
-        p.drawImage(0, 0, FFrame);
+        DrawPicture(p, FFrame);
     });
 }
 

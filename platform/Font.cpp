@@ -292,11 +292,17 @@ QStringList FallbackFamilies()
     return r;
 }
 
-QFont WidgetFont(int screenDepth)
+QFont WidgetFont(int screenDepth, qreal devicePixelRatio)
 {
     QFont font = TFont().ToQFont();
     if (screenDepth < 24)
         font.setStyleStrategy(QFont::PreferMatch);
+    // Text is laid out at 96 dpi and drawn at the screen's size: advances
+    // hinted to whole pixels at 96 dpi no longer match the glyphs drawn at
+    // another size, and letters drift apart ("Sw ap"). Only vertical hinting
+    // keeps the advances as designed.
+    if (std::abs(devicePixelRatio - 1) > 1e-6)
+        font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

@@ -91,10 +91,11 @@ QStringList FallbackFamilies();
 // hinting, another default family) reaches a caption.
 void UseProgramFontConfiguration();
 
-// The font of the window's own controls on a screen of the given depth: the
-// captions' unsmoothed font, so every text fits its control as laid out, but
-// smoothed below 24 bits, where Qt draws unsmoothed text garbled.
-QFont WidgetFont(int screenDepth);
+// The font of the window's own controls on a screen of the given depth and
+// pixel ratio: the captions' unsmoothed font, so every text fits its control
+// as laid out, but smoothed below 24 bits, where Qt draws unsmoothed text
+// garbled, and hinted only vertically on a scaled screen.
+QFont WidgetFont(int screenDepth, qreal devicePixelRatio = 1);
 
 // After it exists: loads the program's font files and maps the Windows names.
 void RegisterFontSubstitutions();

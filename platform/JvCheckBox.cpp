@@ -1,6 +1,7 @@
 #include "platform/JvCheckBox.h"
 
 #include "platform/Bitmap.h"
+#include "platform/WindowSystem.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -65,7 +66,7 @@ void TMarkControl::Paint()
     TBitmap picture(FSelf->width(), FSelf->height());
     PaintTo(picture.Canvas());
     QPainter p(FSelf);
-    p.drawImage(0, 0, picture.Image());
+    DrawPicture(p, picture.Image());
 }
 
 void TMarkControl::Track(const QEvent* e)

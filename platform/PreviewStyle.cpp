@@ -1,6 +1,7 @@
 #include "platform/PreviewStyle.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
@@ -104,6 +105,10 @@ void PaintMarkControl(TCanvas& canvas, const TMarkControlLook& look)
         QStyleOptionButton o;
         o.rect = QRect(markLeft, (look.Height - kMarkHeight) / 2, kMarkWidth, kMarkHeight);
         o.palette = QApplication::palette();
+        // The style sizes its marks by the dpi of the option's font: the
+        // picture's 96, not the screen's, which a Wayland output or a scale
+        // would change (the tick then drew other pixels).
+        o.fontMetrics = QFontMetrics(QApplication::font(), target);
         o.state = look.Checked ? QStyle::State_On : QStyle::State_Off;
         if (look.Enabled)
             o.state |= QStyle::State_Enabled;

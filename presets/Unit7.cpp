@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Font.h"
+#include "platform/WindowSystem.h"
 #include "presets/GlassColorTarget.h"
 #include "presets/PresetsDatabase.h"
 
@@ -72,7 +73,8 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
 
 void TForm7::showEvent(QShowEvent* e)
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !WindowSystemPlacesWindows())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(e);
 }

@@ -1,6 +1,7 @@
 #include "render/XPMenu.h"
 
 #include "platform/Buttons.h"
+#include "platform/WindowSystem.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -62,19 +63,27 @@ TOfficeButtonLook TControlSubClass::Look() const
     return l;
 }
 
-void TControlSubClass::PaintOver()
+TBitmap TControlSubClass::Picture() const
 {
     const TOfficeButtonLook look = Look();
     if (look.Width <= 0 || look.Height <= 0)
-        return;
-    // Composed off screen, then copied over what the control's own paint left.
+        return {};
     TBitmap picture(look.Width, look.Height);
     if (qobject_cast<const TBitBtn*>(FControl.data()))
         PaintBitButton(picture.Canvas(), look, FMenu->Colors());
     else
         PaintPushButton(picture.Canvas(), look, FMenu->Colors());
+    return picture;
+}
+
+void TControlSubClass::PaintOver()
+{
+    // Composed off screen, then copied over what the control's own paint left.
+    const TBitmap picture = Picture();
+    if (picture.Empty())
+        return;
     QPainter p(FControl);
-    p.drawImage(0, 0, picture.Image());
+    DrawPicture(p, picture.Image());
 }
 
 bool TControlSubClass::eventFilter(QObject* watched, QEvent* e)
@@ -166,6 +175,14 @@ TControlSubClass* TXPMenu::SubClassOf(const QWidget* control) const
 {
     for (TControlSubClass* h : FHooks)
         if (h->Control() == control)
+            return h;
+    return nullptr;
+}
+
+TControlSubClass* TXPMenu::HookOf(const QWidget& control)
+{
+    for (const TXPMenu* menu : control.window()->findChildren<TXPMenu*>())
+        if (TControlSubClass* h = menu->SubClassOf(&control))
             return h;
     return nullptr;
 }

@@ -35,6 +35,9 @@ public:
 
     // What the next paint draws.
     TOfficeButtonLook Look() const;
+    // That paint as a picture of the control's size, one pixel per pixel
+    // whatever the screen's scale: the overpaint covers the whole control.
+    TBitmap Picture() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -65,6 +68,8 @@ public:
 
     // The hook of a control, null when it is not hooked.
     TControlSubClass* SubClassOf(const QWidget* control) const;
+    // The hook of a control by any active menu of its window, null when none.
+    static TControlSubClass* HookOf(const QWidget& control);
 
 private:
     QWidget* FOwner;

@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool x11-utils dbus-daemon pulseaudio pulseaudio-utils imagemagick
   librsvg2-bin desktop-file-utils appstream groff-base
   at-spi2-core python3-pyatspi dbus-x11
+  qt6-wayland weston
 )
 
 missing=()

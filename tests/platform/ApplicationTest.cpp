@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -38,6 +39,30 @@ TEST(Application, AnErrorEndsOnlyItsHandlerAndIsShownWithItsOwnMessage)
     EXPECT_EQ(boxes.Shown[0].Caption, QStringLiteral("Probe title"));
     EXPECT_EQ(boxes.Shown[0].Icon, TMsgIcon::Error);
     EXPECT_EQ(boxes.Shown[0].Buttons, TMsgButtons::OK);
+}
+
+TEST(Application, AnErrorBoxBelongsToTheActiveWindowOrElseToTheShownMainWindow)
+{
+    // A compositor may leave every window inactive: the box then belongs to
+    // the main window, so that it is placed over it, not wherever.
+    test::MessageBoxRecorder boxes;
+    QMainWindow main;
+    QWidget other;
+    main.show();
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const auto raise = [] { CallGuarded([] { throw EFCreateError(QStringLiteral("no")); }); };
+    QApplication::setActiveWindow(nullptr);
+    raise();
+    QApplication::setActiveWindow(&other);
+    raise();
+    main.hide();
+    QApplication::setActiveWindow(nullptr);
+    raise();
+    ASSERT_EQ(boxes.Shown.size(), 3u);
+    EXPECT_EQ(boxes.Shown[0].Owner, &main);
+    EXPECT_EQ(boxes.Shown[1].Owner, &other);
+    EXPECT_EQ(boxes.Shown[2].Owner, nullptr);
 }
 
 TEST(Application, TheEventLoopSurvivesAnErrorFromATimer)

@@ -1,0 +1,41 @@
+#pragma once
+// What the screen and the window system allow: pictures shown crisp at any
+// display scale, and the window features some compositors keep to themselves.
+
+#include <QImage>
+#include <QPixmap>
+
+class QObject;
+class QPainter;
+
+namespace vbm {
+
+// Device pixels per side that one picture pixel takes on a device of a
+// whole pixel ratio: that ratio. At a fractional ratio picture pixels take
+// its whole part or one more, so the picture keeps its size and every line.
+int PicturePixelSide(qreal devicePixelRatio);
+
+// The picture with its top-left at the painter's logical (0, 0), moved onto
+// the next whole device pixel, never smoothed: each picture pixel a square of
+// PicturePixelSide device pixels at a whole ratio; at a fractional one the
+// picture fills the whole device pixels of its place, none of its rows or
+// columns dropped.
+void DrawPicture(QPainter& painter, const QImage& picture);
+
+// The picture as a pixmap for a device of the given ratio, drawn alike.
+QPixmap PicturePixmap(const QImage& picture, qreal devicePixelRatio);
+
+// Wayland compositors place top-level windows themselves, give no window
+// opacity and no explicit pointer grab: the program leaves those out there.
+bool WindowSystemPlacesWindows();
+bool CanSetWindowOpacity();
+bool CanGrabPointer();
+
+// On Wayland, Qt's own window decoration shows a maximise box on every window,
+// fixed-size or not, and a compositor that maximises a fixed-size window
+// disconnects the program when its size stays. From this call on, a request
+// to maximise (or fill the screen with) a window of fixed size is taken back
+// at once, before the compositor answers it. Elsewhere it does nothing.
+void KeepFixedSizeWindowsUnmaximised(QObject* application);
+
+}  // namespace vbm

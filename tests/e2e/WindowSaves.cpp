@@ -1,0 +1,250 @@
+// Drives the program's windows on whatever display it is started on (an X
+// server, a Wayland compositor, at any scale) with real input events, from
+// inside, where no outside tool can reach a Wayland window:
+//   vbm_window_saves looks REFERENCE OUT   every look saved through its page's
+//       "Save as BMP" and the dialog's "Save", into OUT/<look>/, compared byte
+//       for byte with REFERENCE/<look>/ (the exporter's files at scale 1);
+//   vbm_window_saves session REFERENCE OUT  start with the music file beside
+//       the program, one save, a maximise request, then File > Exit answered
+//       Yes: the window keeps its size, the program lives on until the exit,
+//       and the music file is gone.
+// Prints one PASS or FAIL line per check; exits 0 only when all pass.
+
+#include "app/Unit1.h"
+#include "export/Unit2.h"
+#include "platform/Application.h"
+#include "platform/Audio.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace vbm {
+namespace {
+
+int gFailures = 0;
+
+void Check(bool ok, const QString& what)
+{
+    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", qPrintable(what));
+    std::fflush(stdout);
+    if (!ok)
+        ++gFailures;
+}
+
+// Every look: the page's tab text is found through its sheet, and the page's "Save as BMP".
+struct TLookPage {
+    const char* Look;
+    const char* Sheet;
+    const char* SaveButton;
+};
+const TLookPage kPages[] = {
+    {"Windows", "TabSheet2", "Button12"},     {"XP", "TabSheet3", "Button16"},
+    {"Glass", "TabSheet4", "dxButton6"},      {"Office", "TabSheet1", "JvXPButton2"},
+    {"CheckBox", "TabSheet5", "JvXPButton6"}, {"RadioButton", "TabSheet6", "JvXPButton10"},
+};
+
+// Runs step after the current event (a modal loop may start in between) and
+// waits until done says so, at most ms milliseconds.
+bool WaitFor(const std::function<bool()>& done, int ms = 10000) { return QTest::qWaitFor(done, ms); }
+
+void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class TDriver {
+public:
+    TDriver(const QString& programFolder) : FForm(std::make_unique<TForm1>(FAudio, programFolder))
+    {
+        FDialog = std::make_unique<TForm2>(*FForm, FForm.get());
+        FForm->Form2 = FDialog.get();
+    }
+    ~TDriver()
+    {
+        if (FForm)
+            FForm->Form2 = nullptr;
+        FDialog.reset();
+        FForm.reset();
+    }
+
+    TForm1* Form() { return FForm.get(); }
+
+    bool Show()
+    {
+        FForm->show();
+        return QTest::qWaitForWindowExposed(FForm.get(), 20000);
+    }
+
+    // The page's tab clicked, then its "Save as BMP"; in the dialog the
+    // folder set, the name typed, "Save" clicked.
+    bool SaveThroughWindow(const TLookPage& page, const QString& folder)
+    {
+        auto* tabs = FForm->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        auto* sheet = FForm->findChild<QWidget*>(QLatin1String(page.Sheet));
+        auto* save = FForm->findChild<QWidget*>(QLatin1String(page.SaveButton));
+        if (!tabs || !sheet || !save)
+            return false;
+        const int index = tabs->indexOf(sheet);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(index).center());
+        if (!WaitFor([&] { return tabs->currentWidget() == sheet && save->isVisible(); }))
+            return false;
+        QDir().mkpath(folder);
+        bool answered = false;
+        QTimer::singleShot(0, FDialog.get(), [&] {
+            if (!WaitFor([&] { return FDialog->isVisible(); }))
+                return;
+            FDialog->SetDirectory(folder);
+            // Set, not typed: with no keyboard on the compositor's seat (a
+            // headless one has none) Qt's Wayland text input crashes on a key.
+            FDialog->Edit1->setText(QLatin1String(page.Look));
+            Click(FDialog->Button1);
+            answered = true;
+        });
+        // A dialog that never closes is rejected so that the run goes on.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, FDialog.get(), [this] { FDialog->reject(); });
+        guard.start(30000);
+        Click(save);
+        return answered && guard.isActive() && FDialog->result() == QDialog::Accepted;
+    }
+
+    void CompareWithReference(const TLookPage& page, const QString& saved, const QString& reference)
+    {
+        const QStringList names = QDir(reference).entryList(QDir::Files, QDir::Name);
+        const QStringList got = QDir(saved).entryList(QDir::Files, QDir::Name);
+        Check(!names.isEmpty() && got == names,
+              QStringLiteral("%1: files %2 (expected %3)").arg(page.Look, got.join(' '), names.join(' ')));
+        for (const QString& n : names) {
+            const QByteArray a = Bytes(QDir(saved).filePath(n)), b = Bytes(QDir(reference).filePath(n));
+            Check(!b.isEmpty() && a == b, QStringLiteral("%1: %2 same bytes as the exporter's").arg(page.Look, n));
+        }
+    }
+
+    // File > Exit from the menu, the question answered Yes.
+    bool ExitThroughMenu()
+    {
+        QMenu* file = nullptr;
+        for (QAction* a : FForm->menuBar()->actions())
+            if (a->menu() && !file)
+                file = a->menu();
+        if (!file)
+            return false;
+        QAction* exit = file->actions().isEmpty() ? nullptr : file->actions().constLast();
+        if (!exit)
+            return false;
+        bool answered = false;
+        QTimer::singleShot(0, FForm.get(), [&] {
+            QMessageBox* box = nullptr;
+            WaitFor([&] {
+                box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return box && box->isVisible();
+            });
+            if (!box)
+                return;
+            Check(box->parentWidget() == FForm.get() && box->windowHandle() &&
+                      box->windowHandle()->transientParent() == FForm->windowHandle(),
+                  QStringLiteral("the exit question is held by the main window"));
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                Click(yes);
+                answered = true;
+            }
+        });
+        exit->trigger();
+        return answered;
+    }
+
+private:
+    TNullAudio FAudio;
+    std::unique_ptr<TForm1> FForm;
+    std::unique_ptr<TForm2> FDialog;
+};
+
+int RunLooks(const QString& reference, const QString& out)
+{
+    QTemporaryDir programFolder;
+    TDriver d(programFolder.path() + QLatin1Char('/'));
+    Check(d.Show(), QStringLiteral("the main window is shown"));
+    for (const TLookPage& page : kPages) {
+        const QString folder = QDir(out).filePath(QLatin1String(page.Look));
+        Check(d.SaveThroughWindow(page, folder), QStringLiteral("%1: saved through the window").arg(page.Look));
+        d.CompareWithReference(page, folder, QDir(reference).filePath(QLatin1String(page.Look)));
+    }
+    return gFailures == 0 ? 0 : 1;
+}
+
+int RunSession(const QString& reference, const QString& out)
+{
+    QTemporaryDir programFolder;
+    const QString music = programFolder.filePath(TForm1::MusicFileName());
+    {
+        // What the program writes beside itself before its window exists.
+        QFile f(music);
+        Check(f.open(QIODevice::WriteOnly) && f.write("music") == 5, QStringLiteral("the music file is written"));
+    }
+    {
+        TDriver d(programFolder.path() + QLatin1Char('/'));
+        Check(d.Show(), QStringLiteral("the main window is shown"));
+        TForm1* form = d.Form();
+        const QSize size = form->size();
+        Check(!(form->windowFlags() & Qt::WindowMaximizeButtonHint),
+              QStringLiteral("the main window offers no maximise"));
+
+        const TLookPage& page = kPages[0];
+        const QString folder = QDir(out).filePath(QLatin1String(page.Look));
+        Check(d.SaveThroughWindow(page, folder), QStringLiteral("one save through the window"));
+        d.CompareWithReference(page, folder, QDir(reference).filePath(QLatin1String(page.Look)));
+
+        // What a decoration's maximise box asks of the window, then time for
+        // the compositor to answer: a fixed-size window that took the request
+        // would be disconnected here.
+        form->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTest::qWait(1500);
+        Check(form->isVisible() && form->size() == size,
+              QStringLiteral("after a maximise request the window keeps its size (%1x%2)")
+                  .arg(form->width())
+                  .arg(form->height()));
+
+        Check(d.ExitThroughMenu(), QStringLiteral("File > Exit asks and Yes is clicked"));
+        Check(WaitFor([&] { return !form->isVisible(); }), QStringLiteral("the window closes"));
+        Check(QFile::exists(music), QStringLiteral("the music file stays while the window exists"));
+    }
+    // The window's destroy step, as at the program's end.
+    Check(!QFile::exists(music), QStringLiteral("the music file is gone"));
+    return gFailures == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace vbm
+
+int main(int argc, char** argv)
+{
+    vbm::TApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 4 || (args[1] != QLatin1String("looks") && args[1] != QLatin1String("session"))) {
+        std::fprintf(stderr, "usage: vbm_window_saves looks|session REFERENCE OUT\n");
+        return 2;
+    }
+    std::printf("platform %s, device pixel ratio %.2f\n", qPrintable(QGuiApplication::platformName()),
+                app.devicePixelRatio());
+    if (args[1] == QLatin1String("looks"))
+        return vbm::RunLooks(args[2], args[3]);
+    return vbm::RunSession(args[2], args[3]);
+}
