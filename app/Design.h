@@ -7,6 +7,7 @@
 
 #include "platform/Color.h"
 #include "platform/Font.h"
+#include "render/Looks.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -121,7 +122,7 @@ void ReadDialogColor(TDesignReader& in, const char* key, TDesignSteps& steps, st
                      std::function<void()> press);
 
 struct TDesignPage {
-    // The page's key in the file, as the save dialog's StyleTag names the look.
+    // The page's key in the file: its look's LookName.
     const char* Key;
     // Its settings, read from its controls; file names relative to the design's folder.
     std::function<QJsonObject(TForm1&, const QDir&)> Write;
@@ -142,8 +143,8 @@ const TDesignPage& DesignOfficePage();
 const TDesignPage& DesignCheckBoxPage();
 const TDesignPage& DesignRadioButtonPage();
 
-// The key of the page shown ("Windows", "XP", "Glass", ...), and the page of a key (null if none).
-QString ShownPageKey(TForm1& f);
+// The look of the page shown (none while no page is current), and the page of a key (null if none).
+std::optional<TLook> ShownLook(TForm1& f);
 QWidget* PageOfKey(TForm1& f, const QString& key);
 
 // The design of the window as it stands.

@@ -212,7 +212,7 @@ void TForm1::Label12MouseLeave(TObject* Sender)
         l->SetFontStyle(0);
 }
 
-void TForm1::ShowSaveDialog(const QString& styleTag)
+void TForm1::ShowSaveDialog(TLook styleTag)
 {
     StyleTag = styleTag;
     if (Form2)

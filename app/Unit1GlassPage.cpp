@@ -331,7 +331,7 @@ void TForm1::CheckBox4Click() { FUi.XiButton1->SetGradient(FUi.CheckBox4->isChec
 void TForm1::CheckBox5Click() { FUi.XiButton1->SetTransparentGlyph(FUi.CheckBox5->isChecked()); }
 void TForm1::CheckBox8Click() { FUi.XiButton1->SetEnabled(FUi.CheckBox8->isChecked()); }
 
-void TForm1::dxButton6Click() { ShowSaveDialog(QStringLiteral("Glass")); }
+void TForm1::dxButton6Click() { ShowSaveDialog(TLook::Glass); }
 
 TGlassEdgeColors TForm1::GlassUpColors() const
 {

@@ -158,7 +158,7 @@ void TForm1::ComboBox4Change()
 
 void TForm1::CheckBox7Click() { FUi.Button10->SetTextShadeType(FUi.CheckBox7->isChecked() ? stHeavy : stLight); }
 
-void TForm1::Button12Click() { ShowSaveDialog(QStringLiteral("Windows")); }
+void TForm1::Button12Click() { ShowSaveDialog(TLook::Windows); }
 
 void TForm1::Button10MouseDown(TObject*, TMouseButton Button, TShiftState, int, int)
 {

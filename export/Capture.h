@@ -39,8 +39,8 @@ void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool ena
                    const TPictureSink& sink);
 
 // The sequence StyleTag selects, with the source's previews and page
-// controls; false for a tag that names no look.
-bool CaptureLook(TCaptureSource& source, const QString& styleTag, const TPictureSink& sink);
+// controls; false when no look is chosen.
+bool CaptureLook(TCaptureSource& source, std::optional<TLook> styleTag, const TPictureSink& sink);
 
 // Gradient look: image 1 as painted; image 2 with a focus rectangle F+1
 // inside each edge; image 3 pressed (MouseDown/MouseUp at (1,1)) with the same rectangle.

@@ -342,7 +342,7 @@ TEST_F(DesignTest, EveryPageComesBackExactlyInAFreshWindow)
         ASSERT_EQ(p.State(*form), start);
         OpenThroughMenu(file);
         EXPECT_EQ(p.State(*form), changed);
-        EXPECT_EQ(ShownPageKey(*form), QLatin1String(p.Page));
+        EXPECT_EQ(ShownLook(*form), LookOfName(QLatin1String(p.Page)));
         EXPECT_TRUE(boxes.Shown.empty());
         // Opened again over itself, nothing moves.
         OpenThroughMenu(file);

@@ -396,7 +396,7 @@ TEST_F(ExporterTest, FailuresExitWith1AndTheProgramsOwnMessage)
     const QString missingGlyph = guiDir.path() + QStringLiteral("/missing.bmp");
     {
         Gui g;
-        g.Form1->StyleTag = QStringLiteral("Windows");
+        g.Form1->StyleTag = TLook::Windows;
         g.Form2->SetDirectory(QStringLiteral("/sys"));
         try {
             g.Form2->Button1Click();

@@ -6,6 +6,7 @@
 
 #include "platform/Color.h"
 #include "platform/Font.h"
+#include "render/Looks.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -47,11 +48,11 @@ struct TLookOption {
 };
 
 struct TExportLook {
-    // As --look takes it; also the StyleTag the save dialog tests.
-    const char* Name;
+    // --look takes its LookName; also the StyleTag the save dialog is given.
+    TLook Look;
     // Its own options, beside the common ones; one name may serve several looks.
     std::vector<TLookOption> Options;
-    // Its section of --help.
+    // Its section of --help, below a line with its name.
     const char* Help;
     // Shows its page and sets it from the command line. The parser's values
     // are checked here, so a bad value throws TUsageError.

@@ -84,7 +84,8 @@ QString HelpText()
 {
     QString text = QLatin1String(kHelpHead);
     for (const TExportLook& look : ExportLooks())
-        text += QLatin1Char('\n') + QLatin1String(look.Help);
+        text +=
+            QLatin1Char('\n') + QLatin1String(LookName(look.Look)) + QStringLiteral(":\n") + QLatin1String(look.Help);
     return text + QLatin1Char('\n') + QLatin1String(kHelpTail);
 }
 
@@ -185,10 +186,12 @@ int Run(int argc, char** argv)
     const auto setUpPage = [&] {
         if (!command.Design.isEmpty())
             OpenDesign(*form1, command.Design);
-        if (!command.Look)
-            command.Look = &ChooseLook(*command.Parser, ShownPageKey(*form1));
+        if (!command.Look) {
+            const std::optional<TLook> shown = ShownLook(*form1);
+            command.Look = &ChooseLook(*command.Parser, shown ? QString::fromLatin1(LookName(*shown)) : QString());
+        }
         command.Look->SetUpPage(*form1, command.Common, *command.Parser);
-        form1->StyleTag = QLatin1String(command.Look->Name);
+        form1->StyleTag = command.Look->Look;
         form2->SetDirectory(command.Out);
         TCaptureOutput output = form2->ExportFormat();
         if (command.Format)
@@ -220,11 +223,11 @@ int Run(int argc, char** argv)
         if (!command.Captions.isEmpty()) {
             const TDesignPage* designPage = nullptr;
             for (const TDesignPage& page : DesignPages())
-                if (QLatin1String(page.Key) == QLatin1String(command.Look->Name))
+                if (LookOfName(QLatin1String(page.Key)) == command.Look->Look)
                     designPage = &page;
             if (!designPage)
                 throw TUsageError{QStringLiteral("--captions does not take the look \"%1\" yet")
-                                      .arg(QLatin1String(command.Look->Name))};
+                                      .arg(QLatin1String(LookName(command.Look->Look)))};
             const std::vector<TBatchButton> buttons = ReadCaptionList(command.Captions, command.Out, command.Overwrite);
             // The list checks the BMP names; PNG files and strips are checked here, before anything is written.
             if (!command.Overwrite && !(form2->ExportFormat() == TCaptureOutput{})) {
