@@ -271,11 +271,14 @@ QByteArray DesignToJson(TForm1& f, const QString& designFile)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-void SaveDesign(TForm1& f, const QString& designFile)
+void SaveDesign(TForm1& f, const QString& designFile, TWriteGroup* group)
 {
     const QByteArray data = DesignToJson(f, designFile);
     try {
-        SaveBytesToFile(designFile, data);
+        if (group)
+            group->Write(designFile, data);
+        else
+            SaveBytesToFile(designFile, data);
     } catch (const EFCreateError& e) {
         throw EDesignError(QStringLiteral("Cannot save the design \"%1\": %2").arg(designFile, e.Reason()));
     }

@@ -27,6 +27,7 @@ namespace vbm {
 
 class TCustomControl;
 class TForm1;
+class TWriteGroup;
 class TJvSpinEdit;
 
 inline constexpr const char* kDesignFormat = "Vantro Button Maker design";
@@ -150,7 +151,8 @@ QWidget* PageOfKey(TForm1& f, const QString& key);
 // The design of the window as it stands.
 QByteArray DesignToJson(TForm1& f, const QString& designFile);
 // Writes it through a temporary file: a failed write leaves an existing file as it was.
-void SaveDesign(TForm1& f, const QString& designFile);
+// Given a group, the design joins it and is put in place with the group's other files.
+void SaveDesign(TForm1& f, const QString& designFile, TWriteGroup* group = nullptr);
 // Reads and checks the whole file, then sets the pages and shows the page it
 // names. Throws EDesignError, and then nothing on the pages has changed.
 void OpenDesign(TForm1& f, const QString& designFile);

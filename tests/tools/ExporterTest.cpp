@@ -745,6 +745,24 @@ TEST_F(ExporterTest, SavedDesignOfTheOptionsWritesWhatTheOptionsWrite)
     ExpectSameFiles(toolDir.path(), fromDesign.path(), kThree);
 }
 
+TEST_F(ExporterTest, SavedDesignJoinsThePicturesAndStaysOutWhenTheyFail)
+{
+    QTemporaryDir designDir;
+    const QString design = designDir.path() + QStringLiteral("/run.vbmdesign");
+    // A folder where picture 2 goes: the save fails after picture 1 was taken.
+    ASSERT_TRUE(QDir(toolDir.path()).mkdir(QStringLiteral("BTN2.bmp")));
+    RunResult r = RunExporter({"--look", "XP", "--out", toolDir.path(), "--save-design", design});
+    EXPECT_EQ(r.ExitCode, 1) << r.Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(design)) << "a design of a run that wrote nothing";
+    EXPECT_FALSE(QFileInfo::exists(toolDir.path() + QStringLiteral("/BTN1.bmp")));
+
+    ASSERT_TRUE(QDir(toolDir.path()).rmdir(QStringLiteral("BTN2.bmp")));
+    r = RunExporter({"--look", "XP", "--out", toolDir.path(), "--save-design", design});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    EXPECT_TRUE(QFileInfo(design).isFile());
+    EXPECT_TRUE(QFileInfo(toolDir.path() + QStringLiteral("/BTN3.bmp")).isFile());
+}
+
 TEST_F(ExporterTest, RefusedDesignExitsWith1NamingFileAndFieldAndWritesNothing)
 {
     const QString design = guiDir.path() + QStringLiteral("/bad.vbmdesign");

@@ -219,7 +219,7 @@ int Run(int argc, char** argv)
             return kExitFailed;
         setUpPage();
         if (!command.SaveDesign.isEmpty())
-            SaveDesign(*form1, command.SaveDesign);
+            SaveDesign(*form1, command.SaveDesign, &writes);
         if (!command.Captions.isEmpty()) {
             const TDesignPage* designPage = nullptr;
             for (const TDesignPage& page : DesignPages())
