@@ -93,15 +93,6 @@ QString CaptureFileName(const QString& folder, const QString& name, int n)
     return CaptureFileName(folder, name, QString::number(n) + QStringLiteral(".bmp"));
 }
 
-QString CaptureFileName(const QString& folder, const QString& name, const QString& tail)
-{
-    QString path = folder + QLatin1Char('/') + name + tail;
-    if (name.contains(QLatin1Char('/')))
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
-                                .arg(FullFileName(path), QStringLiteral("A file name cannot contain \"/\".")));
-    return path;
-}
-
 void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, const QString& folder,
                      const QString& name)
 {

@@ -21,11 +21,9 @@ class TJvCheckBox;
 class TJvRadioButton;
 class TJvXPButton;
 
-// The name of image n: folder + "/" + name + n + ".bmp". A name holding "/"
-// would write outside the folder: it raises the file-creation error instead.
+// The name of image n: folder + "/" + name + n + ".bmp", under the rule of
+// CaptureFileName(folder, name, tail).
 QString CaptureFileName(const QString& folder, const QString& name, int n);
-// folder + "/" + name + tail, under the same rule ("3.png", ".css").
-QString CaptureFileName(const QString& folder, const QString& name, const QString& tail);
 
 // Each sequence hands its pictures to a sink as they are taken; the forms
 // with a folder and a name write them as BMP files.

@@ -1,7 +1,6 @@
 #include "platform/Application.h"
 
 #include "platform/Color.h"
-#include "platform/Control.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
 
@@ -75,12 +74,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(WithProgramFon
     setPalette(SystemPalette());
     const QScreen* screen = primaryScreen();
     setFont(WidgetFont(screen ? screen->depth() : 24));
-    connect(this, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
+    connect(this, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         CallGuarded([&] {
-            if (now)
-                TCustomControl::BroadcastFocusChanged(now->window());
-            if (old && (!now || old->window() != now->window()))
-                TCustomControl::BroadcastFocusChanged(old->window());
+            if (FocusMoved)
+                FocusMoved(old, now);
         });
     });
 }
@@ -97,40 +94,10 @@ void TApplication::SetTitle(const QString& title)
     setApplicationName(title);
 }
 
-namespace {
-
-// Enter and Escape typed by the user go to the window's controls first (default and cancel
-// buttons); accelerator characters likewise, with Alt from anywhere and
-// without it from a focused custom control.
-bool OfferToWindow(QObject* receiver, QEvent* event)
-{
-    // Only input from the user goes this way; a key sent straight to a
-    // control by the program is that control's alone.
-    if (event->type() != QEvent::KeyPress || !event->spontaneous())
-        return false;
-    auto* w = qobject_cast<QWidget*>(receiver);
-    if (!w || !w->window() || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit"))
-        return false;
-    auto* ke = static_cast<QKeyEvent*>(event);
-    const TShiftState shift = TCustomControl::ShiftFromQt(ke->modifiers(), Qt::NoButton);
-    const int k = ke->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape)
-        return TCustomControl::BroadcastDialogKey(w->window(), TCustomControl::KeyFromQt(k), shift);
-    const QString text = ke->text();
-    if (text.isEmpty() || !text[0].isPrint() || (ke->modifiers() & Qt::ControlModifier))
-        return false;
-    const bool alt = ke->modifiers() & Qt::AltModifier;
-    if (alt || qobject_cast<TCustomControl*>(w))
-        return TCustomControl::BroadcastDialogChar(w->window(), text[0], shift);
-    return false;
-}
-
-}  // namespace
-
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        if (OfferToWindow(receiver, event))
+        if (OfferToWindow && OfferToWindow(receiver, event))
             return true;
         return QApplication::notify(receiver, event);
     } catch (...) {
