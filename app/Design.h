@@ -6,6 +6,7 @@
 // their own handlers and the dialog answers, as a user would set them.
 
 #include "platform/Color.h"
+#include "platform/Errors.h"
 #include "platform/Font.h"
 #include "render/Looks.h"
 
@@ -36,13 +37,9 @@ inline constexpr const char* kDesignSuffix = "vbmdesign";
 
 // A design that cannot be read or written; the message names the file and, for
 // a value, the field ("pages.Windows.height").
-class EDesignError : public std::runtime_error {
+class EDesignError : public EProgramError {
 public:
-    explicit EDesignError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
-    const QString& Message() const { return FMessage; }
-
-private:
-    QString FMessage;
+    using EProgramError::EProgramError;
 };
 
 // The steps that set the pages, gathered while the file is checked and run

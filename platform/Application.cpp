@@ -39,7 +39,7 @@ void HandleExceptionNow(const std::exception_ptr& error) noexcept
                 gApplication->HandleException(e);
                 return;
             }
-            const auto* pe = dynamic_cast<const EPlatformError*>(&e);
+            const auto* pe = dynamic_cast<const EProgramError*>(&e);
             message = pe ? pe->Message() : QString::fromUtf8(e.what());
         } catch (...) {
             const std::runtime_error unknown("Unknown error");
@@ -109,7 +109,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 void TApplication::HandleException(const std::exception& e)
 {
-    const auto* pe = dynamic_cast<const EPlatformError*>(&e);
+    const auto* pe = dynamic_cast<const EProgramError*>(&e);
     FLastError = pe ? pe->Message() : QString::fromUtf8(e.what());
     TMessageBoxRequest r;
     r.Text = FLastError;

@@ -5,6 +5,7 @@
 // (LookWindows.cpp, LookXP.cpp, ...); Looks.cpp lists them.
 
 #include "platform/Color.h"
+#include "platform/Errors.h"
 #include "platform/Font.h"
 #include "render/Looks.h"
 
@@ -24,8 +25,9 @@ class TForm1;
 class TJvSpinEdit;
 
 // A command line that cannot be run: exit 2 with a usage message.
-struct TUsageError {
-    QString Message;
+class TUsageError : public EProgramError {
+public:
+    using EProgramError::EProgramError;
 };
 
 struct TFontSpec {

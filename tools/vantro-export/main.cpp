@@ -142,7 +142,7 @@ int Run(int argc, char** argv)
         if (command.Help)
             return PrintHelp();
     } catch (const TUsageError& e) {
-        return UsageFailure(e.Message);
+        return UsageFailure(e.Message());
     }
 
     // No display is needed: the offscreen platform, chosen before the
@@ -268,11 +268,9 @@ int Run(int argc, char** argv)
         PrintLine(stderr, e.Message());
         code = 128 + InterruptingSignal();
     } catch (const TUsageError& e) {
-        code = UsageFailure(e.Message);
-    } catch (const EPlatformError& e) {
-        PrintLine(stderr, e.Message());
-        code = kExitFailed;
-    } catch (const EDesignError& e) {
+        code = UsageFailure(e.Message());
+    } catch (const EProgramError& e) {
+        // A file or a design that failed: its message says which.
         PrintLine(stderr, e.Message());
         code = kExitFailed;
     } catch (const std::exception& e) {
