@@ -81,7 +81,7 @@ std::array<TForm1::TGlassColorLabel, 16> TForm1::GlassColorLabels() const
 
 void TForm1::SetUpGlassPage()
 {
-    // The preview as the window description stores it: the NeoSky colours, read as custom.
+    // The preview starts with the NeoSky colours, held as custom ones.
     SetUpPreview(FUi.XiButton1);
     FUi.XiButton1->SetColorScheme(csNeoSky);
     FUi.XiButton1->SetColorScheme(csCustom);

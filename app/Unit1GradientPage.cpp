@@ -11,7 +11,7 @@ namespace vbm {
 
 void TForm1::SetUpGradientPage()
 {
-    // The preview's own values in the window description.
+    // The preview's start values, beyond what every preview is given.
     SetUpPreview(FUi.Button10);
     FUi.Button10->SetBtnHiliteClr(clWhite);
     FUi.Button10->SetBeginColor(clWhite);
