@@ -238,12 +238,12 @@ const std::vector<TDesignPage>& DesignPages()
     return pages;
 }
 
-QString ShownPageKey(TForm1& f)
+std::optional<TLook> ShownLook(TForm1& f)
 {
     for (const TDesignPage& p : DesignPages())
         if (f.Controls().PageControl1->currentWidget() == p.Sheet(f))
-            return QLatin1String(p.Key);
-    return QString();
+            return LookOfName(QLatin1String(p.Key));
+    return std::nullopt;
 }
 
 QWidget* PageOfKey(TForm1& f, const QString& key)
@@ -260,9 +260,10 @@ QByteArray DesignToJson(TForm1& f, const QString& designFile)
     QJsonObject pages;
     for (const TDesignPage& p : DesignPages())
         pages.insert(QLatin1String(p.Key), p.Write(f, folder));
+    const std::optional<TLook> shown = ShownLook(f);
     QJsonObject root{{"format", QLatin1String(kDesignFormat)},
                      {"version", kDesignVersion},
-                     {"page", ShownPageKey(f)},
+                     {"page", shown ? QString::fromLatin1(LookName(*shown)) : QString()},
                      {"pages", pages}};
     // The save dialog's "Format" choice.
     if (f.Form2)
@@ -270,11 +271,14 @@ QByteArray DesignToJson(TForm1& f, const QString& designFile)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-void SaveDesign(TForm1& f, const QString& designFile)
+void SaveDesign(TForm1& f, const QString& designFile, TWriteGroup* group)
 {
     const QByteArray data = DesignToJson(f, designFile);
     try {
-        SaveBytesToFile(designFile, data);
+        if (group)
+            group->Write(designFile, data);
+        else
+            SaveBytesToFile(designFile, data);
     } catch (const EFCreateError& e) {
         throw EDesignError(QStringLiteral("Cannot save the design \"%1\": %2").arg(designFile, e.Reason()));
     }

@@ -6,7 +6,9 @@
 // their own handlers and the dialog answers, as a user would set them.
 
 #include "platform/Color.h"
+#include "platform/Errors.h"
 #include "platform/Font.h"
+#include "render/Looks.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -26,6 +28,7 @@ namespace vbm {
 
 class TCustomControl;
 class TForm1;
+class TWriteGroup;
 class TJvSpinEdit;
 
 inline constexpr const char* kDesignFormat = "Vantro Button Maker design";
@@ -34,13 +37,9 @@ inline constexpr const char* kDesignSuffix = "vbmdesign";
 
 // A design that cannot be read or written; the message names the file and, for
 // a value, the field ("pages.Windows.height").
-class EDesignError : public std::runtime_error {
+class EDesignError : public EProgramError {
 public:
-    explicit EDesignError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
-    const QString& Message() const { return FMessage; }
-
-private:
-    QString FMessage;
+    using EProgramError::EProgramError;
 };
 
 // The steps that set the pages, gathered while the file is checked and run
@@ -121,7 +120,7 @@ void ReadDialogColor(TDesignReader& in, const char* key, TDesignSteps& steps, st
                      std::function<void()> press);
 
 struct TDesignPage {
-    // The page's key in the file, as the save dialog's StyleTag names the look.
+    // The page's key in the file: its look's LookName.
     const char* Key;
     // Its settings, read from its controls; file names relative to the design's folder.
     std::function<QJsonObject(TForm1&, const QDir&)> Write;
@@ -142,14 +141,15 @@ const TDesignPage& DesignOfficePage();
 const TDesignPage& DesignCheckBoxPage();
 const TDesignPage& DesignRadioButtonPage();
 
-// The key of the page shown ("Windows", "XP", "Glass", ...), and the page of a key (null if none).
-QString ShownPageKey(TForm1& f);
+// The look of the page shown (none while no page is current), and the page of a key (null if none).
+std::optional<TLook> ShownLook(TForm1& f);
 QWidget* PageOfKey(TForm1& f, const QString& key);
 
 // The design of the window as it stands.
 QByteArray DesignToJson(TForm1& f, const QString& designFile);
 // Writes it through a temporary file: a failed write leaves an existing file as it was.
-void SaveDesign(TForm1& f, const QString& designFile);
+// Given a group, the design joins it and is put in place with the group's other files.
+void SaveDesign(TForm1& f, const QString& designFile, TWriteGroup* group = nullptr);
 // Reads and checks the whole file, then sets the pages and shows the page it
 // names. Throws EDesignError, and then nothing on the pages has changed.
 void OpenDesign(TForm1& f, const QString& designFile);

@@ -112,7 +112,7 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 
 const TDesignPage& DesignGlassPage()
 {
-    static const TDesignPage page{"Glass", Write, Read, [](TForm1& f) { return f.Controls().Edit4; },
+    static const TDesignPage page{LookName(TLook::Glass), Write, Read, [](TForm1& f) { return f.Controls().Edit4; },
                                   [](TForm1& f) { return f.Controls().TabSheet4; }};
     return page;
 }

@@ -103,7 +103,7 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 
 const TDesignPage& DesignGradientPage()
 {
-    static const TDesignPage page{"Windows", Write, Read, [](TForm1& f) { return f.Controls().Edit2; },
+    static const TDesignPage page{LookName(TLook::Windows), Write, Read, [](TForm1& f) { return f.Controls().Edit2; },
                                   [](TForm1& f) { return f.Controls().TabSheet2; }};
     return page;
 }

@@ -58,22 +58,15 @@ TDesignPage MakePage(const TMarkPage& m)
             [&m](TForm1& f) { return f.Controls().*m.Caption; }, [&m](TForm1& f) { return f.Controls().*m.Sheet; }};
 }
 
-const TMarkPage kCheckBox{"CheckBox",
-                          &Ui::TForm1::Edit1,
-                          &TForm1::JvXPButton5Click,
-                          [](TForm1& f) { return f.Controls().CheckBox10->Font(); },
-                          &Ui::TForm1::ScrollBox6,
-                          &TForm1::JvXPButton7Click,
-                          &Ui::TForm1::CheckBox11,
-                          &Ui::TForm1::TabSheet5};
-const TMarkPage kRadioButton{"RadioButton",
-                             &Ui::TForm1::Edit5,
-                             &TForm1::JvXPButton9Click,
-                             [](TForm1& f) { return f.Controls().JvRadioButton1->Font(); },
-                             &Ui::TForm1::ScrollBox7,
-                             &TForm1::JvXPButton8Click,
-                             &Ui::TForm1::CheckBox12,
-                             &Ui::TForm1::TabSheet6};
+const TMarkPage kCheckBox{LookName(TLook::CheckBox), &Ui::TForm1::Edit1,
+                          &TForm1::JvXPButton5Click, [](TForm1& f) { return f.Controls().CheckBox10->Font(); },
+                          &Ui::TForm1::ScrollBox6,   &TForm1::JvXPButton7Click,
+                          &Ui::TForm1::CheckBox11,   &Ui::TForm1::TabSheet5};
+const TMarkPage kRadioButton{
+    LookName(TLook::RadioButton), &Ui::TForm1::Edit5,
+    &TForm1::JvXPButton9Click,    [](TForm1& f) { return f.Controls().JvRadioButton1->Font(); },
+    &Ui::TForm1::ScrollBox7,      &TForm1::JvXPButton8Click,
+    &Ui::TForm1::CheckBox12,      &Ui::TForm1::TabSheet6};
 
 }  // namespace
 

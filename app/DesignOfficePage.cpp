@@ -44,7 +44,8 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 
 const TDesignPage& DesignOfficePage()
 {
-    static const TDesignPage page{"Office", Write, Read, [](TForm1& f) { return f.Controls().OfficeEdit; },
+    static const TDesignPage page{LookName(TLook::Office), Write, Read,
+                                  [](TForm1& f) { return f.Controls().OfficeEdit; },
                                   [](TForm1& f) { return f.Controls().TabSheet1; }};
     return page;
 }

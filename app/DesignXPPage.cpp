@@ -46,7 +46,7 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 
 const TDesignPage& DesignXPPage()
 {
-    static const TDesignPage page{"XP", Write, Read, [](TForm1& f) { return f.Controls().Edit3; },
+    static const TDesignPage page{LookName(TLook::XP), Write, Read, [](TForm1& f) { return f.Controls().Edit3; },
                                   [](TForm1& f) { return f.Controls().TabSheet3; }};
     return page;
 }

@@ -113,7 +113,7 @@ void TThreeStatesWindow::moveEvent(QMoveEvent* e)
 void TThreeStatesWindow::Refresh()
 {
     FScheduled = false;
-    FStyleTag = ShownPageKey(FForm);
+    FStyleTag = ShownLook(FForm);
     FPictures = CaptureStatesOfCopies(FForm, FStyleTag);
     FTitle->setText(FForm.Controls().PageControl1->tabText(FForm.Controls().PageControl1->currentIndex()));
     for (int i = 0; i < 3; ++i) {

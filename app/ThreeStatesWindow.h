@@ -5,6 +5,7 @@
 // come from copies of the preview: the pages and previews never change for it.
 
 #include "platform/Bitmap.h"
+#include "render/Looks.h"
 
 #include <QList>
 #include <QMargins>
@@ -30,9 +31,9 @@ public:
     void Refresh();
     // Asks for a refresh once the events of this turn are handled; many asks make one refresh.
     void ScheduleRefresh();
-    // The look shown ("Windows", "XP", ...) and its pictures, image 1 first;
-    // only image 1 when the page's enable box is clear.
-    const QString& StyleTag() const { return FStyleTag; }
+    // The look shown and its pictures, image 1 first; only image 1 when the
+    // page's enable box is clear.
+    std::optional<TLook> StyleTag() const { return FStyleTag; }
     const std::vector<TBitmap>& Pictures() const { return FPictures; }
     // Beside the main window's right edge, tops level; from then on it
     // follows the main window's moves until the user moves it elsewhere.
@@ -47,7 +48,7 @@ protected:
 
 private:
     TForm1& FForm;
-    QString FStyleTag;
+    std::optional<TLook> FStyleTag;
     std::vector<TBitmap> FPictures;
     QLabel* FTitle;
     QLabel* FImages[3];

@@ -96,37 +96,37 @@ void TForm1::SetUpWindow()
 
 void TForm1::FormCreate()
 {
-    // 1. The gradient page first, whichever page the description marks.
+    // The gradient page first, whichever page Unit1.ui leaves current.
     FUi.PageControl1->setCurrentIndex(0);
-    // 2. The gradient preview's size into its spin edits.
+    // The gradient preview's size into its spin edits.
     FUi.JvSpinEdit1->SetValue(FUi.Button10->Height());
     FUi.JvSpinEdit2->SetValue(FUi.Button10->Width());
-    // 3. Its colours into the swatches.
+    // Its colours into the swatches.
     FUi.Panel2->SetColor(FUi.Button10->BeginColor());
     FUi.Panel3->SetColor(FUi.Button10->EndColor());
-    // 4. "Vertical" selected; no handler runs.
+    // "Vertical" selected; no handler runs.
     {
         const QSignalBlocker block(FUi.ListBox1);
         FUi.ListBox1->setCurrentRow(4);
     }
-    // 5. "Inset", through its change handler.
+    // "Inset", through its change handler.
     {
         const QSignalBlocker block(FUi.ComboBox4);
         FUi.ComboBox4->setCurrentIndex(2);
     }
     ComboBox4Change();
-    // 6. The glass page's scheme, as if "NeoSky" had been picked.
+    // The glass page's scheme, as if "NeoSky" had been picked.
     FUi.ComboBox2->setCurrentIndex(FUi.ComboBox2->findText(QStringLiteral("NeoSky")));
     ComboBox2Select();
-    // 7. The presets link and list (the window description has the list disabled).
+    // The presets link and list (Unit1.ui has the list disabled).
     FUi.Label23->setEnabled(true);
     FUi.ComboBox3->setEnabled(true);
-    // 8. The preset names, the first shown and none applied. A database that
+    // The preset names, the first shown and none applied. A database that
     // cannot be read (a FIFO, a device, a huge file) is reported and the list
     // stays empty: the window still opens.
     CallGuarded([this] { LoadPresetNames(*this, PresetsDatabasePath()); });
 
-    // 9. The audio layer must be the version the program was built with.
+    // The audio layer must be the version the program was built with.
     if ((FAudio.GetVersion() >> 16) != TAudio::RequiredVersion()) {
         TMessageBoxRequest r;
         r.Text = QStringLiteral("An incorrect version of BASS.DLL was loaded");
@@ -135,9 +135,9 @@ void TForm1::FormCreate()
         FStartupFailed = true;
         return;
     }
-    // 10. Its result is not used.
+    // Its result is not used.
     FAudio.SetConfig(9, 1);
-    // 11. The default output device, 44100 Hz.
+    // The default output device, 44100 Hz.
     if (!FAudio.Init(-1, 44100, 0)) {
         TMessageBoxRequest r;
         r.Text = QStringLiteral("Can't initialize device");
@@ -215,7 +215,7 @@ void TForm1::Label12MouseLeave(TObject* Sender)
         l->SetFontStyle(0);
 }
 
-void TForm1::ShowSaveDialog(const QString& styleTag)
+void TForm1::ShowSaveDialog(TLook styleTag)
 {
     StyleTag = styleTag;
     if (Form2)

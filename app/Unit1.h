@@ -41,8 +41,8 @@ public:
     static QString Title();
     static QString MusicFileName() { return QStringLiteral("music.xm"); }
 
-    // The look the save dialog exports: "Windows", "XP", "Glass", "Office", "CheckBox", "RadioButton".
-    QString StyleTag;
+    // The look the save dialog exports; none before a page's "Save as BMP".
+    std::optional<TLook> StyleTag;
 
     TFontDialog FontDialog1;
     TFontDialog FontDialog2;
@@ -237,7 +237,7 @@ public:
     bool RadioButtonEnabledChecked() const override { return FUi.CheckBox12->isChecked(); }
 
     // What the save dialog reads.
-    QString CaptureStyleTag() const override { return StyleTag; }
+    std::optional<TLook> CaptureStyleTag() const override { return StyleTag; }
     TGradBtn& GradientPreview() override { return *FUi.Button10; }
     bool GradientEnabledChecked() const override { return FUi.CheckBox6->isChecked(); }
     int GradientFrameSize() const override { return FUi.JvSpinEdit3->Value(); }
@@ -276,7 +276,7 @@ private:
     void SetUpAccessibility();
     void RememberDesign(const QString& fileName);
     void ForgetDesign(const QString& fileName);
-    void ShowSaveDialog(const QString& styleTag);
+    void ShowSaveDialog(TLook styleTag);
 
     Ui::TForm1 FUi;
     TAudio& FAudio;

@@ -67,6 +67,6 @@ void TForm1::JvXPButton7Click() { ChooseBoxColor(FUi.ScrollBox6); }
 
 void TForm1::CheckBox11Click() { FUi.CheckBox10->SetEnabled(FUi.CheckBox11->isChecked()); }
 
-void TForm1::JvXPButton6Click() { ShowSaveDialog(QStringLiteral("CheckBox")); }
+void TForm1::JvXPButton6Click() { ShowSaveDialog(TLook::CheckBox); }
 
 }  // namespace vbm

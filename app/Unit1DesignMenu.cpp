@@ -5,24 +5,83 @@
 #include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/Connect.h"
+#include "platform/DataFolders.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QUrl>
 
 namespace vbm {
 
 namespace {
 
 constexpr int kRecentDesignsKept = 8;
-
-QSettings RecentSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vantro"),
-                     QStringLiteral("vantro-button-maker"));
-}
+// A list of eight names is well under a kilobyte: a larger file is not one.
+constexpr qint64 kRecentFileLimit = 256 * 1024;
 
 const QString kRecentKey = QStringLiteral("RecentDesigns");
+
+// Beside an installed copy's Database.ini, under the program's one settings
+// folder name; written as Database.ini is, under its lock and in one step.
+QString RecentDesignsFile() { return ConfigFolder() + QStringLiteral("RecentDesigns.ini"); }
+
+// Where earlier versions kept the list (a QSettings file of the organisation
+// "vantro"). Read while the new file is missing, so no one loses the list;
+// never written, so an earlier version still finds its own.
+QStringList OldRecentDesigns()
+{
+    const QString old = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/vantro/vantro-button-maker.ini");
+    if (!QFileInfo::exists(old))
+        return {};
+    // Read as any input is (no wait on a FIFO, a size limit); QSettings then
+    // parses its own format from a private copy.
+    const QByteArray bytes = ReadWholeFile(old, kRecentFileLimit);
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        throw EFCreateError(CreateErrorMessage(FullFileName(copy.fileName()), copy.errorString()), copy.errorString());
+    return QSettings(copy.fileName(), QSettings::IniFormat).value(kRecentKey).toStringList();
+}
+
+// The list in the file: each name a file URL, so blanks at either end and
+// line breaks survive the INI format.
+QStringList RecentDesignsIn(const TIniDocument& d, const QString& fileName)
+{
+    const QStringList keys = d.ReadSection(kRecentKey);
+    if (keys.isEmpty() && !QFileInfo::exists(fileName) && !QFileInfo(fileName).isSymLink())
+        return OldRecentDesigns();
+    QStringList list;
+    for (const QString& key : keys) {
+        const QString file = QUrl::fromEncoded(d.ReadString(kRecentKey, key, QString()).toUtf8()).toLocalFile();
+        if (!file.isEmpty())
+            list << file;
+    }
+    return list;
+}
+
+// Reads, changes and writes the list under the file's lock, so two windows
+// remembering at once both keep their designs.
+void ChangeRecentDesigns(const std::function<bool(QStringList&)>& change)
+{
+    TIniFile ini(RecentDesignsFile(), kRecentFileLimit);
+    ini.Update([&](TIniDocument& d) {
+        QStringList list = RecentDesignsIn(d, ini.FileName());
+        if (!change(list))
+            return false;
+        for (const QString& key : d.ReadSection(kRecentKey))
+            d.DeleteKey(kRecentKey, key);
+        for (int i = 0; i < list.size(); ++i)
+            d.WriteString(kRecentKey, QString::number(i + 1),
+                          QString::fromLatin1(QUrl::fromLocalFile(list[i]).toEncoded()));
+        return true;
+    });
+}
 
 void ShowRefusal(QWidget* owner, const QString& message)
 {
@@ -57,27 +116,28 @@ void TForm1::SetUpDesignMenu()
     Connect(FUi.File1, &QMenu::aboutToShow, this, [this] { UpdateRecentDesignsMenu(); });
 }
 
-QStringList TForm1::RecentDesigns() { return RecentSettings().value(kRecentKey).toStringList(); }
+QStringList TForm1::RecentDesigns()
+{
+    const TIniFile ini(RecentDesignsFile(), kRecentFileLimit);
+    return RecentDesignsIn(ini.Document(), ini.FileName());
+}
 
 void TForm1::RememberDesign(const QString& fileName)
 {
-    QStringList list = RecentDesigns();
     const QString file = QFileInfo(fileName).absoluteFilePath();
-    list.removeAll(file);
-    list.prepend(file);
-    while (list.size() > kRecentDesignsKept)
-        list.removeLast();
-    QSettings s = RecentSettings();
-    s.setValue(kRecentKey, list);
+    ChangeRecentDesigns([&file](QStringList& list) {
+        list.removeAll(file);
+        list.prepend(file);
+        while (list.size() > kRecentDesignsKept)
+            list.removeLast();
+        return true;
+    });
 }
 
 void TForm1::ForgetDesign(const QString& fileName)
 {
-    QStringList list = RecentDesigns();
-    if (list.removeAll(QFileInfo(fileName).absoluteFilePath()) == 0)
-        return;
-    QSettings s = RecentSettings();
-    s.setValue(kRecentKey, list);
+    const QString file = QFileInfo(fileName).absoluteFilePath();
+    ChangeRecentDesigns([&file](QStringList& list) { return list.removeAll(file) > 0; });
 }
 
 void TForm1::UpdateRecentDesignsMenu()

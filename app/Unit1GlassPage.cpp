@@ -81,7 +81,7 @@ std::array<TForm1::TGlassColorLabel, 16> TForm1::GlassColorLabels() const
 
 void TForm1::SetUpGlassPage()
 {
-    // The preview as the window description stores it: the NeoSky colours, read as custom.
+    // The preview starts with the NeoSky colours, held as custom ones.
     SetUpPreview(FUi.XiButton1);
     FUi.XiButton1->SetColorScheme(csNeoSky);
     FUi.XiButton1->SetColorScheme(csCustom);
@@ -331,7 +331,7 @@ void TForm1::CheckBox4Click() { FUi.XiButton1->SetGradient(FUi.CheckBox4->isChec
 void TForm1::CheckBox5Click() { FUi.XiButton1->SetTransparentGlyph(FUi.CheckBox5->isChecked()); }
 void TForm1::CheckBox8Click() { FUi.XiButton1->SetEnabled(FUi.CheckBox8->isChecked()); }
 
-void TForm1::dxButton6Click() { ShowSaveDialog(QStringLiteral("Glass")); }
+void TForm1::dxButton6Click() { ShowSaveDialog(TLook::Glass); }
 
 TGlassEdgeColors TForm1::GlassUpColors() const
 {

@@ -11,7 +11,7 @@ namespace vbm {
 
 void TForm1::SetUpGradientPage()
 {
-    // The preview's own values in the window description.
+    // The preview's start values, beyond what every preview is given.
     SetUpPreview(FUi.Button10);
     FUi.Button10->SetBtnHiliteClr(clWhite);
     FUi.Button10->SetBeginColor(clWhite);
@@ -158,7 +158,7 @@ void TForm1::ComboBox4Change()
 
 void TForm1::CheckBox7Click() { FUi.Button10->SetTextShadeType(FUi.CheckBox7->isChecked() ? stHeavy : stLight); }
 
-void TForm1::Button12Click() { ShowSaveDialog(QStringLiteral("Windows")); }
+void TForm1::Button12Click() { ShowSaveDialog(TLook::Windows); }
 
 void TForm1::Button10MouseDown(TObject*, TMouseButton Button, TShiftState, int, int)
 {

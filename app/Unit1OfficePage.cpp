@@ -150,6 +150,6 @@ void TForm1::OfficeButtonGlyphMouseUp(TObject*, TMouseButton, TShiftState, int, 
     FUi.JvSpinEdit9->SetValue(FUi.OfficeButtonGlyph->Width());
 }
 
-void TForm1::JvXPButton2Click() { ShowSaveDialog(QStringLiteral("Office")); }
+void TForm1::JvXPButton2Click() { ShowSaveDialog(TLook::Office); }
 
 }  // namespace vbm

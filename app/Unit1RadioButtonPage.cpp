@@ -46,6 +46,6 @@ void TForm1::JvXPButton8Click() { ChooseBoxColor(FUi.ScrollBox7); }
 
 void TForm1::CheckBox12Click() { FUi.JvRadioButton1->SetEnabled(FUi.CheckBox12->isChecked()); }
 
-void TForm1::JvXPButton10Click() { ShowSaveDialog(QStringLiteral("RadioButton")); }
+void TForm1::JvXPButton10Click() { ShowSaveDialog(TLook::RadioButton); }
 
 }  // namespace vbm

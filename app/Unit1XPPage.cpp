@@ -87,6 +87,6 @@ void TForm1::CheckBox2Click()
 
 void TForm1::CheckBox3Click() { FUi.dxButton1->SetEnabled(FUi.CheckBox3->isChecked()); }
 
-void TForm1::Button16Click() { ShowSaveDialog(QStringLiteral("XP")); }
+void TForm1::Button16Click() { ShowSaveDialog(TLook::XP); }
 
 }  // namespace vbm

@@ -42,7 +42,8 @@ void BM_ThreeStatesAfterChange(benchmark::State& state)
         other = !other;
         benchmark::DoNotOptimize(view.Pictures().data());
     }
-    state.SetLabel(view.StyleTag().toStdString() + " " + std::to_string(view.Pictures().at(0).Width()) + "x" +
+    state.SetLabel(std::string(LookName(view.StyleTag().value())) + " " +
+                   std::to_string(view.Pictures().at(0).Width()) + "x" +
                    std::to_string(view.Pictures().at(0).Height()));
 }
 // The six pages at the previews' start sizes (65 x 33 and the like).

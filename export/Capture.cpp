@@ -107,15 +107,6 @@ QString CaptureFileName(const QString& folder, const QString& name, int n)
     return CaptureFileName(folder, name, QString::number(n) + QStringLiteral(".bmp"));
 }
 
-QString CaptureFileName(const QString& folder, const QString& name, const QString& tail)
-{
-    QString path = folder + QLatin1Char('/') + name + tail;
-    if (name.contains(QLatin1Char('/')))
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
-                                .arg(FullFileName(path), QStringLiteral("A file name cannot contain \"/\".")));
-    return path;
-}
-
 void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, const QString& folder,
                      const QString& name)
 {
@@ -270,24 +261,28 @@ void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool ena
     page.setFocus();
 }
 
-bool CaptureLook(TCaptureSource& source, const QString& tag, const TPictureSink& sink)
+bool CaptureLook(TCaptureSource& source, std::optional<TLook> tag, const TPictureSink& sink)
 {
-    if (tag == QLatin1String("Windows"))
+    if (!tag)
+        return false;
+    switch (*tag) {
+    case TLook::Windows:
         CaptureGradient(source.GradientPreview(), source.GradientEnabledChecked(), source.GradientFrameSize(), sink);
-    else if (tag == QLatin1String("XP"))
-        CaptureXP(source.XPPreview(), source.XPEnabledChecked(), sink);
-    else if (tag == QLatin1String("CheckBox"))
-        CaptureCheckBox(source.CheckBoxPreview(), source.CheckBoxEnabledChecked(), sink);
-    else if (tag == QLatin1String("RadioButton"))
+        break;
+    case TLook::XP: CaptureXP(source.XPPreview(), source.XPEnabledChecked(), sink); break;
+    case TLook::CheckBox: CaptureCheckBox(source.CheckBoxPreview(), source.CheckBoxEnabledChecked(), sink); break;
+    case TLook::RadioButton:
         CaptureRadioButton(source.RadioButtonPreview(), source.RadioButtonEnabledChecked(), sink);
-    else if (tag == QLatin1String("Office"))
+        break;
+    case TLook::Office:
         CaptureOffice(source.OfficePreview(), source.OfficeGlyphPreview(), source.OfficePage(),
                       source.OfficeEnabledChecked(), sink);
-    else if (tag == QLatin1String("Glass"))
+        break;
+    case TLook::Glass:
         CaptureGlass(source.GlassPreview(), source.GlassEnabledChecked(), source.GlassUpColors(),
                      source.GlassOverColors(), sink);
-    else
-        return false;
+        break;
+    }
     return true;
 }
 

@@ -21,11 +21,9 @@ class TJvCheckBox;
 class TJvRadioButton;
 class TJvXPButton;
 
-// The name of image n: folder + "/" + name + n + ".bmp". A name holding "/"
-// would write outside the folder: it raises the file-creation error instead.
+// The name of image n: folder + "/" + name + n + ".bmp", under the rule of
+// CaptureFileName(folder, name, tail).
 QString CaptureFileName(const QString& folder, const QString& name, int n);
-// folder + "/" + name + tail, under the same rule ("3.png", ".css").
-QString CaptureFileName(const QString& folder, const QString& name, const QString& tail);
 
 // Each sequence hands its pictures to a sink as they are taken; the forms
 // with a folder and a name write them as BMP files.
@@ -39,8 +37,8 @@ void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool ena
                    const TPictureSink& sink);
 
 // The sequence StyleTag selects, with the source's previews and page
-// controls; false for a tag that names no look.
-bool CaptureLook(TCaptureSource& source, const QString& styleTag, const TPictureSink& sink);
+// controls; false when no look is chosen.
+bool CaptureLook(TCaptureSource& source, std::optional<TLook> styleTag, const TPictureSink& sink);
 
 // Gradient look: image 1 as painted; image 2 with a focus rectangle F+1
 // inside each edge; image 3 pressed (MouseDown/MouseUp at (1,1)) with the same rectangle.

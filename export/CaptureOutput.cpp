@@ -1,6 +1,5 @@
 #include "export/CaptureOutput.h"
 
-#include "export/Capture.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 
@@ -10,6 +9,15 @@
 #include <algorithm>
 
 namespace vbm {
+
+QString CaptureFileName(const QString& folder, const QString& name, const QString& tail)
+{
+    QString path = folder + QLatin1Char('/') + name + tail;
+    if (name.contains(QLatin1Char('/')))
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
+                                .arg(FullFileName(path), QStringLiteral("A file name cannot contain \"/\".")));
+    return path;
+}
 
 QString ImageSuffix(TImageFormat format)
 {

@@ -21,6 +21,10 @@ struct TCaptureOutput {
     friend bool operator==(const TCaptureOutput&, const TCaptureOutput&) = default;
 };
 
+// folder + "/" + name + tail ("3.png", ".css"). A name holding "/" would
+// write outside the folder: it raises the file-creation error instead.
+QString CaptureFileName(const QString& folder, const QString& name, const QString& tail);
+
 // The file suffix of a format, with its dot: ".bmp", ".png".
 QString ImageSuffix(TImageFormat format);
 

@@ -4,6 +4,7 @@
 // window implements it; the export layer never includes the window itself.
 
 #include "platform/Color.h"
+#include "render/Looks.h"
 
 #include <QString>
 
@@ -33,8 +34,8 @@ struct TGlassEdgeColors {
 class TCaptureSource {
 public:
     virtual ~TCaptureSource() = default;
-    // The main window's StyleTag.
-    virtual QString CaptureStyleTag() const = 0;
+    // The main window's StyleTag: none until a page's "Save as BMP" chose a look.
+    virtual std::optional<TLook> CaptureStyleTag() const = 0;
 
     // Gradient page: Button10, its "Button Enabled" box, the frame-size spin edit.
     virtual TGradBtn& GradientPreview() = 0;

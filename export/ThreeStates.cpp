@@ -29,7 +29,7 @@ public:
         FWindow.move(-100000, -100000);
     }
 
-    QString CaptureStyleTag() const override { return FSource.CaptureStyleTag(); }
+    std::optional<TLook> CaptureStyleTag() const override { return FSource.CaptureStyleTag(); }
 
     TGradBtn& GradientPreview() override
     {
@@ -157,7 +157,7 @@ private:
 
 }  // namespace
 
-std::vector<TBitmap> CaptureStatesOfCopies(TCaptureSource& source, const QString& styleTag)
+std::vector<TBitmap> CaptureStatesOfCopies(TCaptureSource& source, std::optional<TLook> styleTag)
 {
     std::vector<TBitmap> pictures;
     TCopySource copies(source);

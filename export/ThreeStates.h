@@ -14,7 +14,7 @@ namespace vbm {
 
 // Images 1 to 3 of the look StyleTag names, as the save dialog's "Save"
 // takes them from source; only image 1 when the look's enable box is clear;
-// none for a tag that names no look.
-std::vector<TBitmap> CaptureStatesOfCopies(TCaptureSource& source, const QString& styleTag);
+// none when no look is given.
+std::vector<TBitmap> CaptureStatesOfCopies(TCaptureSource& source, std::optional<TLook> styleTag);
 
 }  // namespace vbm

@@ -22,7 +22,7 @@ namespace vbm {
 namespace {
 
 constexpr int kClientWidth = 386;
-// 30 pixels taller than the classic 210 for the "Format" row below the others.
+// Room for the "Format" row below the others.
 constexpr int kClientHeight = 240;
 constexpr int kListHeight = 204;
 constexpr int kStatusHeight = 22;
@@ -135,8 +135,7 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A little wider than the classic 131 pixels: the substitute face is wider
-    // than the classic bitmap font and the sentence must stay on two lines.
+    // Wide enough for the sentence to stay on two lines in the caption font.
     Label1->setGeometry(232, 136, 150, 28);
     CheckBox1 = new QCheckBox(QStringLiteral("Open directory on save"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

@@ -80,7 +80,7 @@ private:
     TCaptureSource& FSource;
     QFileSystemModel* FModel = nullptr;
     QString FDirectory;
-    // What the Format box needs beyond its classic width.
+    // What the Format box needs beyond kFormatWidth in this style and font.
     int FExtraWidth = 0;
     bool FCentred = false;
     // Shown for the first time, and the window's frame not known yet.

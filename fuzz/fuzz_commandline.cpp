@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         c = ParseCommandLine(args, lossy);
     } catch (const TUsageError& e) {
-        if (e.Message.isEmpty())
+        if (e.Message().isEmpty())
             std::abort();
         return 0;
     }

@@ -2,10 +2,8 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Color.h"
-#include "platform/Control.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
-#include "platform/StdCtrls.h"
 #include "platform/WindowSystem.h"
 
 #include <QDialogButtonBox>
@@ -43,7 +41,7 @@ void HandleExceptionNow(const std::exception_ptr& error) noexcept
                 gApplication->HandleException(e);
                 return;
             }
-            const auto* pe = dynamic_cast<const EPlatformError*>(&e);
+            const auto* pe = dynamic_cast<const EProgramError*>(&e);
             message = pe ? pe->Message() : QString::fromUtf8(e.what());
         } catch (...) {
             const std::runtime_error unknown("Unknown error");
@@ -80,12 +78,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(WithProgramFon
     const QScreen* screen = primaryScreen();
     setFont(WidgetFont(screen ? screen->depth() : 24, devicePixelRatio()));
     KeepFixedSizeWindowsUnmaximised(this);
-    connect(this, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
+    connect(this, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         CallGuarded([&] {
-            if (now)
-                TCustomControl::BroadcastFocusChanged(now->window());
-            if (old && (!now || old->window() != now->window()))
-                TCustomControl::BroadcastFocusChanged(old->window());
+            if (FocusMoved)
+                FocusMoved(old, now);
         });
     });
 }
@@ -102,43 +98,10 @@ void TApplication::SetTitle(const QString& title)
     setApplicationName(title);
 }
 
-namespace {
-
-// Enter and Escape typed by the user go to the window's controls first (default and cancel
-// buttons); accelerator characters likewise, with Alt from anywhere and
-// without it from a focused custom control.
-bool OfferToWindow(QObject* receiver, QEvent* event)
-{
-    // Only input from the user goes this way; a key sent straight to a
-    // control by the program is that control's alone.
-    if (event->type() != QEvent::KeyPress || !event->spontaneous())
-        return false;
-    auto* w = qobject_cast<QWidget*>(receiver);
-    if (!w || !w->window() || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit"))
-        return false;
-    auto* ke = static_cast<QKeyEvent*>(event);
-    const TShiftState shift = TCustomControl::ShiftFromQt(ke->modifiers(), Qt::NoButton);
-    const int k = ke->key();
-    // A focused link takes Enter itself, as a click, before the window's default button.
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && qobject_cast<TLabel*>(w) && (w->focusPolicy() & Qt::TabFocus))
-        return false;
-    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape)
-        return TCustomControl::BroadcastDialogKey(w->window(), TCustomControl::KeyFromQt(k), shift);
-    const QString text = ke->text();
-    if (text.isEmpty() || !text[0].isPrint() || (ke->modifiers() & Qt::ControlModifier))
-        return false;
-    const bool alt = ke->modifiers() & Qt::AltModifier;
-    if (alt || qobject_cast<TCustomControl*>(w))
-        return TCustomControl::BroadcastDialogChar(w->window(), text[0], shift);
-    return false;
-}
-
-}  // namespace
-
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        if (OfferToWindow(receiver, event))
+        if (OfferToWindow && OfferToWindow(receiver, event))
             return true;
         return QApplication::notify(receiver, event);
     } catch (...) {
@@ -167,7 +130,7 @@ QWidget* OwnerWindow()
 
 void TApplication::HandleException(const std::exception& e)
 {
-    const auto* pe = dynamic_cast<const EPlatformError*>(&e);
+    const auto* pe = dynamic_cast<const EProgramError*>(&e);
     FLastError = pe ? pe->Message() : QString::fromUtf8(e.what());
     TMessageBoxRequest r;
     r.Text = FLastError;

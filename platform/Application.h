@@ -65,6 +65,12 @@ public:
     std::function<TModalResult(const TMessageBoxRequest&)> MessageBoxHook;
     std::function<bool(const TInputBoxRequest&, QString&)> InputBoxHook;
 
+    // The window's controls get the first offer of the user's keys (true:
+    // taken) and hear where the focus moved. The control base sets both when
+    // its first control is made, so this object knows nothing of controls.
+    std::function<bool(QObject* receiver, QEvent* event)> OfferToWindow;
+    std::function<void(QWidget* old, QWidget* now)> FocusMoved;
+
 private:
     QString FTitle;
     QString FLastError;

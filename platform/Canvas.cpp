@@ -440,16 +440,6 @@ TSize TCanvas::TextExtent(const QString& text) const
     return TSize{fm.horizontalAdvance(text), fm.height()};
 }
 
-void TCanvas::TextOut(int x, int y, const QString& text)
-{
-    TRect r = Rect(x, y, x, y);
-    const TSize ext = TextExtent(text);
-    r.Right = x + ext.cx;
-    r.Bottom = y + ext.cy;
-    DrawText(text, r, DT_NOPREFIX | DT_SINGLELINE | DT_NOCLIP);
-    PenPos = {x + ext.cx, y};
-}
-
 int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
 {
     const QFont qf = Font.ToQFont();

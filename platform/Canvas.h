@@ -105,8 +105,6 @@ public:
     TSize TextExtent(const QString& text) const;
     int TextWidth(const QString& text) const { return TextExtent(text).cx; }
     int TextHeight(const QString& text) const { return TextExtent(text).cy; }
-    // Text at (x, y) in the font colour; the brush fills behind it unless clear.
-    void TextOut(int x, int y, const QString& text);
     // Formatted text in a box with the DT_ flags; with DT_CALCRECT only
     // measures and sets the box's right and bottom. Returns the text height.
     int DrawText(const QString& text, TRect& rect, unsigned flags);

@@ -1,6 +1,7 @@
 #include "platform/Control.h"
 
 #include "platform/Application.h"
+#include "platform/StdCtrls.h"
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
@@ -50,8 +51,58 @@ bool IsAccel(QChar ch, const QString& caption)
 
 TMouseEventSlots* MouseEventSlots(QObject* control) { return dynamic_cast<TMouseEventSlots*>(control); }
 
+namespace {
+
+// Enter and Escape typed by the user go to the window's controls first (default and cancel
+// buttons); accelerator characters likewise, with Alt from anywhere and
+// without it from a focused custom control.
+bool OfferToWindow(QObject* receiver, QEvent* event)
+{
+    // Only input from the user goes this way; a key sent straight to a
+    // control by the program is that control's alone.
+    if (event->type() != QEvent::KeyPress || !event->spontaneous())
+        return false;
+    auto* w = qobject_cast<QWidget*>(receiver);
+    if (!w || !w->window() || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit"))
+        return false;
+    auto* ke = static_cast<QKeyEvent*>(event);
+    const TShiftState shift = TCustomControl::ShiftFromQt(ke->modifiers(), Qt::NoButton);
+    const int k = ke->key();
+    // A focused link takes Enter itself, as a click, before the window's default button.
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && qobject_cast<TLabel*>(w) && (w->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape)
+        return TCustomControl::BroadcastDialogKey(w->window(), TCustomControl::KeyFromQt(k), shift);
+    const QString text = ke->text();
+    if (text.isEmpty() || !text[0].isPrint() || (ke->modifiers() & Qt::ControlModifier))
+        return false;
+    const bool alt = ke->modifiers() & Qt::AltModifier;
+    if (alt || qobject_cast<TCustomControl*>(w))
+        return TCustomControl::BroadcastDialogChar(w->window(), text[0], shift);
+    return false;
+}
+
+// The application hands the user's keys and the focus moves to the windows'
+// controls through these; set once, when the first control is made.
+void RouteWindowInputToControls()
+{
+    TApplication* app = Application();
+    if (!app || app->OfferToWindow)
+        return;
+    app->OfferToWindow = &OfferToWindow;
+    app->FocusMoved = [](QWidget* old, QWidget* now) {
+        if (now)
+            TCustomControl::BroadcastFocusChanged(now->window());
+        if (old && (!now || old->window() != now->window()))
+            TCustomControl::BroadcastFocusChanged(old->window());
+    };
+}
+
+}  // namespace
+
 TCustomControl::TCustomControl(QWidget* owner) : QWidget(owner)
 {
+    RouteWindowInputToControls();
     // The controls paint every pixel themselves: nothing is erased beneath them.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);

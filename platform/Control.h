@@ -76,8 +76,6 @@ public:
     int Top() const { return y(); }
     int Width() const { return width(); }
     int Height() const { return height(); }
-    void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
-    void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
     void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
     void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
     void SetBounds(int l, int t, int w, int h);
@@ -85,8 +83,6 @@ public:
     void SetTabStop(bool v);
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor v);
-    // Never set: this program hosts no form designer.
-    bool DesignMode() const { return false; }
 
     // The control holds the keyboard focus of the application.
     bool Focused() const { return hasFocus(); }

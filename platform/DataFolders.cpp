@@ -53,11 +53,13 @@ QString MusicFolder(const QString& programFolder)
     return UserFolder(base);
 }
 
+QString ConfigFolder() { return UserFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)); }
+
 QString DatabaseFolder(const QString& programFolder)
 {
     if (CanWriteIn(programFolder))
         return WithSeparator(programFolder);
-    return UserFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return ConfigFolder();
 }
 
 }  // namespace vbm

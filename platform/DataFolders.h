@@ -19,9 +19,12 @@ bool CanWriteIn(const QString& folder);
 // Created when missing; ends in a separator.
 QString MusicFolder(const QString& programFolder);
 
-// The folder of Database.ini: the program's folder, else
-// $XDG_CONFIG_HOME/vantro-button-maker/ (~/.config/... by default). Created
-// when missing; ends in a separator.
+// The user's settings folder of this program, $XDG_CONFIG_HOME/vantro-button-maker/
+// (~/.config/... by default): the recent designs, and Database.ini of an
+// installed copy. Created when missing; ends in a separator.
+QString ConfigFolder();
+
+// The folder of Database.ini: the program's folder, else ConfigFolder().
 QString DatabaseFolder(const QString& programFolder);
 
 }  // namespace vbm

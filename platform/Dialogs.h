@@ -65,7 +65,7 @@ public:
 
 class TOpenDialog {
 public:
-    // "Description|pattern|Description|pattern", as the window descriptions write it.
+    // "Description|pattern|Description|pattern": each choice's text, then its patterns.
     QString Filter;
     QString DefaultExt;
     QString FileName;

@@ -1,19 +1,28 @@
 #pragma once
-// The error kinds a platform operation raises. The message is the text the
-// default error handler shows, so it is built exactly once, where it is thrown.
+// The error kinds this program raises. The message is the text the user is
+// shown (by the default error handler, a message box or the exporter's
+// standard error), so it is built exactly once, where it is thrown.
 
 #include <QString>
 #include <stdexcept>
 
 namespace vbm {
 
-class EPlatformError : public std::runtime_error {
+// The one base: a platform operation's error, a refused design and a bad
+// command line all carry their message the same way.
+class EProgramError : public std::runtime_error {
 public:
-    explicit EPlatformError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
+    explicit EProgramError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
     const QString& Message() const { return FMessage; }
 
 private:
     QString FMessage;
+};
+
+// What a platform operation raises.
+class EPlatformError : public EProgramError {
+public:
+    using EProgramError::EProgramError;
 };
 
 // "Cannot create file "%s". %s"

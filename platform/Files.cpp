@@ -36,12 +36,6 @@ QString FullFileName(const QString& fileName)
     return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
 }
 
-bool DecodeFileName(const char* localName, QString& name)
-{
-    name = QFile::decodeName(localName);
-    return QFile::encodeName(name) == QByteArray(localName);
-}
-
 int LongestWritableName(const QString& folder)
 {
     const long max = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);

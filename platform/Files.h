@@ -15,12 +15,6 @@ namespace vbm {
 // The full path as the messages show it.
 QString FullFileName(const QString& fileName);
 
-// A file name given as bytes (a command-line argument), read in the
-// file-name encoding. False when the bytes do not come back unchanged from
-// the decoded name (not valid UTF-8): the name would then point at another
-// file, so the caller refuses it rather than write there.
-bool DecodeFileName(const char* localName, QString& name);
-
 // "Cannot create file "<full path>". <reason>"
 QString CreateErrorMessage(const QString& fullPath, const QString& reason);
 

@@ -502,7 +502,7 @@ void PaintGradBtn(const TGradBtnLook& look, TCanvas& c)
 
     DrawCaption(c, look);
 
-    if (!look.DesignMode && look.ShowFocus && look.Focused)
+    if (look.ShowFocus && look.Focused)
         c.DrawFocusRect(Rect(2, 2, w - 2, h - 2));
 }
 
@@ -633,44 +633,11 @@ void TGradBtn::SetJustification(TJustification v)
         Invalidate();
 }
 
-void TGradBtn::SetPresets(TPreset v)
-{
-    if (!DesignMode() || v > TPreset::BrassedOff)
-        return;
-    ApplyPreset(v);
-    FPresets = v;
-    Invalidate();
-}
-
-void TGradBtn::ApplyPreset(TPreset v)
-{
-    const TGradBtnPreset& r = GradBtnPreset(v);
-    FLook.DisabledColor = r.DisabledColor;
-    FLook.BeginColor = r.BeginColor;
-    FLook.EndColor = r.EndColor;
-    TFont f = Font();
-    f.SetSize(r.FontSize);
-    f.SetName(QString::fromLatin1(r.FontName));
-    f.SetColor(r.FontColor);
-    f.SetStyle(r.FontStyle);
-    SetFont(f);
-    FLook.GradientStyle = r.GradientStyle;
-    FLook.TextShadeType = r.TextShadeType;
-    FLook.TextStyle = r.TextStyle;
-    FLook.TxtHiliteClr = r.TxtHiliteClr;
-    FLook.TxtShadowClr = r.TxtShadowClr;
-    FLook.BtnHiliteClr = r.BtnHiliteClr;
-    FLook.BtnShadowClr = r.BtnShadowClr;
-    if (!r.KeepsSwapColors)
-        FSwapColors = false;
-}
-
 void TGradBtn::Assign(const TGradBtn& source)
 {
     CopyControlProperties(*this, source);
     FLook = source.FLook;
     FSwapColors = source.FSwapColors;
-    FPresets = source.FPresets;
     FJustClicked = source.FJustClicked;
     FDisplayCaption = source.FDisplayCaption;
     Invalidate();
@@ -686,7 +653,6 @@ TGradBtnLook TGradBtn::Look() const
     l.DisplayCaption = MakeDisplayCaption(Caption());
     l.Enabled = Enabled();
     l.Focused = Focused();
-    l.DesignMode = DesignMode();
     return l;
 }
 
@@ -790,15 +756,13 @@ void TGradBtn::CMEnabledChanged()
 void TGradBtn::WMSetFocus()
 {
     TCustomControl::WMSetFocus();
-    if (!DesignMode())
-        Invalidate();
+    Invalidate();
 }
 
 void TGradBtn::WMKillFocus()
 {
     TCustomControl::WMKillFocus();
-    if (!DesignMode())
-        Invalidate();
+    Invalidate();
 }
 
 }  // namespace vbm

@@ -77,7 +77,6 @@ struct TGradBtnLook {
     bool Enabled = true;
     bool Focused = false;
     bool ShowFocus = true;
-    bool DesignMode = false;
 };
 
 // Paints the look on the canvas at (0, 0), every pixel of the look's size but
@@ -117,9 +116,6 @@ public:
     void SetTextStyle(TTextStyle v);
     TShadeType TextShadeType() const { return FLook.TextShadeType; }
     void SetTextShadeType(TShadeType v);
-    TPreset Presets() const { return FPresets; }
-    // Only a form designer applies presets; anywhere else the value is ignored.
-    void SetPresets(TPreset v);
     TJustification Justification() const { return FLook.Justification; }
     void SetJustification(TJustification v);
 
@@ -151,13 +147,11 @@ public:
 private:
     // Exchanges the stored gradient colours, bypassing the setters.
     void Swap();
-    void ApplyPreset(TPreset v);
 
     // The properties and the pressed state the paint reads; what the base
     // control keeps (size, font, caption, focus) is added by Look().
     TGradBtnLook FLook;
     bool FSwapColors = true;
-    TPreset FPresets = TPreset::None;
 
     bool FJustClicked = false;
     QString FDisplayCaption;

@@ -499,19 +499,15 @@ void TJvXPButton::ReleaseStep()
 
 void TJvXPButton::CMMouseEnter()
 {
-    if (!DesignMode()) {
-        FLook.DrawMarks.Include(TJvXPDrawMark::Hot);
-        Invalidate();
-    }
+    FLook.DrawMarks.Include(TJvXPDrawMark::Hot);
+    Invalidate();
     TCustomControl::CMMouseEnter();
 }
 
 void TJvXPButton::CMMouseLeave()
 {
-    if (!DesignMode()) {
-        FLook.DrawMarks.Exclude(TJvXPDrawMark::Hot);
-        Invalidate();
-    }
+    FLook.DrawMarks.Exclude(TJvXPDrawMark::Hot);
+    Invalidate();
     TCustomControl::CMMouseLeave();
 }
 

@@ -470,7 +470,7 @@ void TXiButton::KeyUp(Word& Key, TShiftState)
 void TXiButton::CMMouseEnter()
 {
     // OnMouseEnter is deliberately not fired.
-    if (DesignMode() || !FHotTrack)
+    if (!FHotTrack)
         return;
     FLook.DrawState = FMousePressed ? StateDown : StateOver;
     Repaint();

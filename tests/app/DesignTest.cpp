@@ -5,7 +5,9 @@
 #include "app/Design.h"
 #include "app/Unit1.h"
 #include "platform/Bitmap.h"
+#include "platform/DataFolders.h"
 #include "platform/DialogAnswers.h"
+#include "platform/Errors.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QDir>
@@ -206,8 +208,18 @@ protected:
     void SetUp() override
     {
         // The recent list lives in a folder of this test's own.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+        FHadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        FConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
         MainWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        if (FHadConfig)
+            qputenv("XDG_CONFIG_HOME", FConfig);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
     }
     void SaveThroughMenu(const QString& file)
     {
@@ -309,6 +321,10 @@ protected:
     }
 
     QTemporaryDir settings, files;
+
+private:
+    bool FHadConfig = false;
+    QByteArray FConfig;
 };
 
 TEST_F(DesignTest, EveryPageComesBackExactlyInAFreshWindow)
@@ -343,7 +359,7 @@ TEST_F(DesignTest, EveryPageComesBackExactlyInAFreshWindow)
         ASSERT_EQ(p.State(*form), start);
         OpenThroughMenu(file);
         EXPECT_EQ(p.State(*form), changed);
-        EXPECT_EQ(ShownPageKey(*form), QLatin1String(p.Page));
+        EXPECT_EQ(ShownLook(*form), LookOfName(QLatin1String(p.Page)));
         EXPECT_TRUE(boxes.Shown.empty());
         // Opened again over itself, nothing moves.
         OpenThroughMenu(file);
@@ -533,6 +549,63 @@ TEST_F(DesignTest, RecentEntriesShowTheirFolderAndOneThatFailsIsDropped)
     entries[0]->trigger();
     EXPECT_EQ(boxes.Shown.size(), 2u);
     EXPECT_TRUE(TForm1::RecentDesigns().isEmpty());
+}
+
+TEST_F(DesignTest, RecentListOfAnEarlierVersionIsKeptAndMovesBesideTheDatabase)
+{
+    // As earlier versions wrote it, in a folder of another name.
+    const QString oldFile = settings.path() + QStringLiteral("/vantro/vantro-button-maker.ini");
+    const QString x = files.path() + QStringLiteral("/x.vbmdesign"),
+                  y = files.path() + QStringLiteral("/y, z.vbmdesign");
+    {
+        QSettings old(oldFile, QSettings::IniFormat);
+        old.setValue(QStringLiteral("RecentDesigns"), QStringList{x, y});
+    }
+    const QByteArray oldBytes = test::ReadFile(oldFile);
+    ASSERT_FALSE(oldBytes.isEmpty());
+    EXPECT_EQ(TForm1::RecentDesigns(), (QStringList{x, y}));
+
+    const QString c = files.path() + QStringLiteral("/c.vbmdesign");
+    SaveThroughMenu(c);
+    EXPECT_EQ(TForm1::RecentDesigns(), (QStringList{c, x, y}));
+    // One settings folder: where an installed copy keeps Database.ini.
+    const QString folder = DatabaseFolder(QStringLiteral("/proc/"));
+    EXPECT_EQ(folder, settings.path() + QStringLiteral("/vantro-button-maker/"));
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("RecentDesigns.ini")).isFile());
+    EXPECT_EQ(test::ReadFile(oldFile), oldBytes) << "an earlier version still finds its own list";
+
+    // Emptied (each one gone, so dropped when opened), the new list stays
+    // empty: the old one does not come back.
+    ASSERT_TRUE(QFile::remove(c));
+    for (const QString& gone : {c, x, y})
+        OpenThroughMenu(gone);
+    EXPECT_EQ(TForm1::RecentDesigns(), QStringList());
+    EXPECT_EQ(boxes.Shown.size(), 3u);
+}
+
+TEST_F(DesignTest, RecentNamesComeBackExactlyWhateverTheyHold)
+{
+    // Blanks at either end, a line break and "=" would not survive a bare INI value.
+    QStringList saved;
+    for (const char* name : {" lead and trail .vbmdesign", "line\nbreak.vbmdesign", "a=b;c#d?%20.vbmdesign",
+                             "\xC3\x9C"
+                             "ber [1].vbmdesign"}) {
+        SCOPED_TRACE(name);
+        const QString file = files.path() + QLatin1Char('/') + QString::fromUtf8(name);
+        SaveThroughMenu(file);
+        ASSERT_TRUE(QFileInfo(file).isFile());
+        saved.prepend(file);
+        EXPECT_EQ(TForm1::RecentDesigns(), saved);
+    }
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(DesignTest, RecentListThatIsNoFileIsRefusedNotWaitedOn)
+{
+    const QString list = ConfigFolder() + QStringLiteral("RecentDesigns.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+    EXPECT_THROW(TForm1::RecentDesigns(), EFOpenError);
+    EXPECT_TRUE(QFileInfo(list).exists() && !QFileInfo(list).isFile()) << "left as it was";
 }
 
 TEST_F(DesignTest, DesignThatCannotBeWrittenIsReportedAndNotRemembered)

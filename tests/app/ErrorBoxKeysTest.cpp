@@ -18,7 +18,7 @@ class ErrorBoxKeysTest : public PageSaveTest {};
 TEST_F(ErrorBoxKeysTest, FailedSaveShowsCannotCreateFileOnce)
 {
     Show();
-    form->StyleTag = QStringLiteral("Windows");
+    form->StyleTag = TLook::Windows;
     dialog->SetDirectory(out.path());
     dialog->Edit1->setText(QStringLiteral("a/b"));
     dialog->show();

@@ -178,7 +178,7 @@ TEST_F(KeyboardTest, LinksAndColourLabelsAreReachedAndClickedByKeys)
     ASSERT_EQ(QApplication::focusWidget(), ui.Label12);
     Press(Qt::Key_Return);
     EXPECT_EQ(ui.Edit2->text(), QString());
-    EXPECT_EQ(form->StyleTag, QString()) << "Enter went to \"Save as BMP\"";
+    EXPECT_EQ(form->StyleTag, std::nullopt) << "Enter went to \"Save as BMP\"";
 
     ui.PageControl1->setCurrentIndex(2);
     int asked = 0;
@@ -215,7 +215,7 @@ TEST_F(KeyboardTest, LinksAndColourLabelsAreReachedAndClickedByKeys)
     EXPECT_EQ(ui.GBMoveFace->Color(), TColor(0x00123456));
     Press(Qt::Key_Enter);
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(form->StyleTag, QString());
+    EXPECT_EQ(form->StyleTag, std::nullopt);
 
     // "Show Manager" too.
     ui.Label23->setFocus();

@@ -169,7 +169,7 @@ void CheckSaveWritesThreeImagesAndRestoresTheState(PageSaveTest& t, TForm1& form
 {
     p.Preview->SetChecked(true);
     save(QStringLiteral("A"));
-    EXPECT_EQ(form.StyleTag, p.Tag);
+    EXPECT_EQ(form.StyleTag, LookOfName(p.Tag));
     EXPECT_TRUE(p.Preview->Checked());
     const TBitmap one = t.Saved(QStringLiteral("A1.bmp"));
     EXPECT_EQ(one.Width(), p.Preview->Width());

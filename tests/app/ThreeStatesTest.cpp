@@ -70,7 +70,7 @@ protected:
         view.Refresh();
         view.Refresh();  // a second time from the same settings: nothing carried over
         EXPECT_TRUE(before == Take(*form)) << "the view changed a page or a preview";
-        EXPECT_EQ(view.StyleTag(), QLatin1String(tag));
+        EXPECT_EQ(view.StyleTag(), LookOfName(QLatin1String(tag)));
         const std::vector<TBitmap> pictures = view.Pictures();
         form->ThreeStates1Click();
         EXPECT_FALSE(view.isVisible());
@@ -256,7 +256,7 @@ TEST_F(ThreeStatesTest, ShownWindowFollowsSettingsAndPages)
     EXPECT_FALSE(SamePixels(before, view.Pictures()[0]));
     ui.PageControl1->setCurrentWidget(ui.TabSheet3);
     QTest::qWait(50);
-    EXPECT_EQ(view.StyleTag(), QStringLiteral("XP"));
+    EXPECT_EQ(view.StyleTag(), TLook::XP);
     EXPECT_EQ(view.Pictures().at(0).Width(), ui.dxButton1->Width());
 }
 

@@ -355,7 +355,7 @@ TEST_F(GlassPage, ShowManagerLinkIsBlackBlueRedAndBlackAgain)
 TEST_F(GlassPage, SaveButtonRecordsGlassAndIsThePagesDefault)
 {
     form->dxButton6Click();
-    EXPECT_EQ(form->StyleTag, QStringLiteral("Glass"));
+    EXPECT_EQ(form->StyleTag, TLook::Glass);
     const auto& ui = form->Controls();
     EXPECT_EQ(ui.dxButton6->Caption(), QStringLiteral("Save as BMP"));
     EXPECT_TRUE(ui.dxButton6->Default());

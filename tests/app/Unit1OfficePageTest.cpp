@@ -202,7 +202,7 @@ TEST_F(OfficePage, SaveCopiesTheShownPreviewAndGivesThePageTheFocus)
     ui.PageControl1->setCurrentWidget(ui.TabSheet1);
     ui.OfficeButton->setFocus();
     Save([this] { form->Controls().JvXPButton2->OnClick(form->Controls().JvXPButton2); }, QStringLiteral("O"));
-    EXPECT_EQ(form->StyleTag, QStringLiteral("Office"));
+    EXPECT_EQ(form->StyleTag, TLook::Office);
     EXPECT_EQ(SavedFiles(), (QStringList{"O1.bmp", "O2.bmp", "O3.bmp"}));
     const TBitmap one = Saved(QStringLiteral("O1.bmp"));
     EXPECT_EQ(QSize(one.Width(), one.Height()), QSize(73, 33));

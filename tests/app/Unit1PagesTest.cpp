@@ -204,9 +204,9 @@ TEST_F(XPPage, GlyphSetRemoveAndUnreadableFile)
 TEST_F(XPPage, SaveButtonsRecordTheLookAndAreTheirPagesDefault)
 {
     form->Button12Click();
-    EXPECT_EQ(form->StyleTag, QStringLiteral("Windows"));
+    EXPECT_EQ(form->StyleTag, TLook::Windows);
     form->Button16Click();
-    EXPECT_EQ(form->StyleTag, QStringLiteral("XP"));
+    EXPECT_EQ(form->StyleTag, TLook::XP);
     for (TJvXPButton* b : {form->Controls().Button12, form->Controls().Button16}) {
         EXPECT_EQ(b->Caption(), QStringLiteral("Save as BMP"));
         EXPECT_TRUE(b->Default());
@@ -220,11 +220,11 @@ TEST_F(XPPage, EnterOnAPageActivatesItsSaveButton)
     const auto& ui = form->Controls();
     ui.Edit2->setFocus();
     QTest::keyClick(ui.Edit2, Qt::Key_Return);
-    EXPECT_EQ(form->StyleTag, QStringLiteral("Windows"));
+    EXPECT_EQ(form->StyleTag, TLook::Windows);
     ui.PageControl1->setCurrentIndex(1);
     ui.Edit3->setFocus();
     QTest::keyClick(ui.Edit3, Qt::Key_Return);
-    EXPECT_EQ(form->StyleTag, QStringLiteral("XP"));
+    EXPECT_EQ(form->StyleTag, TLook::XP);
 }
 
 }  // namespace

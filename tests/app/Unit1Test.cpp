@@ -18,7 +18,7 @@ TEST_F(MainWindowTest, WindowAndStartValues)
     EXPECT_EQ(form->centralWidget()->size(), QSize(485, 491));
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(form->StyleTag, QString());
+    EXPECT_EQ(form->StyleTag, std::nullopt);
 
     QStringList tabs;
     const auto& ui = form->Controls();

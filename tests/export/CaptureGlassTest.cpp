@@ -277,7 +277,7 @@ public:
         Glass->SetBounds(5, 5, 65, 33);
         Glass->SetCaption(QStringLiteral("Button"));
         Glass->SetColorScheme(csNeoRose);
-        StyleTag = QStringLiteral("Glass");
+        StyleTag = TLook::Glass;
     }
     TGlassEdgeColors GlassUpColors() const override
     {

@@ -34,7 +34,7 @@ struct Save {
     Save(const char* look, const TCaptureOutput& output, const QString& folder, const QString& name = "BTN",
          bool enabled = true)
     {
-        source.StyleTag = QLatin1String(look);
+        source.StyleTag = LookOfName(QLatin1String(look));
         source.GradientEnabled = enabled;
         source.Check->SetCaption(QStringLiteral("Check"));
         source.Radio->SetCaption(QStringLiteral("Radio"));
@@ -202,7 +202,7 @@ TEST(CaptureOutputTest, StripNamesNoElementCouldCarryAreRefusedAndWriteNothing)
             SCOPED_TRACE(c.Name);
             QTemporaryDir dir;
             FakeSource source;
-            source.StyleTag = QStringLiteral("Windows");
+            source.StyleTag = TLook::Windows;
             TForm2 dialog(source);
             dialog.SetDirectory(dir.path());
             dialog.Edit1->setText(QString::fromLatin1(c.Name));
@@ -219,7 +219,7 @@ TEST(CaptureOutputTest, StripNamesNoElementCouldCarryAreRefusedAndWriteNothing)
     // Single files take any name the folder takes.
     QTemporaryDir dir;
     FakeSource source;
-    source.StyleTag = QStringLiteral("Windows");
+    source.StyleTag = TLook::Windows;
     TForm2 dialog(source);
     dialog.SetDirectory(dir.path());
     dialog.Edit1->setText(QStringLiteral("my btn"));

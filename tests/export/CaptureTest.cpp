@@ -136,7 +136,7 @@ TEST_F(SaveDialogTest, GradientImagesAreNormalFocusRectangleAndPressedWithTheRec
         source.Gradient->SetSwapColors(c.Swap);
         source.Gradient->SetBtnFrameSize(frame);
         source.FrameSize = frame;
-        source.StyleTag = QStringLiteral("Windows");
+        source.StyleTag = TLook::Windows;
         const TColor begin = source.Gradient->BeginColor(), end = source.Gradient->EndColor();
         const TBitmap released = Paint(*source.Gradient);
         // The pressed look as the button paints it of itself, nothing drawn over it.
@@ -175,7 +175,7 @@ TEST_F(SaveDialogTest, GradientImagesAreNormalFocusRectangleAndPressedWithTheRec
 
 TEST_F(SaveDialogTest, XPImagesAreNormalFocusRingAndPressedFace)
 {
-    source.StyleTag = QStringLiteral("XP");
+    source.StyleTag = TLook::XP;
     TJvXPButton& b = *source.XP;
     const TBitmap normal = Paint(b);
     form->Button1Click();
@@ -213,7 +213,7 @@ TEST_F(SaveDialogTest, XPSpaceKeysReachThePreviewEvenWhenSpaceIsItsAccelerator)
     // messages go straight to the preview, so they must not be taken for an
     // accelerator once the preview holds the focus after the first press.
     source.XP->SetCaption(QStringLiteral("Save & Exit"));
-    source.StyleTag = QStringLiteral("XP");
+    source.StyleTag = TLook::XP;
     form->Button1Click();
     const TJvXPButton& b = *source.XP;
     const int y = b.Height() / 2;
@@ -237,7 +237,7 @@ TEST_F(SaveDialogTest, ClearEnableBoxWritesTheDisabledImage1OnlyAndLeavesOlderIm
         WriteText(Out("BTN3.bmp"), "older three");
         source.*c.Box = false;
         preview.SetEnabled(false);
-        source.StyleTag = QLatin1String(c.Tag);
+        source.StyleTag = LookOfName(QLatin1String(c.Tag));
         const TBitmap disabled = Paint(preview);
 
         form->Button1Click();
@@ -267,7 +267,7 @@ TEST_F(SaveDialogTest, FileThatCannotBeCreatedReportsItsFullPathAndWritesNothing
             const QString folder = c.Folder ? QString::fromLatin1(c.Folder) : tmp;
             const QString path = c.Path ? QString::fromLatin1(c.Path) : tmp + QStringLiteral("/sub/BTN1.bmp");
             const QString prefix = QStringLiteral("Cannot create file \"%1\". ").arg(path);
-            source.StyleTag = QLatin1String(tag);
+            source.StyleTag = LookOfName(QLatin1String(tag));
             form->SetDirectory(folder);
             form->Edit1->setText(QLatin1String(c.Name));
             form->CheckBox1->setChecked(true);
@@ -322,7 +322,7 @@ TEST_F(SaveDialogTest, WriteFailingAtImage2Or3ChangesNoPictureAndLeavesThePrevie
             }
 
             FakeSource failingSource;
-            failingSource.StyleTag = QLatin1String(tag);
+            failingSource.StyleTag = LookOfName(QLatin1String(tag));
             TForm2 dialog(failingSource);
             dialog.SetDirectory(out.path());
             dialog.CheckBox1->setChecked(true);
@@ -369,7 +369,7 @@ TEST_F(SaveDialogTest, NameIsUsedVerbatim)
         {"pic.bmp", {"pic.bmp1.bmp", "pic.bmp2.bmp", "pic.bmp3.bmp"}},
         {" my button ", {" my button 1.bmp", " my button 2.bmp", " my button 3.bmp"}},
     };
-    source.StyleTag = QStringLiteral("XP");
+    source.StyleTag = TLook::XP;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         QTemporaryDir out;
@@ -384,7 +384,7 @@ TEST_F(SaveDialogTest, NameIsUsedVerbatim)
 
 TEST_F(SaveDialogTest, OpenDirectoryOnSaveOpensTheFolderAfterTheSave)
 {
-    source.StyleTag = QStringLiteral("Windows");
+    source.StyleTag = TLook::Windows;
     form->Button1Click();
     EXPECT_TRUE(opened.isEmpty()) << "the box is clear at start";
 
@@ -403,7 +403,7 @@ TEST_F(SaveDialogTest, NoLookChosenWritesNothingAndKeepsTheDialogOpen)
 {
     for (const char* tag : {"", "windows", "Gradient"}) {
         SCOPED_TRACE(tag);
-        source.StyleTag = QLatin1String(tag);
+        source.StyleTag = LookOfName(QLatin1String(tag));
         form->setResult(0);
         form->Button1Click();
         EXPECT_TRUE(Files(dir.path()).isEmpty());
@@ -418,7 +418,7 @@ TEST_F(SaveDialogTest, NoLookChosenWritesNothingAndKeepsTheDialogOpen)
 
 TEST_F(SaveDialogTest, CancelWritesNothingAndDialogKeepsItsValues)
 {
-    source.StyleTag = QStringLiteral("Windows");
+    source.StyleTag = TLook::Windows;
     form->Edit1->setText(QStringLiteral("keep"));
     form->CheckBox1->setChecked(true);
     form->show();

@@ -32,7 +32,7 @@ public:
         Glass = new TXiButton(&Window);
     }
 
-    QString CaptureStyleTag() const override { return StyleTag; }
+    std::optional<TLook> CaptureStyleTag() const override { return StyleTag; }
     TGradBtn& GradientPreview() override { return *Gradient; }
     bool GradientEnabledChecked() const override { return GradientEnabled; }
     int GradientFrameSize() const override { return FrameSize; }
@@ -60,7 +60,7 @@ public:
     TGradBtn* Gradient;
     TJvXPButton* XP;
     TXiButton* Glass;  // the glass look has tests of its own
-    QString StyleTag;
+    std::optional<TLook> StyleTag;
     bool GradientEnabled = true;
     int FrameSize = 1;
     bool XPEnabled = true;

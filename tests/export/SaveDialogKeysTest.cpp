@@ -21,7 +21,7 @@ class SaveDialogKeysTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        source.StyleTag = QStringLiteral("Windows");
+        source.StyleTag = TLook::Windows;
         folder = QDir(dir.path()).canonicalPath();
         dialog.SetDirectory(folder);
         dialog.show();

@@ -69,6 +69,7 @@ TEST(DataFolders, AnInstalledCopyUsesTheUsersFolders)
     const QString database = DatabaseFolder(kUnwritable);
     EXPECT_EQ(database, config.path() + QStringLiteral("/vantro-button-maker/"));
     EXPECT_TRUE(QFileInfo(database).isDir());
+    EXPECT_EQ(ConfigFolder(), database) << "one settings folder for everything the user keeps";
 }
 
 TEST(DataFolders, WithoutARuntimeFolderTheMusicGoesToTheCache)

@@ -163,23 +163,5 @@ TEST(WriteLayer, AFolderThatCannotBeWrittenNamesThePathAndTheReason)
     }
 }
 
-TEST(WriteLayer, FileNamesFromTheCommandLineAreTakenOnlyWhenTheyNameTheSameFile)
-{
-    struct Case {
-        const char* Bytes;
-        bool Taken;
-    };
-    const Case cases[] = {
-        {"BTN", true}, {"caf\xC3\xA9 \xE2\x82\xAC", true}, {"caf\xE9", false}, {"\xFF\xFE", false}, {"a\xC3", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Bytes);
-        QString name;
-        EXPECT_EQ(DecodeFileName(c.Bytes, name), c.Taken);
-        if (c.Taken) {
-            EXPECT_EQ(QFile::encodeName(name), QByteArray(c.Bytes));
-        }
-    }
-}
-
 }  // namespace
 }  // namespace vbm

@@ -460,21 +460,6 @@ TEST(GradBtnProps, FrameSizeIsBoundedByTheSizeAtAssignment)
     EXPECT_EQ(b.BtnFrameSize(), 7) << "a resize does not check it again";
 }
 
-TEST(GradBtnProps, PresetsAreIgnoredOutsideDesignMode)
-{
-    TGradBtn b;
-    const TGradBtnLook before = b.Look();
-    b.SetPresets(TPreset::GoldCoast);
-    EXPECT_EQ(b.Presets(), TPreset::None);
-    const TGradBtnLook after = b.Look();
-    EXPECT_EQ(after.BeginColor, before.BeginColor);
-    EXPECT_EQ(after.EndColor, before.EndColor);
-    EXPECT_EQ(after.GradientStyle, before.GradientStyle);
-    EXPECT_EQ(after.DisabledColor, before.DisabledColor);
-    EXPECT_EQ(after.Font, before.Font);
-    EXPECT_EQ(after.TxtHiliteClr, before.TxtHiliteClr);
-}
-
 TEST(GradBtnProps, ConstructorDefaults)
 {
     TGradBtn b;

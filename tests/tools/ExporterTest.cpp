@@ -396,7 +396,7 @@ TEST_F(ExporterTest, FailuresExitWith1AndTheProgramsOwnMessage)
     const QString missingGlyph = guiDir.path() + QStringLiteral("/missing.bmp");
     {
         Gui g;
-        g.Form1->StyleTag = QStringLiteral("Windows");
+        g.Form1->StyleTag = TLook::Windows;
         g.Form2->SetDirectory(QStringLiteral("/sys"));
         try {
             g.Form2->Button1Click();
@@ -743,6 +743,24 @@ TEST_F(ExporterTest, SavedDesignOfTheOptionsWritesWhatTheOptionsWrite)
     r = RunExporter({"--design", design, "--out", fromDesign.path()});
     EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
     ExpectSameFiles(toolDir.path(), fromDesign.path(), kThree);
+}
+
+TEST_F(ExporterTest, SavedDesignJoinsThePicturesAndStaysOutWhenTheyFail)
+{
+    QTemporaryDir designDir;
+    const QString design = designDir.path() + QStringLiteral("/run.vbmdesign");
+    // A folder where picture 2 goes: the save fails after picture 1 was taken.
+    ASSERT_TRUE(QDir(toolDir.path()).mkdir(QStringLiteral("BTN2.bmp")));
+    RunResult r = RunExporter({"--look", "XP", "--out", toolDir.path(), "--save-design", design});
+    EXPECT_EQ(r.ExitCode, 1) << r.Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(design)) << "a design of a run that wrote nothing";
+    EXPECT_FALSE(QFileInfo::exists(toolDir.path() + QStringLiteral("/BTN1.bmp")));
+
+    ASSERT_TRUE(QDir(toolDir.path()).rmdir(QStringLiteral("BTN2.bmp")));
+    r = RunExporter({"--look", "XP", "--out", toolDir.path(), "--save-design", design});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    EXPECT_TRUE(QFileInfo(design).isFile());
+    EXPECT_TRUE(QFileInfo(toolDir.path() + QStringLiteral("/BTN3.bmp")).isFile());
 }
 
 TEST_F(ExporterTest, RefusedDesignExitsWith1NamingFileAndFieldAndWritesNothing)

@@ -76,16 +76,13 @@ void CheckFileNameBytes(const QString& option, const QString& value, bool lossy)
 // The look of the name, and every option given fits it.
 const TExportLook& ChooseLook(const QCommandLineParser& p, const QString& lookName)
 {
+    const std::optional<TLook> named = LookOfName(lookName);
     const TExportLook* chosen = nullptr;
-    QStringList available;
-    for (const TExportLook& look : ExportLooks()) {
-        available << QLatin1String(look.Name);
-        if (lookName == QLatin1String(look.Name))
+    for (const TExportLook& look : ExportLooks())
+        if (named == look.Look)
             chosen = &look;
-    }
     if (!chosen)
-        throw TUsageError{
-            QStringLiteral("unknown look \"%1\"; available: %2").arg(lookName, available.join(QStringLiteral(", ")))};
+        throw TUsageError{UnknownLookMessage(lookName)};
     for (const QString& name : p.optionNames())
         if (!Lists(kGeneralOptions, name) && !Lists(kCommonOptions, name) && !Offers(*chosen, name))
             throw TUsageError{QStringLiteral("%1 does not apply to the look \"%2\"").arg(Dashed(name), lookName)};

@@ -5,7 +5,9 @@
 // (LookWindows.cpp, LookXP.cpp, ...); Looks.cpp lists them.
 
 #include "platform/Color.h"
+#include "platform/Errors.h"
 #include "platform/Font.h"
+#include "render/Looks.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -23,8 +25,9 @@ class TForm1;
 class TJvSpinEdit;
 
 // A command line that cannot be run: exit 2 with a usage message.
-struct TUsageError {
-    QString Message;
+class TUsageError : public EProgramError {
+public:
+    using EProgramError::EProgramError;
 };
 
 struct TFontSpec {
@@ -47,11 +50,11 @@ struct TLookOption {
 };
 
 struct TExportLook {
-    // As --look takes it; also the StyleTag the save dialog tests.
-    const char* Name;
+    // --look takes its LookName; also the StyleTag the save dialog is given.
+    TLook Look;
     // Its own options, beside the common ones; one name may serve several looks.
     std::vector<TLookOption> Options;
-    // Its section of --help.
+    // Its section of --help, below a line with its name.
     const char* Help;
     // Shows its page and sets it from the command line. The parser's values
     // are checked here, so a bad value throws TUsageError.

@@ -154,7 +154,7 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
 
 const TExportLook& GlassLook()
 {
-    static const TExportLook look{"Glass",
+    static const TExportLook look{TLook::Glass,
                                   {{"scheme", true},
                                    {"color", true},
                                    {"text-color", true},
@@ -164,7 +164,6 @@ const TExportLook& GlassLook()
                                    {"database", true},
                                    {"preset", true},
                                    {"add-preset", true}},
-                                  "Glass:\n"
                                   "  --scheme NAME          a colour scheme as the page lists it: Custom, Desert,\n"
                                   "                         Grass, NeoDesert, NeoGrass, NeoRose, NeoSilver, NeoSky\n"
                                   "                         (the start), NeoSun, Rose, Silver, Sky or Sun\n"

@@ -7,7 +7,6 @@
 #include "app/Unit1.h"
 
 #include <functional>
-#include <string>
 
 namespace vbm {
 
@@ -15,7 +14,7 @@ namespace {
 
 // What differs between the two pages.
 struct TMarkPage {
-    const char* Look;
+    TLook Look;
     QLineEdit* Edit;
     std::function<void()> PressFontSet;
     std::function<void()> PressBackColorSet;
@@ -26,9 +25,9 @@ struct TMarkPage {
 void SetUpMarkPage(TForm1& f, const TMarkPage& page, const TCommonOptions& o, const QCommandLineParser& p)
 {
     if (o.Width || o.Height)
-        throw TUsageError{
-            QStringLiteral("%1 does not apply to the look \"%2\": it sizes itself by its caption")
-                .arg(o.Width ? QStringLiteral("--width") : QStringLiteral("--height"), QLatin1String(page.Look))};
+        throw TUsageError{QStringLiteral("%1 does not apply to the look \"%2\": it sizes itself by its caption")
+                              .arg(o.Width ? QStringLiteral("--width") : QStringLiteral("--height"),
+                                   QLatin1String(LookName(page.Look)))};
     const TCommonControls common{[&page](const QString& t) { page.Edit->setText(t); },
                                  page.PressFontSet,
                                  nullptr,
@@ -53,14 +52,13 @@ const char* const kBackgroundHelp =
 
 const TExportLook& CheckBoxLook()
 {
-    static const std::string help = std::string("CheckBox:\n") + kBackgroundHelp;
     static const TExportLook look{
-        "CheckBox",
+        TLook::CheckBox,
         {{"background", true}},
-        help.c_str(),
+        kBackgroundHelp,
         [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
             SetUpMarkPage(f,
-                          {"CheckBox", f.Controls().Edit1, [&f] { f.JvXPButton5Click(); },
+                          {TLook::CheckBox, f.Controls().Edit1, [&f] { f.JvXPButton5Click(); },
                            [&f] { f.JvXPButton7Click(); }, f.Controls().CheckBox11, f.Controls().TabSheet5},
                           o, p);
         }};
@@ -69,14 +67,13 @@ const TExportLook& CheckBoxLook()
 
 const TExportLook& RadioButtonLook()
 {
-    static const std::string help = std::string("RadioButton:\n") + kBackgroundHelp;
     static const TExportLook look{
-        "RadioButton",
+        TLook::RadioButton,
         {{"background", true}},
-        help.c_str(),
+        kBackgroundHelp,
         [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
             SetUpMarkPage(f,
-                          {"RadioButton", f.Controls().Edit5, [&f] { f.JvXPButton9Click(); },
+                          {TLook::RadioButton, f.Controls().Edit5, [&f] { f.JvXPButton9Click(); },
                            [&f] { f.JvXPButton8Click(); }, f.Controls().CheckBox12, f.Controls().TabSheet6},
                           o, p);
         }};

@@ -30,9 +30,8 @@ void SetUpOfficePage(TForm1& f, const TCommonOptions& o, const QCommandLineParse
 
 const TExportLook& OfficeLook()
 {
-    static const TExportLook look{"Office",
+    static const TExportLook look{TLook::Office,
                                   {{"glyph", true}},
-                                  "Office:\n"
                                   "  --glyph FILE           a BMP picture left of the caption (the bit button)\n",
                                   SetUpOfficePage};
     return look;

@@ -110,7 +110,7 @@ void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLinePar
 const TExportLook& WindowsLook()
 {
     static const TExportLook look{
-        "Windows",
+        TLook::Windows,
         {{"font-color", true},
          {"begin-color", true},
          {"end-color", true},
@@ -121,7 +121,6 @@ const TExportLook& WindowsLook()
          {"frame", true},
          {"no-swap", false},
          {"gradient-preset", true}},
-        "Windows:\n"
         "  --font-color C         the caption's colour, as --begin-color takes it\n"
         "  --begin-color C, --end-color C\n"
         "                         a colour name (clNavy), $00BBGGRR or a decimal number\n"

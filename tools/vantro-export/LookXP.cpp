@@ -33,9 +33,8 @@ void SetUpXPPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p
 
 const TExportLook& XPLook()
 {
-    static const TExportLook look{"XP",
+    static const TExportLook look{TLook::XP,
                                   {{"font-color", true}, {"glyph", true}, {"no-wordwrap", false}},
-                                  "XP:\n"
                                   "  --font-color C         the caption's colour: a colour name (clNavy),\n"
                                   "                         $00BBGGRR or a decimal number\n"
                                   "  --glyph FILE           a BMP picture beside the caption\n"

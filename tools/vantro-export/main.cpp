@@ -84,7 +84,8 @@ QString HelpText()
 {
     QString text = QLatin1String(kHelpHead);
     for (const TExportLook& look : ExportLooks())
-        text += QLatin1Char('\n') + QLatin1String(look.Help);
+        text +=
+            QLatin1Char('\n') + QLatin1String(LookName(look.Look)) + QStringLiteral(":\n") + QLatin1String(look.Help);
     return text + QLatin1Char('\n') + QLatin1String(kHelpTail);
 }
 
@@ -141,7 +142,7 @@ int Run(int argc, char** argv)
         if (command.Help)
             return PrintHelp();
     } catch (const TUsageError& e) {
-        return UsageFailure(e.Message);
+        return UsageFailure(e.Message());
     }
 
     // No display is needed: the offscreen platform, chosen before the
@@ -185,10 +186,12 @@ int Run(int argc, char** argv)
     const auto setUpPage = [&] {
         if (!command.Design.isEmpty())
             OpenDesign(*form1, command.Design);
-        if (!command.Look)
-            command.Look = &ChooseLook(*command.Parser, ShownPageKey(*form1));
+        if (!command.Look) {
+            const std::optional<TLook> shown = ShownLook(*form1);
+            command.Look = &ChooseLook(*command.Parser, shown ? QString::fromLatin1(LookName(*shown)) : QString());
+        }
         command.Look->SetUpPage(*form1, command.Common, *command.Parser);
-        form1->StyleTag = QLatin1String(command.Look->Name);
+        form1->StyleTag = command.Look->Look;
         form2->SetDirectory(command.Out);
         TCaptureOutput output = form2->ExportFormat();
         if (command.Format)
@@ -216,15 +219,15 @@ int Run(int argc, char** argv)
             return kExitFailed;
         setUpPage();
         if (!command.SaveDesign.isEmpty())
-            SaveDesign(*form1, command.SaveDesign);
+            SaveDesign(*form1, command.SaveDesign, &writes);
         if (!command.Captions.isEmpty()) {
             const TDesignPage* designPage = nullptr;
             for (const TDesignPage& page : DesignPages())
-                if (QLatin1String(page.Key) == QLatin1String(command.Look->Name))
+                if (LookOfName(QLatin1String(page.Key)) == command.Look->Look)
                     designPage = &page;
             if (!designPage)
                 throw TUsageError{QStringLiteral("--captions does not take the look \"%1\" yet")
-                                      .arg(QLatin1String(command.Look->Name))};
+                                      .arg(QLatin1String(LookName(command.Look->Look)))};
             const std::vector<TBatchButton> buttons = ReadCaptionList(command.Captions, command.Out, command.Overwrite);
             // The list checks the BMP names; PNG files and strips are checked here, before anything is written.
             if (!command.Overwrite && !(form2->ExportFormat() == TCaptureOutput{})) {
@@ -265,11 +268,9 @@ int Run(int argc, char** argv)
         PrintLine(stderr, e.Message());
         code = 128 + InterruptingSignal();
     } catch (const TUsageError& e) {
-        code = UsageFailure(e.Message);
-    } catch (const EPlatformError& e) {
-        PrintLine(stderr, e.Message());
-        code = kExitFailed;
-    } catch (const EDesignError& e) {
+        code = UsageFailure(e.Message());
+    } catch (const EProgramError& e) {
+        // A file or a design that failed: its message says which.
         PrintLine(stderr, e.Message());
         code = kExitFailed;
     } catch (const std::exception& e) {
