@@ -8,21 +8,10 @@
 # each of 20 showings in a row is heard.
 set -u
 BIN="$1"
-WORK=$(mktemp -d /tmp/vbm-e2e.XXXXXX)
-LOG="$WORK/e2e.log"
-fails=0
-pass() { echo "PASS: $*"; }
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
-
 # Our own display and sound server; both stopped by PID at the end.
-. "$(dirname "$0")/../../scripts/x-session.sh"
-x_session_start "$WORK"
-cleanup() {
-  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
-  x_session_stop
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/harness.sh"
+e2e_start vbm-e2e
+LOG="$WORK/e2e.log"
 
 TITLE="Vantro Tool :: Vantro Button Maker :: Created by Korvel"
 APPDIR="$WORK/app"

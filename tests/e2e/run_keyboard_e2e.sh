@@ -6,18 +6,8 @@
 set -u
 BIN="$1"
 EXPORTER="$2"
-WORK=$(mktemp -d /tmp/vbm-keys.XXXXXX)
-fails=0
-pass() { echo "PASS: $*"; }
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
-. "$(dirname "$0")/../../scripts/x-session.sh"
-x_session_start "$WORK"
-cleanup() {
-  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
-  x_session_stop
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/harness.sh"
+e2e_start vbm-keys
 start_pulse || { echo "FAIL: the PulseAudio test server did not start"; exit 1; }
 export HOME="$WORK" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
 

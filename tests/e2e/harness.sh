@@ -1,0 +1,18 @@
+# Sourced by the end-to-end scripts: PASS and FAIL lines, and a work folder
+# with a display, sound server and session bus of its own, all gone at the end
+# (with the program, APP_PID, if it still runs).
+#   e2e_start PREFIX   sets WORK to a new /tmp/PREFIX.XXXXXX and starts the session
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-session.sh"
+fails=0
+pass() { echo "PASS: $*"; }
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+e2e_cleanup() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  x_session_stop
+  rm -rf "$WORK"
+}
+e2e_start() {
+  WORK=$(mktemp -d "/tmp/$1.XXXXXX")
+  x_session_start "$WORK"
+  trap e2e_cleanup EXIT
+}
