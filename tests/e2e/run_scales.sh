@@ -12,7 +12,7 @@ here=$(dirname "$0")
 . "$here/../../scripts/wayland-session.sh"
 cleanup() {
   wayland_session_stop
-  [ -n "${X_SESSION_XVFB_PID:-}" ] && kill "$X_SESSION_XVFB_PID" 2>/dev/null
+  x_session_stop
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -45,7 +45,7 @@ run() {  # run LABEL ENV...: one start of the driver, every look
 
 x_session_start "$WORK"
 for s in 1 1.25 1.5 2; do run "X11 $s" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$s; done
-kill "$X_SESSION_XVFB_PID" 2>/dev/null; X_SESSION_XVFB_PID=
+x_session_stop; X_SESSION_XVFB_PID= X_SESSION_BUS_PID=
 
 # The compositor's own output scale for 2; Qt's factor for the fractional ones.
 wayland_session_start "$WORK" 1 || { echo "FAIL: weston did not start"; exit 1; }
