@@ -5,11 +5,13 @@
 #include "export/ThreeStates.h"
 #include "platform/Application.h"
 #include "platform/Connect.h"
+#include "platform/FocusFrame.h"
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QTimer>
@@ -32,10 +34,23 @@ TThreeStatesWindow::TThreeStatesWindow(TForm1& form) : QWidget(&form, Qt::Tool),
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    // A one-pixel frame in the window's own colour, so the box looks frameless
+    // until it has the focus and the frame shows the focus mark.
+    scroll->setFrameShape(QFrame::Box);
+    scroll->setFrameShadow(QFrame::Plain);
+    scroll->setLineWidth(1);
+    const QPalette textPalette = scroll->palette();
+    QPalette framePalette = textPalette;
+    framePalette.setColor(QPalette::WindowText, framePalette.color(QPalette::Window));
+    scroll->setPalette(framePalette);
+    ShowFocusOnFrame(scroll);
     scroll->setAccessibleName(QStringLiteral("Three states pictures"));
     outer->addWidget(scroll);
     auto* content = new QWidget(scroll);
+    // The captions keep the window's text colour: set as their own, not inherited from the box.
+    QPalette captionPalette;
+    captionPalette.setColor(QPalette::WindowText, textPalette.color(QPalette::WindowText));
+    content->setPalette(captionPalette);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(8, 8, 8, 8);
     FTitle = new QLabel(content);

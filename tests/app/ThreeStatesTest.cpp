@@ -6,7 +6,10 @@
 #include "platform/DialogAnswers.h"
 #include "tests/app/PageSaveFixture.h"
 
+#include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QTest>
 
 namespace vbm {
 namespace {
@@ -98,6 +101,36 @@ TEST_F(ThreeStatesTest, MenuViewComesAfterTheOtherMenusAndTogglesTheWindow)
     EXPECT_TRUE(form->ThreeStatesWindow->windowFlags() & Qt::Tool);
     form->ThreeStatesWindow->close();
     EXPECT_FALSE(form->ThreeStates1->isChecked());
+}
+
+// Tabbed to, the pictures' box shows the focus on its frame; otherwise the
+// frame is the window's colour, and the captions keep their text colour.
+TEST_F(ThreeStatesTest, PicturesBoxMarksTheFocusOnlyOnItsFrame)
+{
+    form->ThreeStates1->trigger();
+    ASSERT_TRUE(form->ThreeStatesWindow && form->ThreeStatesWindow->isVisible());
+    auto* box = form->ThreeStatesWindow->findChild<QScrollArea*>();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->focusPolicy() & Qt::TabFocus);
+    const QColor window = box->palette().color(QPalette::Window);
+    const QColor highlight = ToQColor(clHighlight);
+    QTest::qWait(100);  // the pictures are refreshed on a timer
+    box->clearFocus();
+    QApplication::processEvents();
+    const QImage plain = box->grab().toImage();
+    box->setFocus();
+    QApplication::processEvents();
+    const QImage marked = box->grab().toImage();
+    for (const QPoint p : {QPoint(0, 0), QPoint(plain.width() - 1, plain.height() / 2),
+                           QPoint(plain.width() / 2, plain.height() - 1)}) {
+        EXPECT_EQ(plain.pixelColor(p).rgb(), window.rgb()) << p.x() << "," << p.y();
+        EXPECT_EQ(marked.pixelColor(p).rgb(), highlight.rgb()) << p.x() << "," << p.y();
+    }
+    const QRect inside = box->rect().adjusted(1, 1, -1, -1);
+    EXPECT_EQ(marked.copy(inside), plain.copy(inside)) << "inside the frame nothing changes";
+    for (const QLabel* caption : box->widget()->findChildren<QLabel*>())
+        EXPECT_NE(caption->palette().color(QPalette::WindowText).rgb(), window.rgb()) << caption->text().toStdString();
+    form->ThreeStatesWindow->close();
 }
 
 TEST_F(ThreeStatesTest, GradientAfterChangesEqualsTheSavedFilesAndChangesNothing)
