@@ -121,8 +121,8 @@ TEST_F(ThreeStatesTest, PicturesBoxMarksTheFocusOnlyOnItsFrame)
     box->setFocus();
     QApplication::processEvents();
     const QImage marked = box->grab().toImage();
-    for (const QPoint p : {QPoint(0, 0), QPoint(plain.width() - 1, plain.height() / 2),
-                           QPoint(plain.width() / 2, plain.height() - 1)}) {
+    for (const QPoint p :
+         {QPoint(0, 0), QPoint(plain.width() - 1, plain.height() / 2), QPoint(plain.width() / 2, plain.height() - 1)}) {
         EXPECT_EQ(plain.pixelColor(p).rgb(), window.rgb()) << p.x() << "," << p.y();
         EXPECT_EQ(marked.pixelColor(p).rgb(), highlight.rgb()) << p.x() << "," << p.y();
     }
