@@ -182,7 +182,7 @@ bool JvXPSpecialState(const TJvXPButtonLook& look, bool ignoreDefault)
 
 bool TJvXPButton::SpecialState(bool IgnoreDefault) const { return JvXPSpecialState(Look(), IgnoreDefault); }
 
-void TJvXPButton::BuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TColor StartColor, TColor EndColor)
+void JvXPBuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TColor StartColor, TColor EndColor)
 {
     if (Width < 1 || Height < 1)
         return;
@@ -224,8 +224,8 @@ void TJvXPButton::BuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TC
     }
 }
 
-void TJvXPButton::RenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box, bool ShowAccelChar,
-                                bool Enabled, const TFont& Font)
+void JvXPRenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box, bool ShowAccelChar,
+                       bool Enabled, const TFont& Font)
 {
     QString text = Caption;
     // A measured box keeps one line's height even without visible text.
@@ -246,7 +246,7 @@ void TJvXPButton::RenderCaption(TCanvas& canvas, const QString& Caption, unsigne
     canvas.DrawText(text, Box, Flags);
 }
 
-TBitmap TJvXPButton::GrayGlyph(const TBitmap& glyph)
+TBitmap JvXPGrayGlyph(const TBitmap& glyph)
 {
     TBitmap out(glyph);
     for (int y = 0; y < out.Height(); ++y) {
@@ -292,22 +292,23 @@ void BuildJvXPGradients(TJvXPGradients& g, int W, int H, bool ringShown)
 {
     for (const GradientKind& kind : kGradientKinds) {
         const QSize size = GradientSize(kind, W, H, ringShown);
-        TJvXPButton::BuildGradientBitmap(g.*kind.Member, size.width(), size.height(), kind.Top, kind.Bottom);
+        JvXPBuildGradientBitmap(g.*kind.Member, size.width(), size.height(), kind.Top, kind.Bottom);
     }
 }
 
-void PaintJvXPButton(const TJvXPButtonLook& look, TCanvas& c)
+namespace {
+
+// Fill, ring and face are layered, but each pixel is written once: the fill
+// skips what the copies cover and the ring skips what the face covers.
+void DrawFaceAndRing(TCanvas& c, const TJvXPButtonLook& look)
 {
     const int W = look.Width, H = look.Height;
-    const bool enabled = look.Enabled;
     const bool special = JvXPSpecialState(look, false);
     const bool hot = look.DrawMarks.Contains(TJvXPDrawMark::Hot);
     const bool hotPressed = hot && look.DrawMarks.Contains(TJvXPDrawMark::Pressed);
     static const TJvXPGradients kNoGradients;
     const TJvXPGradients& g = look.Gradients ? *look.Gradients : kNoGradients;
 
-    // Fill, ring and face are layered, but each pixel is written once: the
-    // fill skips what the copies cover and the ring skips what the face covers.
     const TRect client = Rect(0, 0, W, H);
     const TBitmap& ring = hot ? g.HotRing : g.FocusRing;
     const TRect ringArea = special ? Intersect(client, Rect(1, 1, 1 + ring.Width(), 1 + ring.Height())) : TRect{};
@@ -327,90 +328,114 @@ void PaintJvXPButton(const TJvXPButtonLook& look, TCanvas& c)
         });
     if (faceArea.Width() > 0)
         c.CopyRect(faceArea.Left, faceArea.Top, face, Rect(0, 0, faceArea.Width(), faceArea.Height()));
+}
 
+// The rounded border, and the corner pixels that soften it.
+void DrawBorder(TCanvas& c, const TJvXPButtonLook& look)
+{
+    const int W = look.Width, H = look.Height;
     c.Pen.Style = TPenStyle::psSolid;
     c.Pen.Mode = TPenMode::pmCopy;
     c.Pen.Width = 1;
-    c.Pen.Color = enabled ? kBorderEnabled : kBorderDisabled;
+    c.Pen.Color = look.Enabled ? kBorderEnabled : kBorderDisabled;
     c.Brush.Style = TBrushStyle::bsClear;
     c.RoundRect(0, 0, W, H, 5, 5);
+    if (!look.SmoothEdges)
+        return;
+    c.Pen.Color = look.Enabled ? kCornerEnabled : kCornerDisabled;
+    c.MoveTo(0, 1);
+    c.LineTo(2, 0);
+    c.MoveTo(W - 2, 0);
+    c.LineTo(W, 2);
+    c.MoveTo(0, H - 2);
+    c.LineTo(2, H);
+    c.MoveTo(W - 3, H);
+    c.LineTo(W, H - 3);
+}
 
-    if (look.SmoothEdges) {
-        c.Pen.Color = enabled ? kCornerEnabled : kCornerDisabled;
-        c.MoveTo(0, 1);
-        c.LineTo(2, 0);
-        c.MoveTo(W - 2, 0);
-        c.LineTo(W, 2);
-        c.MoveTo(0, H - 2);
-        c.LineTo(2, H);
-        c.MoveTo(W - 3, H);
-        c.LineTo(W, H - 3);
-    }
+bool HotPressed(const TJvXPButtonLook& look)
+{
+    return look.DrawMarks.Contains(TJvXPDrawMark::Hot) && look.DrawMarks.Contains(TJvXPDrawMark::Pressed);
+}
 
-    unsigned flags = DT_END_ELLIPSIS;
+// Where the caption goes and how it is drawn.
+struct TCaptionPlace {
+    TRect Box;
+    unsigned Flags = 0;
+};
+
+// Glyph, spacing and caption are centred together as one group; a hot
+// pressed button shows them one pixel down and right.
+TCaptionPlace PlaceCaption(TCanvas& c, const TJvXPButtonLook& look, const TBitmap& glyph)
+{
+    const int W = look.Width, H = look.Height;
+    TCaptionPlace place;
+    place.Flags = DT_END_ELLIPSIS;
     if (look.WordWrap)
-        flags |= DT_WORDBREAK;
-    const bool hasGlyph = !look.Glyph.Empty();
-    const TBitmap glyph = (hasGlyph && look.AutoGray && !enabled) ? TJvXPButton::GrayGlyph(look.Glyph) : look.Glyph;
-    c.Font = look.Font;
-
-    const QString& caption = look.Caption;
+        place.Flags |= DT_WORDBREAK;
+    TRect& box = place.Box;
+    box = Rect(0, 0, W, H);
     const int gw = glyph.Width(), gh = glyph.Height(), sp = look.Spacing;
-    TRect box = Rect(0, 0, W, H);
-    if (hasGlyph && !caption.isEmpty()) {
+    if (!glyph.Empty() && !look.Caption.isEmpty()) {
         switch (look.Layout) {
         case blGlyphLeft: box.Left += gw + sp; break;
         case blGlyphRight:
             box.Left -= gw + sp;
             box.Right -= 2 * (gw + sp);
-            flags |= DT_RIGHT;
+            place.Flags |= DT_RIGHT;
             break;
         case blGlyphTop: box.Top += gh + sp; break;
         case blGlyphBottom: box.Top -= gh + sp; break;
         }
     }
-    if (!caption.isEmpty()) {
-        TJvXPButton::RenderCaption(c, caption, flags | DT_CALCRECT, box, look.ShowAccelChar, enabled, look.Font);
-        // Centres glyph, spacing and caption together as one group.
+    if (!look.Caption.isEmpty()) {
+        JvXPRenderCaption(c, look.Caption, place.Flags | DT_CALCRECT, box, look.ShowAccelChar, look.Enabled, look.Font);
         box.Offset((W - box.Right) / 2, (H - box.Bottom) / 2);
     }
-    const int p = hotPressed ? 1 : 0;
+    const int p = HotPressed(look) ? 1 : 0;
     box.Offset(p, p);
+    return place;
+}
 
-    if (hasGlyph) {
-        int x, y;
-        if (caption.isEmpty()) {
-            x = (W - gw) / 2 + p;
-            y = (H - gh) / 2 + p;
-        } else {
-            switch (look.Layout) {
-            case blGlyphLeft:
-                x = box.Left - gw - sp;
-                y = (H - gh) / 2 + p;
-                break;
-            case blGlyphRight:
-                x = box.Right + sp;
-                y = (H - gh) / 2 + p;
-                break;
-            case blGlyphTop:
-                x = (W - gw) / 2 + p;
-                y = box.Top - gh - sp;
-                break;
-            case blGlyphBottom:
-            default:
-                x = (W - gw) / 2 + p;
-                y = box.Bottom + sp;
-                break;
-            }
+// The glyph beside the placed caption, or centred alone.
+void DrawGlyph(TCanvas& c, const TJvXPButtonLook& look, const TBitmap& glyph, const TRect& box)
+{
+    const int W = look.Width, H = look.Height;
+    const int gw = glyph.Width(), gh = glyph.Height(), sp = look.Spacing;
+    const int p = HotPressed(look) ? 1 : 0;
+    int x = (W - gw) / 2 + p, y = (H - gh) / 2 + p;
+    if (!look.Caption.isEmpty()) {
+        switch (look.Layout) {
+        case blGlyphLeft: x = box.Left - gw - sp; break;
+        case blGlyphRight: x = box.Right + sp; break;
+        case blGlyphTop: y = box.Top - gh - sp; break;
+        case blGlyphBottom:
+        default: y = box.Bottom + sp; break;
         }
-        c.DrawTransparent(x, y, glyph, glyph.Pixel(0, gh - 1));
     }
+    c.DrawTransparent(x, y, glyph, glyph.Pixel(0, gh - 1));
+}
+
+}  // namespace
+
+void PaintJvXPButton(const TJvXPButtonLook& look, TCanvas& c)
+{
+    DrawFaceAndRing(c, look);
+    DrawBorder(c, look);
+
+    const bool hasGlyph = !look.Glyph.Empty();
+    const TBitmap glyph = (hasGlyph && look.AutoGray && !look.Enabled) ? JvXPGrayGlyph(look.Glyph) : look.Glyph;
+    c.Font = look.Font;
+    const TCaptionPlace place = PlaceCaption(c, look, glyph);
+    if (hasGlyph)
+        DrawGlyph(c, look, glyph, place.Box);
 
     if (look.DrawMarks.Contains(TJvXPDrawMark::Focused) && look.ShowFocusRect)
-        c.DrawFocusRect(Rect(3, 3, W - 3, H - 3));
+        c.DrawFocusRect(Rect(3, 3, look.Width - 3, look.Height - 3));
 
     c.Brush.Style = TBrushStyle::bsClear;
-    TJvXPButton::RenderCaption(c, caption, flags, box, look.ShowAccelChar, enabled, look.Font);
+    TRect box = place.Box;
+    JvXPRenderCaption(c, look.Caption, place.Flags, box, look.ShowAccelChar, look.Enabled, look.Font);
 }
 
 void TJvXPButton::Assign(const TJvXPButton& source)
@@ -457,7 +482,7 @@ const TBitmap& TJvXPButton::Gradient(TBitmap TJvXPGradients::*which) const
         const QSize size = FGradientSizes[i];
         // Built at this size already: the same picture, as the colours never change.
         if (bitmap.Width() != size.width() || bitmap.Height() != size.height())
-            BuildGradientBitmap(bitmap, size.width(), size.height(), kind.Top, kind.Bottom);
+            JvXPBuildGradientBitmap(bitmap, size.width(), size.height(), kind.Top, kind.Bottom);
         break;
     }
     return FGradients.*which;

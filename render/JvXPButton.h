@@ -81,6 +81,16 @@ void BuildJvXPGradients(TJvXPGradients& gradients, int width, int height, bool r
 // Paints the look on the canvas at (0, 0), every pixel of the look's size.
 void PaintJvXPButton(const TJvXPButtonLook& look, TCanvas& canvas);
 
+// A top-to-bottom gradient of 64 colours, dithered on band edges; every
+// column is the same. Sizes below 1 leave the bitmap untouched.
+void JvXPBuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TColor StartColor, TColor EndColor);
+// Draws (or, with DT_CALCRECT, measures into Box) a caption on a canvas;
+// disabled captions are embossed in the highlight and shadow colours.
+void JvXPRenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box, bool ShowAccelChar,
+                       bool Enabled, const TFont& Font);
+// The glyph as drawn on a disabled button.
+TBitmap JvXPGrayGlyph(const TBitmap& glyph);
+
 class TJvXPButton : public TCustomControl {
     Q_OBJECT
 public:
@@ -130,16 +140,6 @@ public:
     // Whether the ring look is drawn; without IgnoreDefault an eligible
     // default button (no XP-look control holds the focus) counts too.
     bool SpecialState(bool IgnoreDefault) const;
-
-    // A top-to-bottom gradient of 64 colours, dithered on band edges; every
-    // column is the same. Sizes below 1 leave the bitmap untouched.
-    static void BuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TColor StartColor, TColor EndColor);
-    // Draws (or, with DT_CALCRECT, measures into Box) a caption on a canvas;
-    // disabled captions are embossed in the highlight and shadow colours.
-    static void RenderCaption(TCanvas& canvas, const QString& Caption, unsigned Flags, TRect& Box, bool ShowAccelChar,
-                              bool Enabled, const TFont& Font);
-    // The glyph as drawn on a disabled button.
-    static TBitmap GrayGlyph(const TBitmap& glyph);
 
     // Handlers.
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;

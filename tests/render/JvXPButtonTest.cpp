@@ -135,7 +135,7 @@ TEST(XPButtonGradient, RowsFollowTheBandRuleForHeightsBelow126)
         for (int h = 1; h <= 125; ++h) {
             for (int w : widths) {
                 TBitmap bmp;
-                TJvXPButton::BuildGradientBitmap(bmp, w, h, ToColor(pair[0]), ToColor(pair[1]));
+                JvXPBuildGradientBitmap(bmp, w, h, ToColor(pair[0]), ToColor(pair[1]));
                 ASSERT_EQ(bmp.Width(), w);
                 ASSERT_EQ(bmp.Height(), h);
                 for (int y = 0; y < h; ++y) {
@@ -151,7 +151,7 @@ TEST(XPButtonGradient, RowsFollowTheBandRuleForHeightsBelow126)
 TEST(XPButtonGradient, Height31ShowsEvenThenOddEntriesAndNeverTheEndColour)
 {
     TBitmap bmp;
-    TJvXPButton::BuildGradientBitmap(bmp, 20, 31, ToColor(kFaceTop), ToColor(kFaceBottom));
+    JvXPBuildGradientBitmap(bmp, 20, 31, ToColor(kFaceTop), ToColor(kFaceBottom));
     for (int r = 0; r <= 15; ++r)
         EXPECT_EQ(bmp.Pixel(5, r), TableColor(kFaceTop, kFaceBottom, 2 * r)) << r;
     for (int r = 16; r <= 30; ++r)
@@ -164,8 +164,8 @@ TEST(XPButtonGradient, TallGradientsAreTiledDeterministicAndStayInTheTable)
 {
     for (int h : {126, 300, 999}) {
         TBitmap a, b;
-        TJvXPButton::BuildGradientBitmap(a, 53, h, ToColor(kFocusTop), ToColor(kFocusBottom));
-        TJvXPButton::BuildGradientBitmap(b, 53, h, ToColor(kFocusTop), ToColor(kFocusBottom));
+        JvXPBuildGradientBitmap(a, 53, h, ToColor(kFocusTop), ToColor(kFocusBottom));
+        JvXPBuildGradientBitmap(b, 53, h, ToColor(kFocusTop), ToColor(kFocusBottom));
         EXPECT_EQ(a.Image(), b.Image()) << h;
         int previous = 0;
         for (int y = 0; y < h; ++y) {
@@ -186,10 +186,10 @@ TEST(XPButtonGradient, TallGradientsAreTiledDeterministicAndStayInTheTable)
 TEST(XPButtonGradient, SizesBelowOneLeaveTheBitmapAlone)
 {
     TBitmap bmp;
-    TJvXPButton::BuildGradientBitmap(bmp, 9, 4, ToColor(kHotTop), ToColor(kHotBottom));
+    JvXPBuildGradientBitmap(bmp, 9, 4, ToColor(kHotTop), ToColor(kHotBottom));
     const QImage before = bmp.Image().copy();
-    TJvXPButton::BuildGradientBitmap(bmp, 0, 10, clBlack, clBlack);
-    TJvXPButton::BuildGradientBitmap(bmp, 10, -1, clBlack, clBlack);
+    JvXPBuildGradientBitmap(bmp, 0, 10, clBlack, clBlack);
+    JvXPBuildGradientBitmap(bmp, 10, -1, clBlack, clBlack);
     EXPECT_EQ(bmp.Image(), before);
 }
 
@@ -663,8 +663,8 @@ TEST(XPButtonCaption, MeasuringAnEmptyOrLoneAmpersandCaptionKeepsOneLine)
          {Case{"", true, true}, Case{"", false, true}, Case{"&", true, true}, Case{"&", false, false}}) {
         for (bool enabled : {true, false}) {
             TRect box = Rect(5, 7, 95, 37);
-            TJvXPButton::RenderCaption(bmp.Canvas(), QString::fromLatin1(c.Caption), DT_CALCRECT | DT_END_ELLIPSIS, box,
-                                       c.ShowAccelChar, enabled, font);
+            JvXPRenderCaption(bmp.Canvas(), QString::fromLatin1(c.Caption), DT_CALCRECT | DT_END_ELLIPSIS, box,
+                              c.ShowAccelChar, enabled, font);
             SCOPED_TRACE(testing::Message() << "\"" << c.Caption << "\" accel " << c.ShowAccelChar);
             EXPECT_EQ(box.Left, 5);
             EXPECT_EQ(box.Top, 7);
@@ -685,7 +685,7 @@ TEST(XPButtonCaption, AmpersandMarksTheAcceleratorOnlyWithShowAccelChar)
         bmp.Canvas().FillRect(Rect(0, 0, 200, 40));
         bmp.Canvas().Brush.Style = TBrushStyle::bsClear;
         TRect box = Rect(0, 0, 200, 40);
-        TJvXPButton::RenderCaption(bmp.Canvas(), caption, 0, box, accel, true, font);
+        JvXPRenderCaption(bmp.Canvas(), caption, 0, box, accel, true, font);
         return test::BoxOfColor(bmp, clBlack);
     };
     const TRect plain = inkWidth(QStringLiteral("Save"), true);
@@ -709,7 +709,7 @@ TEST(XPButtonGlyph, GrayGlyphAveragesAndLightens)
     TBitmap glyph(int(std::size(cases)), 1);
     for (int i = 0; i < int(std::size(cases)); ++i)
         glyph.Canvas().SetPixel(i, 0, cases[i].In);
-    const TBitmap grey = TJvXPButton::GrayGlyph(glyph);
+    const TBitmap grey = JvXPGrayGlyph(glyph);
     for (int i = 0; i < int(std::size(cases)); ++i)
         EXPECT_EQ(grey.Pixel(i, 0), RGB(cases[i].Grey, cases[i].Grey, cases[i].Grey)) << i;
     EXPECT_EQ(glyph.Pixel(1, 0), RGB(255, 0, 0));  // the original is untouched
