@@ -146,54 +146,11 @@ void TXiButton::SetIndexedColor(int Index, TColor Color)
     Invalidate();
 }
 
-void TXiButton::ApplySchemeColors(TColorScheme S)
-{
-    const SchemeColors& s = Schemes[S];
-    const bool neo = IsNeoScheme(S);
-    SetIndexedColor(ColorFaceIndex, s.Face);
-    if (neo)
-        SetIndexedColor(ColorGradIndex, s.Grad);
-    SetIndexedColor(ColorDarkIndex, s.Dark);
-    SetIndexedColor(ColorLightIndex, s.Light);
-    SetIndexedColor(ColorBorderIndex, s.Border);
-    SetIndexedColor(ColorTextIndex, clBlack);
-    SetIndexedColor(OverColorFaceIndex, s.OverFace);
-    if (neo)
-        SetIndexedColor(OverColorGradIndex, s.OverGrad);
-    SetIndexedColor(OverColorDarkIndex, s.OverDark);
-    SetIndexedColor(OverColorLightIndex, s.OverLight);
-    SetIndexedColor(OverColorBorderIndex, s.OverBorder);
-    SetIndexedColor(OverColorTextIndex, clBlack);
-    SetIndexedColor(DownColorFaceIndex, s.DownFace);
-    if (neo)
-        SetIndexedColor(DownColorGradIndex, s.DownGrad);
-    SetIndexedColor(DownColorDarkIndex, s.DownDark);
-    SetIndexedColor(DownColorLightIndex, s.DownLight);
-    SetIndexedColor(DownColorBorderIndex, s.DownBorder);
-    SetIndexedColor(DownColorTextIndex, clBlack);
-    // The disabled set is one per family of schemes.
-    if (neo) {
-        SetIndexedColor(DisabledColorFaceIndex, 0x00EEEEEE);
-        SetIndexedColor(DisabledColorGradIndex, 0x00FFFFFF);
-        SetIndexedColor(DisabledColorDarkIndex, 0x00D2D2D2);
-        SetIndexedColor(DisabledColorLightIndex, 0x00FFFFFF);
-        SetIndexedColor(DisabledColorBorderIndex, 0x00808080);
-    } else {
-        SetIndexedColor(DisabledColorFaceIndex, 0x00E2E2E2);
-        SetIndexedColor(DisabledColorDarkIndex, 0x00D8D8D8);
-        SetIndexedColor(DisabledColorLightIndex, 0x00EAEAEA);
-        SetIndexedColor(DisabledColorBorderIndex, 0x00C4C4C4);
-    }
-    SetIndexedColor(DisabledColorTextIndex, 0x00808080);
-    SetIndexedColor(ColorFocusRectIndex, s.FocusRect);
-}
-
 void TXiButton::SetColorScheme(TColorScheme S)
 {
     FColorScheme = S;
     if (S < csCustom) {
-        // Every colour write below marks the scheme custom; it is put back at the end.
-        ApplySchemeColors(S);
+        XiSchemeColors(S, FLook);
         SetGradient(IsNeoScheme(S));
     }
     Invalidate();
@@ -247,7 +204,46 @@ void TXiButton::SetDefault(bool v)
         BroadcastFocusChanged(window());
 }
 
-void TXiButton::PaintGradient(TCanvas& canvas, TColor Face, TColor Grad, int w, int h)
+void XiSchemeColors(TColorScheme S, TXiButtonLook& look)
+{
+    if (S >= csCustom)
+        return;
+    const SchemeColors& s = Schemes[S];
+    const bool neo = IsNeoScheme(S);
+    const struct {
+        TColor Face, Grad, Dark, Light, Border;
+    } states[3] = {{s.Face, s.Grad, s.Dark, s.Light, s.Border},
+                   {s.OverFace, s.OverGrad, s.OverDark, s.OverLight, s.OverBorder},
+                   {s.DownFace, s.DownGrad, s.DownDark, s.DownLight, s.DownBorder}};
+    for (int i = 0; i < 3; ++i) {
+        TXiColorSet& set = look.Sets[i];
+        set.Face = states[i].Face;
+        if (neo)
+            set.Grad = states[i].Grad;
+        set.Dark = states[i].Dark;
+        set.Light = states[i].Light;
+        set.Border = states[i].Border;
+        set.Text = clBlack;
+    }
+    // The disabled set is one per family of schemes.
+    TXiColorSet& disabled = look.Sets[3];
+    if (neo) {
+        disabled.Face = 0x00EEEEEE;
+        disabled.Grad = 0x00FFFFFF;
+        disabled.Dark = 0x00D2D2D2;
+        disabled.Light = 0x00FFFFFF;
+        disabled.Border = 0x00808080;
+    } else {
+        disabled.Face = 0x00E2E2E2;
+        disabled.Dark = 0x00D8D8D8;
+        disabled.Light = 0x00EAEAEA;
+        disabled.Border = 0x00C4C4C4;
+    }
+    disabled.Text = 0x00808080;
+    look.ColorFocusRect = s.FocusRect;
+}
+
+void XiPaintGradient(TCanvas& canvas, TColor Face, TColor Grad, int w, int h)
 {
     // A zero height would make the step a division by zero; there is no row to draw anyway.
     if (w <= 0 || h <= 0)
@@ -271,44 +267,51 @@ void TXiButton::PaintGradient(TCanvas& canvas, TColor Face, TColor Grad, int w, 
     }
 }
 
-void PaintXiButton(const TXiButtonLook& look, TCanvas& cv)
+const TXiColorSet& XiStateColors(const TXiButtonLook& look)
+{
+    if (!look.Enabled)
+        return look.Sets[3];
+    if (look.DrawState == TXiButton::StateDown)
+        return look.Sets[2];
+    return look.DrawState == TXiButton::StateOver ? look.Sets[1] : look.Sets[0];
+}
+
+namespace {
+
+// The gradient covers every pixel, so the flat fill would only be painted over.
+void DrawFace(TCanvas& cv, const TXiButtonLook& look, const TXiColorSet& sc)
+{
+    if (look.Gradient) {
+        XiPaintGradient(cv, sc.Face, sc.Grad, look.Width, look.Height);
+        return;
+    }
+    cv.Brush.Color = sc.Face;
+    cv.Brush.Style = TBrushStyle::bsSolid;
+    cv.FillRect(Rect(0, 0, look.Width, look.Height));
+}
+
+// Where the glyph and the caption's box go; a down button shows both one
+// pixel down and right.
+struct TXiPlaces {
+    TPoint Glyph;
+    TRect Caption;
+};
+
+TXiPlaces PlaceGlyphAndCaption(TCanvas& cv, const TXiButtonLook& look)
 {
     const int W = look.Width, H = look.Height;
-    // A control of no area has nothing to show.
-    if (W <= 0 || H <= 0)
-        return;
-
-    // Every pixel of the look's size is written: nothing beneath needs clearing.
-    const bool down = look.DrawState == TXiButton::StateDown;
-    const TXiColorSet& sc = !look.Enabled                            ? look.Sets[3]
-                            : down                                   ? look.Sets[2]
-                            : look.DrawState == TXiButton::StateOver ? look.Sets[1]
-                                                                     : look.Sets[0];
-
-    // The gradient covers every pixel, so the flat fill would only be painted over.
-    if (look.Gradient) {
-        TXiButton::PaintGradient(cv, sc.Face, sc.Grad, W, H);
-    } else {
-        cv.Brush.Color = sc.Face;
-        cv.Brush.Style = TBrushStyle::bsSolid;
-        cv.FillRect(Rect(0, 0, W, H));
-    }
-
-    cv.Font = look.Font;
-    cv.Font.SetColor(sc.Text);
     const QString& caption = look.Caption;
     // Measured with the accelerator marks included: the centring counts them.
     const TSize ext = cv.TextExtent(caption);
     const int tw = ext.cx, th = ext.cy;
     int tx = (W - tw) / 2;
     int ty = (H - th) / 2;
-
+    int gx = 0, gy = 0;
     const TBitmap& glyph = look.Glyph;
     if (!glyph.Empty()) {
         const int gw = glyph.Width(), gh = glyph.Height();
         const int sp = look.Spacing;
         const bool spaced = !caption.isEmpty();
-        int gx = 0, gy = 0;
         // The odd pixel of the spacing goes to the glyph's side.
         switch (look.Layout) {
         case TButtonLayout::blGlyphLeft:
@@ -348,46 +351,74 @@ void PaintXiButton(const TXiButtonLook& look, TCanvas& cv)
             }
             break;
         }
-        if (down) {
-            ++gx;
-            ++gy;
-        }
-        if (look.TransparentGlyph)
-            cv.DrawTransparent(gx, gy, glyph, glyph.Pixel(0, 0));
-        else
-            cv.Draw(gx, gy, glyph);
     }
+    const int d = look.DrawState == TXiButton::StateDown ? 1 : 0;
+    return {TPoint{gx + d, gy + d}, Rect(tx + d, ty + d, tx + d + tw, ty + d + th)};
+}
 
-    if (down) {
-        ++tx;
-        ++ty;
-    }
+void DrawGlyph(TCanvas& cv, const TXiButtonLook& look, TPoint at)
+{
+    const TBitmap& glyph = look.Glyph;
+    if (glyph.Empty())
+        return;
+    if (look.TransparentGlyph)
+        cv.DrawTransparent(at.X, at.Y, glyph, glyph.Pixel(0, 0));
+    else
+        cv.Draw(at.X, at.Y, glyph);
+}
 
-    if (!caption.isEmpty()) {
-        cv.Brush.Style = TBrushStyle::bsClear;
-        TRect r = Rect(tx, ty, tx + tw, ty + th);
-        cv.DrawText(caption, r, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP);
-    }
+void DrawCaption(TCanvas& cv, const TXiButtonLook& look, TRect box)
+{
+    if (look.Caption.isEmpty())
+        return;
+    cv.Brush.Style = TBrushStyle::bsClear;
+    cv.DrawText(look.Caption, box, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP);
+}
 
+// The border, and the 3-D inner edge when it is on.
+void DrawFrame(TCanvas& cv, const TXiButtonLook& look, const TXiColorSet& sc)
+{
+    const int W = look.Width, H = look.Height;
     cv.Pen = TPen{sc.Border, 1, TPenStyle::psSolid, TPenMode::pmCopy};
     cv.Brush.Style = TBrushStyle::bsClear;
     cv.Rectangle(0, 0, W, H);
+    if (!look.Ctl3D)
+        return;
+    // Dark goes second: it owns the top-right corner of the inner edge.
+    cv.Pen.Color = sc.Light;
+    VertLine(cv, 1, 1, H - 2);
+    HorzLine(cv, 1, 1, W - 2);
+    cv.Pen.Color = sc.Dark;
+    VertLine(cv, W - 2, 1, H - 2);
+    HorzLine(cv, H - 2, 2, W - 2);
+}
 
-    if (look.Ctl3D) {
-        // Dark goes second: it owns the top-right corner of the inner edge.
-        cv.Pen.Color = sc.Light;
-        VertLine(cv, 1, 1, H - 2);
-        HorzLine(cv, 1, 1, W - 2);
-        cv.Pen.Color = sc.Dark;
-        VertLine(cv, W - 2, 1, H - 2);
-        HorzLine(cv, H - 2, 2, W - 2);
-    }
+void DrawFocus(TCanvas& cv, const TXiButtonLook& look)
+{
+    if (!look.Focused)
+        return;
+    cv.Pen.Color = look.ColorFocusRect;
+    cv.Brush.Style = TBrushStyle::bsClear;
+    cv.Rectangle(3, 3, look.Width - 3, look.Height - 3);
+}
 
-    if (look.Focused) {
-        cv.Pen.Color = look.ColorFocusRect;
-        cv.Brush.Style = TBrushStyle::bsClear;
-        cv.Rectangle(3, 3, W - 3, H - 3);
-    }
+}  // namespace
+
+void PaintXiButton(const TXiButtonLook& look, TCanvas& cv)
+{
+    // A control of no area has nothing to show.
+    if (look.Width <= 0 || look.Height <= 0)
+        return;
+    // Every pixel of the look's size is written: nothing beneath needs clearing.
+    const TXiColorSet& sc = XiStateColors(look);
+    DrawFace(cv, look, sc);
+    cv.Font = look.Font;
+    cv.Font.SetColor(sc.Text);
+    const TXiPlaces places = PlaceGlyphAndCaption(cv, look);
+    DrawGlyph(cv, look, places.Glyph);
+    DrawCaption(cv, look, places.Caption);
+    DrawFrame(cv, look, sc);
+    DrawFocus(cv, look);
 }
 
 void TXiButton::Assign(const TXiButton& source)

@@ -70,6 +70,16 @@ struct TXiButtonLook {
 
 // Paints the look on the canvas at (0, 0); a width or height of 0 or below draws nothing.
 void PaintXiButton(const TXiButtonLook& look, TCanvas& canvas);
+// The colour set the look's state paints with: disabled, down, over or normal.
+const TXiColorSet& XiStateColors(const TXiButtonLook& look);
+// Writes a built-in scheme's colours into the look's sets and focus colour.
+// The flat schemes leave the gradient colours of every set as they were, and
+// the disabled set's gradient colour is the neo schemes' alone.
+void XiSchemeColors(TColorScheme scheme, TXiButtonLook& look);
+// The vertical gradient from Face (row 0) to one step short of Grad (row
+// h - 1) over a w x h picture: per-channel double steps summed row by row,
+// rounded half to even. A height of 0 or less draws nothing.
+void XiPaintGradient(TCanvas& canvas, TColor Face, TColor Grad, int w, int h);
 
 class TXiButton : public TCustomControl {
     Q_OBJECT
@@ -206,11 +216,6 @@ public:
     bool HasFocus() const { return FLook.Focused; }
     bool MousePressed() const { return FMousePressed; }
 
-    // The vertical gradient from Face (row 0) to one step short of Grad (row
-    // h - 1) over a w x h picture: per-channel double steps summed row by row,
-    // rounded half to even. A height of 0 or less draws nothing.
-    static void PaintGradient(TCanvas& canvas, TColor Face, TColor Grad, int w, int h);
-
     // The properties and state the next paint would draw.
     TXiButtonLook Look() const;
     // Takes over the source's properties and state, as a copy that can be
@@ -231,8 +236,6 @@ public:
     void WMKillFocus() override;
 
 private:
-    void ApplySchemeColors(TColorScheme S);
-
     // The properties and state the paint reads, starting at the look's
     // defaults; what the base control keeps (size, font, caption, enabled)
     // is added by Look().

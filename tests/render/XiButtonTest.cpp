@@ -279,7 +279,7 @@ TEST(XiButtonPaint, GradientRowsAtHeight33)
 {
     const TColor face = 0x00FFEEDD, grad = 0x00FFB66C;  // NeoSky's normal pair
     TBitmap bmp(5, 33);
-    TXiButton::PaintGradient(bmp.Canvas(), face, grad, 5, 33);
+    XiPaintGradient(bmp.Canvas(), face, grad, 5, 33);
     EXPECT_EQ(bmp.Pixel(0, 0), face);
     for (int y = 0; y < 33; ++y) {
         const TColor want =
@@ -297,18 +297,18 @@ TEST(XiButtonPaint, GradientRoundsSummedStepsHalfToEven)
     // Red 16 -> 18 over 4 rows steps by exactly 0.5: 16, 16.5, 17, 17.5.
     // Green 16 -> 17 over 6 rows: three summed sixths come to just above 16.5.
     TBitmap four(2, 4);
-    TXiButton::PaintGradient(four.Canvas(), RGB(16, 0, 0), RGB(18, 0, 0), 2, 4);
+    XiPaintGradient(four.Canvas(), RGB(16, 0, 0), RGB(18, 0, 0), 2, 4);
     EXPECT_EQ(GetRValue(four.Pixel(1, 1)), 16);
     EXPECT_EQ(GetRValue(four.Pixel(1, 2)), 17);
     EXPECT_EQ(GetRValue(four.Pixel(1, 3)), 18);
     TBitmap six(2, 6);
-    TXiButton::PaintGradient(six.Canvas(), RGB(0, 16, 0), RGB(0, 17, 0), 2, 6);
+    XiPaintGradient(six.Canvas(), RGB(0, 16, 0), RGB(0, 17, 0), 2, 6);
     const int want[6] = {16, 16, 16, 17, 17, 17};
     for (int y = 0; y < 6; ++y)
         EXPECT_EQ(GetGValue(six.Pixel(0, y)), want[y]) << "row " << y;
     // Falling channels round the same way: 33 -> 31 gives 33, 32 (32.5), 32, 32 (31.5).
     TBitmap down(1, 4);
-    TXiButton::PaintGradient(down.Canvas(), RGB(0, 0, 33), RGB(0, 0, 31), 1, 4);
+    XiPaintGradient(down.Canvas(), RGB(0, 0, 33), RGB(0, 0, 31), 1, 4);
     const int wantDown[4] = {33, 32, 32, 32};
     for (int y = 0; y < 4; ++y)
         EXPECT_EQ(GetBValue(down.Pixel(0, y)), wantDown[y]) << "row " << y;
@@ -319,7 +319,7 @@ TEST(XiButtonPaint, ZeroSizesPaintNothing)
     TBitmap bmp(4, 4);
     bmp.Canvas().Brush.Color = clLime;
     bmp.Canvas().FillRect(Rect(0, 0, 4, 4));
-    TXiButton::PaintGradient(bmp.Canvas(), clRed, clBlue, 4, 0);
+    XiPaintGradient(bmp.Canvas(), clRed, clBlue, 4, 0);
     EXPECT_EQ(test::InkBox(bmp, clLime), TRect{});
 
     TXiButtonLook look = TXiButton().Look();
