@@ -53,9 +53,10 @@ TBitmap::TBitmap() : FCanvas(&FImage) {}
 
 TBitmap::TBitmap(int width, int height) : TBitmap() { SetSize(width, height); }
 
+// The pixels stay shared until either side writes: every write goes through
+// QImage's writing accessors, which take a copy of their own first.
 TBitmap::TBitmap(const TBitmap& other) : FImage(other.FImage), FCanvas(&FImage)
 {
-    FImage.detach();
     FCanvas.Pen = other.FCanvas.Pen;
     FCanvas.Brush = other.FCanvas.Brush;
     FCanvas.Font = other.FCanvas.Font;
@@ -65,7 +66,6 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
 {
     if (this != &other) {
         FImage = other.FImage;
-        FImage.detach();
         FCanvas.Pen = other.FCanvas.Pen;
         FCanvas.Brush = other.FCanvas.Brush;
         FCanvas.Font = other.FCanvas.Font;

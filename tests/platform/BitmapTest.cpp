@@ -192,7 +192,7 @@ TEST(Bitmap, ResizingKeepsTheTopLeftAndWhitensTheRest)
     EXPECT_TRUE(b.Empty());
 }
 
-TEST(Bitmap, AssignmentGivesWhatTheCopyConstructorGives)
+TEST(Bitmap, CopiesShareThePixelsUntilWrittenAndDrawOnThemselves)
 {
     TBitmap source = Pattern(4, 3);
     source.Canvas().Pen = TPen{clRed, 1, TPenStyle::psSolid, TPenMode::pmNot};
@@ -202,6 +202,10 @@ TEST(Bitmap, AssignmentGivesWhatTheCopyConstructorGives)
     const TBitmap constructed(source);
     TBitmap assigned(9, 9);
     assigned = source;
+    // A copy shares the pixels until one of them is written: a look's
+    // snapshot of its glyph costs no pixel copy.
+    EXPECT_EQ(constructed.Image().constBits(), source.Image().constBits());
+    EXPECT_EQ(assigned.Image().constBits(), source.Image().constBits());
     for (const TBitmap* copy : {static_cast<const TBitmap*>(&constructed), static_cast<const TBitmap*>(&assigned)}) {
         const bool isAssigned = copy == &assigned;
         ASSERT_EQ(copy->Image(), source.Image()) << isAssigned;
