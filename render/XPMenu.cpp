@@ -3,10 +3,7 @@
 #include "platform/Buttons.h"
 #include "platform/WindowSystem.h"
 
-#include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -14,12 +11,6 @@
 namespace vbm {
 
 namespace {
-
-// Exactly the two button classes qualify, not classes derived from them.
-bool Qualifies(const QObject* o)
-{
-    return o->metaObject() == &TButton::staticMetaObject || o->metaObject() == &TBitBtn::staticMetaObject;
-}
 
 int ScreenDepth(const QWidget* owner)
 {
@@ -31,16 +22,7 @@ TColor WidgetColor(const QWidget* w) { return PixelToColor(w->palette().color(QP
 
 }  // namespace
 
-TControlSubClass::TControlSubClass(TButton* control, TXPMenu* menu) : QObject(menu), FControl(control), FMenu(menu)
-{
-    control->installEventFilter(this);
-}
-
-TControlSubClass::~TControlSubClass()
-{
-    if (FControl)
-        FControl->removeEventFilter(this);
-}
+TControlSubClass::TControlSubClass(TButton* control, TXPMenu* menu) : TButtonHook(control, menu), FMenu(menu) {}
 
 TOfficeButtonLook TControlSubClass::Look() const
 {
@@ -86,68 +68,6 @@ void TControlSubClass::PaintOver()
     DrawPicture(p, picture.Image());
 }
 
-bool TControlSubClass::eventFilter(QObject* watched, QEvent* e)
-{
-    // A control being destroyed still sends events, but is a button no more:
-    // it is let alone (and never cast to one).
-    if (!Qualifies(watched) || watched != FControl)
-        return false;
-    bool paint = true;
-    switch (e->type()) {
-    case QEvent::Paint:
-        // The control's own paint first, then the look over it.
-        static_cast<QObject*>(FControl.data())->event(e);
-        PaintOver();
-        return true;
-    case QEvent::FocusIn: IsHot = true; break;
-    case QEvent::FocusOut: IsHot = false; break;
-    case QEvent::Enter:
-    case QEvent::Leave:
-        paint = FControl->isEnabled();
-        if (paint)
-            IsHot = e->type() == QEvent::Enter;
-        break;
-    case QEvent::EnabledChange: IsHot = false; break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        paint = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
-        if (paint)
-            IsMouseDown = true;
-        break;
-    case QEvent::MouseButtonRelease:
-        paint = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
-        if (paint)
-            IsMouseDown = false;
-        break;
-    case QEvent::KeyPress: {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        paint = k->key() == Qt::Key_Space && !SpaceRepeat;
-        if (k->key() == Qt::Key_Space) {
-            IsSpaceDown = true;
-            SpaceRepeat = true;
-        }
-        break;
-    }
-    case QEvent::KeyRelease: {
-        // A held key repeats as release-press pairs marked auto-repeat: only the real release counts.
-        const auto* k = static_cast<QKeyEvent*>(e);
-        paint = k->key() == Qt::Key_Space && !k->isAutoRepeat();
-        if (paint) {
-            IsSpaceDown = false;
-            SpaceRepeat = false;
-        }
-        break;
-    }
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::ParentChange: break;
-    default: paint = false; break;
-    }
-    if (paint)
-        FControl->update();
-    return false;
-}
-
 TXPMenu::TXPMenu(QWidget* owner) : QObject(owner), FOwner(owner), FColors(OfficeColors(ScreenDepth(owner))) {}
 
 TXPMenu::~TXPMenu() = default;
@@ -163,7 +83,7 @@ void TXPMenu::SetActive(bool v)
         delete h;
     FHooks.clear();
     for (QWidget* w : FOwner->findChildren<QWidget*>()) {
-        if (!Qualifies(w) || !w->parentWidget())
+        if (!TButtonHook::Qualifies(w) || !w->parentWidget())
             continue;
         if (v)
             FHooks.push_back(new TControlSubClass(static_cast<TButton*>(w), this));

@@ -1,13 +1,13 @@
 #pragma once
 // The office look's hook: while active, it paints the office look over every
 // push button and bit button of its owner window after each of their own
-// paints, and follows the mouse, focus and space key in each hook's flags.
+// paints, from the flags each button's platform hook keeps.
 
+#include "platform/ButtonHook.h"
 #include "platform/Buttons.h"
 #include "render/OfficeLook.h"
 
 #include <QObject>
-#include <QPointer>
 #include <vector>
 
 class QWidget;
@@ -16,22 +16,12 @@ namespace vbm {
 
 class TXPMenu;
 
-// One per hooked control: its flags and the overpaint.
-class TControlSubClass : public QObject {
+// One per hooked control: the platform hook's flags, and the office look
+// drawn from them.
+class TControlSubClass : public TButtonHook {
     Q_OBJECT
 public:
     TControlSubClass(TButton* control, TXPMenu* menu);
-    ~TControlSubClass() override;
-
-    TButton* Control() const { return FControl; }
-    // The control counts as hot: the mouse is over it, or it received the focus.
-    bool IsHot = false;
-    // The left button went down on the control and has not come up.
-    bool IsMouseDown = false;
-    // The space key is held on the control.
-    bool IsSpaceDown = false;
-    // A space key-down was already painted: auto-repeat does not repaint.
-    bool SpaceRepeat = false;
 
     // What the next paint draws.
     TOfficeButtonLook Look() const;
@@ -40,12 +30,9 @@ public:
     TBitmap Picture() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    void PaintOver() override;
 
 private:
-    void PaintOver();
-
-    QPointer<TButton> FControl;
     TXPMenu* FMenu;
 };
 
