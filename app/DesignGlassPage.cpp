@@ -36,7 +36,7 @@ TPageBasics Basics(TForm1& f)
 {
     const auto& ui = f.Controls();
     return {ui.Edit4,
-            [&f] { f.dxButton2Click(); },
+            PressFontSetWith([&f] { f.dxButton2Click(); }),
             [&f] { return f.Controls().XiButton1->Font(); },
             ui.JvSpinEdit6,
             [&f] { return f.Controls().XiButton1->Height(); },
@@ -103,7 +103,7 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
     }
     ReadCheck(in, "gradient", steps, ui.CheckBox4);
     ReadGlyph(
-        in, "glyph", steps, [&f] { f.dxButton7Click(); }, ui.dxButton8, [&f] { f.dxButton8Click(); });
+        in, "glyph", steps, [&f](const QString& file) { ChooseFile(file, [&f] { f.dxButton7Click(); }); }, ui.dxButton8, [&f] { f.dxButton8Click(); });
     ReadCheck(in, "transparentGlyph", steps, ui.CheckBox5);
     ReadCheck(in, "enabled", steps, ui.CheckBox8);
 }

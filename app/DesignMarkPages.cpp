@@ -4,6 +4,7 @@
 
 #include "app/Design.h"
 #include "app/Unit1.h"
+#include "platform/DialogAnswers.h"
 
 namespace vbm {
 
@@ -24,7 +25,7 @@ struct TMarkPage {
 TPageBasics Basics(TForm1& f, const TMarkPage& m)
 {
     return {f.Controls().*m.Caption,
-            [&f, &m] { (f.*m.PressFontSet)(); },
+            PressFontSetWith([&f, &m] { (f.*m.PressFontSet)(); }),
             [&f, &m] { return m.PreviewFont(f); },
             nullptr,
             nullptr,
@@ -47,7 +48,7 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps, const TMarkPage& m)
     ReadBasics(in, steps, Basics(f, m));
     ReadDialogColor(
         in, "background", steps, [&f, &m] { return (f.Controls().*m.Background)->Color(); },
-        [&f, &m] { (f.*m.PressBackgroundSet)(); });
+        [&f, &m](TColor c) { ChooseColor(c, [&f, &m] { (f.*m.PressBackgroundSet)(); }); });
     ReadCheck(in, "enabled", steps, f.Controls().*m.Enabled);
 }
 

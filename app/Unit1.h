@@ -100,6 +100,10 @@ public:
     void JvSpinEdit2Change();
     void Button14Click();
     void Button13Click();
+    // What Button11Click, Button14Click and Button13Click do with the dialog's answer.
+    void ApplyGradientFont(const TFont& font);
+    void ApplyBeginColor(TColor color);
+    void ApplyEndColor(TColor color);
     void dxButton9Click();
     void ListBox1Click();
     void RadioButton4Click();

@@ -8,12 +8,11 @@
 #include "platform/Dialogs.h"
 #include "platform/Font.h"
 #include "platform/SaveDialog.h"
-#include "platform/SpinEdit.h"
-
-#include <QAbstractButton>
+#include "platform/ControlInput.h"
 
 #include <QScopeGuard>
 #include <QString>
+#include <functional>
 
 namespace vbm {
 
@@ -42,6 +41,15 @@ void ChooseFont(const TFont& font, Press press)
             d.Font.SetStyle(font.Style());
         },
         press);
+}
+
+// A page's font "Set" pressed with the dialog answering the whole font.
+template <class Press>
+std::function<void(const TFont&)> PressFontSetWith(Press press)
+{
+    return [press](const TFont& font) {
+        WithDialogAnswer<TFontDialog>([&font](TFontDialog& d) { d.Font = font; }, press);
+    };
 }
 
 // The same with a character height in pixels.
@@ -79,28 +87,6 @@ template <class Press>
 void ChooseSaveFile(const QString& fileName, Press press)
 {
     WithDialogAnswer<TSaveDialog>([&fileName](TSaveDialog& d) { d.FileName = fileName; }, press);
-}
-
-// Sets a spin edit as typing the number would; reached() reads back what the
-// control it feeds took. A change is reported only when the number differs
-// from the one last reported, and a field may already show the number while
-// its control differs (the XP page starts at 73 over a 65-pixel preview):
-// step off the number and back, as a user would, so the control takes it.
-template <class Reached>
-void TypeSpinValue(TJvSpinEdit* edit, int value, Reached reached)
-{
-    edit->SetValue(value);
-    if (reached() != value) {
-        edit->SetValue(value < edit->MaxValue() ? value + 1 : value - 1);
-        edit->SetValue(value);
-    }
-}
-
-// The check box or radio button as a click leaves it, so its handler runs.
-inline void SetCheck(QAbstractButton* box, bool checked)
-{
-    if (box->isChecked() != checked)
-        box->click();
 }
 
 }  // namespace vbm

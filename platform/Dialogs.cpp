@@ -163,15 +163,32 @@ bool TFontDialog::Execute(QWidget* owner)
         if (chosen)
             Font = dlg.ChosenFont();
     }
-    // Beyond this a caption draws for minutes into pictures of hundreds of megabytes.
-    if (chosen && std::abs(Font.Height()) > MaxFontPixels) {
-        const int pixels = std::abs(Font.Height());
-        Font = before;
-        throw EPlatformError(QStringLiteral("A font of %1 pixels cannot be used; the size must be from 1 to %2 pixels.")
-                                 .arg(pixels)
-                                 .arg(MaxFontPixels));
+    if (chosen) {
+        try {
+            CheckHeight(Font);
+        } catch (const EPlatformError&) {
+            Font = before;
+            throw;
+        }
     }
     return chosen;
+}
+
+void TFontDialog::CheckHeight(const TFont& font)
+{
+    // Beyond this a caption draws for minutes into pictures of hundreds of megabytes.
+    if (std::abs(font.Height()) > MaxFontPixels)
+        throw EPlatformError(QStringLiteral("A font of %1 pixels cannot be used; the size must be from 1 to %2 pixels.")
+                                 .arg(std::abs(font.Height()))
+                                 .arg(MaxFontPixels));
+}
+
+TFont FontWithFace(TFont shown, const TFont& face)
+{
+    shown.SetName(face.Name());
+    shown.SetHeight(face.Height());
+    shown.SetStyle(face.Style());
+    return shown;
 }
 
 bool TColorDialog::Execute(QWidget* owner)

@@ -50,7 +50,14 @@ public:
     // hook) raises EPlatformError and leaves Font as it was.
     bool Execute(QWidget* owner = nullptr);
     static inline std::function<bool(TFontDialog&)> ExecuteHook;
+    // Raises the EPlatformError Execute raises for a font over MaxFontPixels:
+    // a font that reaches a page without the dialog is held to the same limit.
+    static void CheckHeight(const TFont& font);
 };
+
+// The font the dialog, preset to shown, gives when the user picks face's
+// family, height and style and leaves the rest (colour, script) as it was.
+TFont FontWithFace(TFont shown, const TFont& face);
 
 class TColorDialog {
 public:

@@ -93,7 +93,8 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
 {
     const auto& ui = f.Controls();
     const TCommonControls common{[&f](const QString& t) { f.Controls().Edit4->setText(t); },
-                                 [&f] { f.dxButton2Click(); },
+                                 PressFontSetWith([&f] { f.dxButton2Click(); }),
+                                 [&f] { return f.Controls().XiButton1->Font(); },
                                  ui.JvSpinEdit6,
                                  [&f] { return f.Controls().XiButton1->Height(); },
                                  ui.JvSpinEdit7,

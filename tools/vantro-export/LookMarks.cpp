@@ -17,6 +17,7 @@ struct TMarkPage {
     TLook Look;
     QLineEdit* Edit;
     std::function<void()> PressFontSet;
+    std::function<TFont()> PreviewFont;
     std::function<void()> PressBackColorSet;
     QAbstractButton* EnabledBox;
     QWidget* Sheet;
@@ -29,7 +30,8 @@ void SetUpMarkPage(TForm1& f, const TMarkPage& page, const TCommonOptions& o, co
                               .arg(o.Width ? QStringLiteral("--width") : QStringLiteral("--height"),
                                    QLatin1String(LookName(page.Look)))};
     const TCommonControls common{[&page](const QString& t) { page.Edit->setText(t); },
-                                 page.PressFontSet,
+                                 PressFontSetWith(page.PressFontSet),
+                                 page.PreviewFont,
                                  nullptr,
                                  nullptr,
                                  nullptr,
@@ -59,6 +61,7 @@ const TExportLook& CheckBoxLook()
         [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
             SetUpMarkPage(f,
                           {TLook::CheckBox, f.Controls().Edit1, [&f] { f.JvXPButton5Click(); },
+                           [&f] { return f.Controls().CheckBox10->Font(); },
                            [&f] { f.JvXPButton7Click(); }, f.Controls().CheckBox11, f.Controls().TabSheet5},
                           o, p);
         }};
@@ -74,6 +77,7 @@ const TExportLook& RadioButtonLook()
         [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
             SetUpMarkPage(f,
                           {TLook::RadioButton, f.Controls().Edit5, [&f] { f.JvXPButton9Click(); },
+                           [&f] { return f.Controls().JvRadioButton1->Font(); },
                            [&f] { f.JvXPButton8Click(); }, f.Controls().CheckBox12, f.Controls().TabSheet6},
                           o, p);
         }};

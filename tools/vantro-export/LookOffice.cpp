@@ -13,7 +13,8 @@ void SetUpOfficePage(TForm1& f, const TCommonOptions& o, const QCommandLineParse
 {
     const auto& ui = f.Controls();
     const TCommonControls common{[&f](const QString& t) { f.Controls().OfficeEdit->setText(t); },
-                                 [&f] { f.JvXPButton3Click(); },
+                                 PressFontSetWith([&f] { f.JvXPButton3Click(); }),
+                                 [&f] { return f.Controls().OfficeButton->Font(); },
                                  ui.JvSpinEdit8,
                                  [&f] { return f.ShownOfficePreview()->Height(); },
                                  ui.JvSpinEdit9,

@@ -13,7 +13,8 @@ void SetUpXPPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p
 {
     const auto& ui = f.Controls();
     const TCommonControls common{[&f](const QString& t) { f.Controls().Edit3->setText(t); },
-                                 [&f] { f.Button5Click(); },
+                                 PressFontSetWith([&f] { f.Button5Click(); }),
+                                 [&f] { return f.Controls().dxButton1->Font(); },
                                  ui.JvSpinEdit4,
                                  [&f] { return f.Controls().dxButton1->Height(); },
                                  ui.JvSpinEdit5,
