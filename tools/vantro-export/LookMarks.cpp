@@ -61,8 +61,8 @@ const TExportLook& CheckBoxLook()
         [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
             SetUpMarkPage(f,
                           {TLook::CheckBox, f.Controls().Edit1, [&f] { f.JvXPButton5Click(); },
-                           [&f] { return f.Controls().CheckBox10->Font(); },
-                           [&f] { f.JvXPButton7Click(); }, f.Controls().CheckBox11, f.Controls().TabSheet5},
+                           [&f] { return f.Controls().CheckBox10->Font(); }, [&f] { f.JvXPButton7Click(); },
+                           f.Controls().CheckBox11, f.Controls().TabSheet5},
                           o, p);
         }};
     return look;
@@ -77,8 +77,8 @@ const TExportLook& RadioButtonLook()
         [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
             SetUpMarkPage(f,
                           {TLook::RadioButton, f.Controls().Edit5, [&f] { f.JvXPButton9Click(); },
-                           [&f] { return f.Controls().JvRadioButton1->Font(); },
-                           [&f] { f.JvXPButton8Click(); }, f.Controls().CheckBox12, f.Controls().TabSheet6},
+                           [&f] { return f.Controls().JvRadioButton1->Font(); }, [&f] { f.JvXPButton8Click(); },
+                           f.Controls().CheckBox12, f.Controls().TabSheet6},
                           o, p);
         }};
     return look;
