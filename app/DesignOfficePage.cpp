@@ -5,7 +5,6 @@
 
 #include "app/Design.h"
 #include "app/Unit1.h"
-#include "platform/DialogAnswers.h"
 
 namespace vbm {
 
@@ -15,7 +14,7 @@ TPageBasics Basics(TForm1& f)
 {
     const auto& ui = f.Controls();
     return {ui.OfficeEdit,
-            PressFontSetWith([&f] { f.JvXPButton3Click(); }),
+            [&f](const TFont& font) { f.ApplyOfficeFont(font); },
             [&f] { return f.Controls().OfficeButton->Font(); },
             ui.JvSpinEdit8,
             [&f] { return f.ShownOfficePreview()->Height(); },
@@ -37,7 +36,8 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
     ReadBasics(in, steps, Basics(f));
     ReadGlyph(
-        in, "glyph", steps, [&f](const QString& file) { ChooseFile(file, [&f] { f.JvXPButton1Click(); }); }, f.Controls().JvXPButton4, [&f] { f.JvXPButton4Click(); });
+        in, "glyph", steps, [&f](const QString& file) { f.ApplyOfficeGlyphFile(file); }, f.Controls().JvXPButton4,
+        [&f] { f.JvXPButton4Click(); });
     ReadCheck(in, "enabled", steps, f.Controls().CheckBox9);
 }
 
