@@ -154,15 +154,10 @@ TFont TFontDialogForm::ChosenFont() const
 bool TFontDialog::Execute(QWidget* owner)
 {
     const TFont before = Font;
-    bool chosen = false;
-    if (ExecuteHook) {
-        chosen = ExecuteHook(*this);
-    } else {
-        TFontDialogForm dlg(Font, owner);
-        chosen = dlg.exec() == QDialog::Accepted;
-        if (chosen)
-            Font = dlg.ChosenFont();
-    }
+    TFontDialogForm dlg(Font, owner);
+    const bool chosen = dlg.exec() == QDialog::Accepted;
+    if (chosen)
+        Font = dlg.ChosenFont();
     if (chosen) {
         try {
             CheckHeight(Font);
@@ -193,8 +188,6 @@ TFont FontWithFace(TFont shown, const TFont& face)
 
 bool TColorDialog::Execute(QWidget* owner)
 {
-    if (ExecuteHook)
-        return ExecuteHook(*this);
     for (int i = 0; i < int(CustomColors.size()); ++i) {
         QColorDialog::setCustomColor(i, ToQColor(CustomColors[std::size_t(i)]));
     }
@@ -223,8 +216,6 @@ QString TOpenDialog::QtFilter() const
 
 bool TOpenDialog::Execute(QWidget* owner)
 {
-    if (ExecuteHook)
-        return ExecuteHook(*this);
     QFileDialog dlg(owner);
     RemoveButtonIcons(&dlg);
     dlg.setFileMode(QFileDialog::ExistingFile);

@@ -1,6 +1,7 @@
 #pragma once
-// The common dialogs the pages share: font, colour and file-open. Each has a
-// seam that the program's own tests answer instead of a visible dialog.
+// The common dialogs the pages share: font, colour and file-open. A page's
+// handler asks through one of them, then hands the answer to its apply
+// function; whoever has the value already calls the apply function.
 
 #include "platform/Color.h"
 #include "platform/Font.h"
@@ -46,10 +47,9 @@ public:
     // The largest character height a chosen font may have, in pixels.
     static constexpr int MaxFontPixels = 999;
     // Shows the dialog preset to Font; on OK Font becomes the chosen font,
-    // colour included. A font over MaxFontPixels (chosen or answered by the
-    // hook) raises EPlatformError and leaves Font as it was.
+    // colour included. A font over MaxFontPixels raises EPlatformError and
+    // leaves Font as it was.
     bool Execute(QWidget* owner = nullptr);
-    static inline std::function<bool(TFontDialog&)> ExecuteHook;
     // Raises the EPlatformError Execute raises for a font over MaxFontPixels:
     // a font that reaches a page without the dialog is held to the same limit.
     static void CheckHeight(const TFont& font);
@@ -67,7 +67,6 @@ public:
     TColorDialog() { CustomColors.fill(clWhite); }
     // On OK Color becomes the chosen (plain RGB) colour.
     bool Execute(QWidget* owner = nullptr);
-    static inline std::function<bool(TColorDialog&)> ExecuteHook;
 };
 
 class TOpenDialog {
@@ -79,7 +78,6 @@ public:
     bool Execute(QWidget* owner = nullptr);
     // The filter in Qt's "Description (patterns);;..." form.
     QString QtFilter() const;
-    static inline std::function<bool(TOpenDialog&)> ExecuteHook;
 };
 
 }  // namespace vbm

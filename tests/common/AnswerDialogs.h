@@ -28,8 +28,9 @@ void AnswerDialog(std::function<void(D&)> fill, bool ok, Press press)
         answered = true;
         // As OK or Cancel end it; a file dialog's own checks (the file must
         // exist, replacing it is confirmed) are left to the program's, as a
-        // file may come and go between the choice and its use.
-        d.done(ok ? QDialog::Accepted : QDialog::Rejected);
+        // file may come and go between the choice and its use. done is reached
+        // through QDialog, where it is public; it still runs the dialog's own.
+        static_cast<QDialog&>(d).done(ok ? QDialog::Accepted : QDialog::Rejected);
     });
     press();
     EXPECT_TRUE(answered) << "the press opened no dialog to answer";
@@ -47,7 +48,7 @@ public:
             auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
             if (!d || !d->isVisible())
                 return;
-            d->done(FAnswer(*d) ? QDialog::Accepted : QDialog::Rejected);
+            static_cast<QDialog*>(d)->done(FAnswer(*d) ? QDialog::Accepted : QDialog::Rejected);
         });
         FTimer.start();
     }
