@@ -126,7 +126,8 @@ public:
     void Button15Click();
     void Button18Click();
     // What Button5Click and Button15Click do with the dialog's answer. A file
-    // that cannot be loaded raises EPlatformError and leaves the page as it was.
+    // that cannot be loaded raises EInvalidGraphic and leaves the page as it
+    // was; so do the other glyph applies.
     void ApplyXPFont(const TFont& font);
     void ApplyXPGlyphFile(const QString& fileName);
     void CheckBox2Click();

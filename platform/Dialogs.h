@@ -10,7 +10,6 @@
 #include <QFontDialog>
 #include <QString>
 #include <array>
-#include <functional>
 #include <span>
 
 class QComboBox;

@@ -3,8 +3,6 @@
 
 #include "platform/Dialogs.h"
 
-#include <functional>
-
 namespace vbm {
 
 // Shares the open dialog's fields and filter conversion; only the way it asks differs.
