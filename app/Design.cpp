@@ -4,7 +4,8 @@
 #include "export/Unit2.h"
 #include "platform/Bitmap.h"
 #include "platform/Control.h"
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
+#include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/SpinEdit.h"
@@ -176,9 +177,14 @@ void ReadBasics(TDesignReader& in, TDesignSteps& steps, const TPageBasics& b)
         bool hasColor = false;
         const TFont font = in.Font("font", hasColor);
         steps.push_back([b, font, hasColor] {
-            ChooseFont(font, b.PressFontSet);
-            if (hasColor && b.PreviewFont().Color() != font.Color())
-                ChooseFontColor(font.Color(), b.PressFontSet);
+            // As the font dialog gives it: the face picked, colour and script
+            // as the preview had them; then the colour picked where it differs.
+            b.ApplyFont(FontWithFace(b.PreviewFont(), font));
+            if (hasColor && b.PreviewFont().Color() != font.Color()) {
+                TFont colored = b.PreviewFont();
+                colored.SetColor(font.Color());
+                b.ApplyFont(colored);
+            }
         });
     }
     if (in.Has("caption"))
@@ -201,16 +207,16 @@ void ReadCheck(TDesignReader& in, const char* key, TDesignSteps& steps, QAbstrac
 }
 
 void ReadDialogColor(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<TColor()> current,
-                     std::function<void()> press)
+                     std::function<void(TColor)> apply)
 {
     if (in.Has(key))
-        steps.push_back([c = in.Color(key), current = std::move(current), press = std::move(press)] {
+        steps.push_back([c = in.Color(key), current = std::move(current), apply = std::move(apply)] {
             if (current() != c)
-                ChooseColor(c, press);
+                apply(ColorToRGB(c));
         });
 }
 
-void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<void()> pressSet,
+void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<void(const QString&)> applyFile,
                const TCustomControl* removeButton, std::function<void()> pressRemove)
 {
     if (!in.Has(key))
@@ -228,7 +234,7 @@ void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::fun
     } catch (const EPlatformError& e) {
         in.Fail(key, e.Message());
     }
-    steps.push_back([file, pressSet = std::move(pressSet)] { ChooseFile(file, pressSet); });
+    steps.push_back([file, applyFile = std::move(applyFile)] { applyFile(file); });
 }
 
 const std::vector<TDesignPage>& DesignPages()

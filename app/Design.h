@@ -90,16 +90,18 @@ QJsonValue FontValue(const TFont& font);
 QJsonValue FileNameValue(const QDir& folder, const QString& fileName);
 
 // A glyph field, when present: the file is loaded now, so that one that cannot
-// be read refuses the design; the steps press the page's "Set" (answered with
-// the file) or, for no file, its "Remove" when that is enabled (a glyph is there).
-void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<void()> pressSet,
+// be read refuses the design; the steps apply the file as the page's "Set"
+// does with the chosen file or, for no file, press its "Remove" when that is
+// enabled (a glyph is there).
+void ReadGlyph(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<void(const QString&)> applyFile,
                const TCustomControl* removeButton, std::function<void()> pressRemove);
 
 // What every page has: caption field, font "Set" and the font it presets the
 // dialog to, size fields and what the preview took of them.
 struct TPageBasics {
     QLineEdit* Caption;
-    std::function<void()> PressFontSet;
+    // What the font "Set" does with the dialog's answer.
+    std::function<void(const TFont&)> ApplyFont;
     std::function<TFont()> PreviewFont;
     // Null for a preview that sizes itself by its caption.
     TJvSpinEdit* Height;
@@ -114,10 +116,10 @@ void ReadBasics(TDesignReader& in, TDesignSteps& steps, const TPageBasics& b);
 
 // A switch: the box is clicked where it differs, so its handler runs.
 void ReadCheck(TDesignReader& in, const char* key, TDesignSteps& steps, QAbstractButton* box);
-// A colour set through the colour dialog, pressed only where it differs: the
+// A colour set as the colour dialog's OK sets it, only where it differs: the
 // dialog gives plain RGB, so a system colour the page holds stays as it is.
 void ReadDialogColor(TDesignReader& in, const char* key, TDesignSteps& steps, std::function<TColor()> current,
-                     std::function<void()> press);
+                     std::function<void(TColor)> apply);
 
 struct TDesignPage {
     // The page's key in the file: its look's LookName.

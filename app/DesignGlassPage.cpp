@@ -6,7 +6,7 @@
 
 #include "app/Design.h"
 #include "app/Unit1.h"
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
 
 namespace vbm {
 
@@ -24,19 +24,18 @@ struct TTextColor {
     const char* Name;
     int Slot;
     TPanel* Ui::TForm1::*Panel;
-    void (TForm1::*Click)();
 };
 const TTextColor kTextColors[] = {
-    {"normal", TXiButton::ColorTextIndex, &Ui::TForm1::Panel4, &TForm1::dxButton3Click},
-    {"over", TXiButton::OverColorTextIndex, &Ui::TForm1::Panel5, &TForm1::dxButton5Click},
-    {"down", TXiButton::DownColorTextIndex, &Ui::TForm1::Panel6, &TForm1::dxButton4Click},
+    {"normal", TXiButton::ColorTextIndex, &Ui::TForm1::Panel4},
+    {"over", TXiButton::OverColorTextIndex, &Ui::TForm1::Panel5},
+    {"down", TXiButton::DownColorTextIndex, &Ui::TForm1::Panel6},
 };
 
 TPageBasics Basics(TForm1& f)
 {
     const auto& ui = f.Controls();
     return {ui.Edit4,
-            [&f] { f.dxButton2Click(); },
+            [&f](const TFont& font) { f.ApplyGlassFont(font); },
             [&f] { return f.Controls().XiButton1->Font(); },
             ui.JvSpinEdit6,
             [&f] { return f.Controls().XiButton1->Height(); },
@@ -85,9 +84,8 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
         for (std::size_t i = 0; i < std::size(kLabelNames); ++i)
             if (labels.Has(kLabelNames[i]))
                 steps.push_back([&f, i, c = labels.Color(kLabelNames[i])] {
-                    TColorLabel* label = f.GlassColorLabels()[i].Label;
-                    if (label->Color() != c)
-                        ChooseColor(c, [label] { label->OnClick(label); });
+                    if (f.GlassColorLabels()[i].Label->Color() != c)
+                        f.ApplyGlassColor(int(i), ColorToRGB(c));
                 });
         labels.CheckAllRead();
     }
@@ -97,13 +95,14 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
             if (text.Has(t.Name))
                 steps.push_back([&f, &t, c = text.Color(t.Name)] {
                     if (f.Controls().XiButton1->IndexedColor(t.Slot) != c || (f.Controls().*t.Panel)->Color() != c)
-                        ChooseColor(c, [&f, &t] { (f.*t.Click)(); });
+                        f.ApplyGlassTextColor(t.Slot, ColorToRGB(c));
                 });
         text.CheckAllRead();
     }
     ReadCheck(in, "gradient", steps, ui.CheckBox4);
     ReadGlyph(
-        in, "glyph", steps, [&f] { f.dxButton7Click(); }, ui.dxButton8, [&f] { f.dxButton8Click(); });
+        in, "glyph", steps, [&f](const QString& file) { f.ApplyGlassGlyphFile(file); }, ui.dxButton8,
+        [&f] { f.dxButton8Click(); });
     ReadCheck(in, "transparentGlyph", steps, ui.CheckBox5);
     ReadCheck(in, "enabled", steps, ui.CheckBox8);
 }

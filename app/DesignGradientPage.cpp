@@ -3,7 +3,7 @@
 
 #include "app/Design.h"
 #include "app/Unit1.h"
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
 
 namespace vbm {
 
@@ -35,7 +35,7 @@ TPageBasics Basics(TForm1& f)
 {
     const auto& ui = f.Controls();
     return {ui.Edit2,
-            [&f] { f.Button11Click(); },
+            [&f](const TFont& font) { f.ApplyGradientFont(font); },
             [&f] { return f.Controls().Button10->Font(); },
             ui.JvSpinEdit1,
             [&f] { return f.Controls().Button10->Height(); },
@@ -71,9 +71,9 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
     // Sizes before the frame: the button takes only a frame that fits.
     ReadBasics(in, steps, Basics(f));
     if (in.Has("beginColor"))
-        steps.push_back([&f, c = in.Color("beginColor")] { ChooseColor(c, [&f] { f.Button14Click(); }); });
+        steps.push_back([&f, c = in.Color("beginColor")] { f.ApplyBeginColor(ColorToRGB(c)); });
     if (in.Has("endColor"))
-        steps.push_back([&f, c = in.Color("endColor")] { ChooseColor(c, [&f] { f.Button13Click(); }); });
+        steps.push_back([&f, c = in.Color("endColor")] { f.ApplyEndColor(ColorToRGB(c)); });
     const auto& ui = f.Controls();
     if (in.Has("gradientStyle"))
         steps.push_back([&f, row = int(Texts(ui.ListBox1).indexOf(in.Choice("gradientStyle", Texts(ui.ListBox1))))] {

@@ -13,10 +13,10 @@ namespace {
 struct TMarkPage {
     const char* Key;
     QLineEdit* Ui::TForm1::*Caption;
-    void (TForm1::*PressFontSet)();
+    void (TForm1::*ApplyFont)(const TFont&);
     std::function<TFont(TForm1&)> PreviewFont;
     TScrollBox* Ui::TForm1::*Background;
-    void (TForm1::*PressBackgroundSet)();
+    void (TForm1::*ApplyBackground)(TColor);
     QCheckBox* Ui::TForm1::*Enabled;
     QWidget* Ui::TForm1::*Sheet;
 };
@@ -24,7 +24,7 @@ struct TMarkPage {
 TPageBasics Basics(TForm1& f, const TMarkPage& m)
 {
     return {f.Controls().*m.Caption,
-            [&f, &m] { (f.*m.PressFontSet)(); },
+            [&f, &m](const TFont& font) { (f.*m.ApplyFont)(font); },
             [&f, &m] { return m.PreviewFont(f); },
             nullptr,
             nullptr,
@@ -47,7 +47,7 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps, const TMarkPage& m)
     ReadBasics(in, steps, Basics(f, m));
     ReadDialogColor(
         in, "background", steps, [&f, &m] { return (f.Controls().*m.Background)->Color(); },
-        [&f, &m] { (f.*m.PressBackgroundSet)(); });
+        [&f, &m](TColor c) { (f.*m.ApplyBackground)(c); });
     ReadCheck(in, "enabled", steps, f.Controls().*m.Enabled);
 }
 
@@ -58,15 +58,15 @@ TDesignPage MakePage(const TMarkPage& m)
             [&m](TForm1& f) { return f.Controls().*m.Caption; }, [&m](TForm1& f) { return f.Controls().*m.Sheet; }};
 }
 
-const TMarkPage kCheckBox{LookName(TLook::CheckBox), &Ui::TForm1::Edit1,
-                          &TForm1::JvXPButton5Click, [](TForm1& f) { return f.Controls().CheckBox10->Font(); },
-                          &Ui::TForm1::ScrollBox6,   &TForm1::JvXPButton7Click,
-                          &Ui::TForm1::CheckBox11,   &Ui::TForm1::TabSheet5};
+const TMarkPage kCheckBox{LookName(TLook::CheckBox),  &Ui::TForm1::Edit1,
+                          &TForm1::ApplyCheckBoxFont, [](TForm1& f) { return f.Controls().CheckBox10->Font(); },
+                          &Ui::TForm1::ScrollBox6,    &TForm1::ApplyCheckBoxBackground,
+                          &Ui::TForm1::CheckBox11,    &Ui::TForm1::TabSheet5};
 const TMarkPage kRadioButton{
-    LookName(TLook::RadioButton), &Ui::TForm1::Edit5,
-    &TForm1::JvXPButton9Click,    [](TForm1& f) { return f.Controls().JvRadioButton1->Font(); },
-    &Ui::TForm1::ScrollBox7,      &TForm1::JvXPButton8Click,
-    &Ui::TForm1::CheckBox12,      &Ui::TForm1::TabSheet6};
+    LookName(TLook::RadioButton),  &Ui::TForm1::Edit5,
+    &TForm1::ApplyRadioButtonFont, [](TForm1& f) { return f.Controls().JvRadioButton1->Font(); },
+    &Ui::TForm1::ScrollBox7,       &TForm1::ApplyRadioButtonBackground,
+    &Ui::TForm1::CheckBox12,       &Ui::TForm1::TabSheet6};
 
 }  // namespace
 

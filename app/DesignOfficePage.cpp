@@ -14,7 +14,7 @@ TPageBasics Basics(TForm1& f)
 {
     const auto& ui = f.Controls();
     return {ui.OfficeEdit,
-            [&f] { f.JvXPButton3Click(); },
+            [&f](const TFont& font) { f.ApplyOfficeFont(font); },
             [&f] { return f.Controls().OfficeButton->Font(); },
             ui.JvSpinEdit8,
             [&f] { return f.ShownOfficePreview()->Height(); },
@@ -36,7 +36,8 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
 {
     ReadBasics(in, steps, Basics(f));
     ReadGlyph(
-        in, "glyph", steps, [&f] { f.JvXPButton1Click(); }, f.Controls().JvXPButton4, [&f] { f.JvXPButton4Click(); });
+        in, "glyph", steps, [&f](const QString& file) { f.ApplyOfficeGlyphFile(file); }, f.Controls().JvXPButton4,
+        [&f] { f.JvXPButton4Click(); });
     ReadCheck(in, "enabled", steps, f.Controls().CheckBox9);
 }
 

@@ -3,7 +3,7 @@
 
 #include "app/Design.h"
 #include "app/Unit1.h"
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
 
 namespace vbm {
 
@@ -13,7 +13,7 @@ TPageBasics Basics(TForm1& f)
 {
     const auto& ui = f.Controls();
     return {ui.Edit3,
-            [&f] { f.Button5Click(); },
+            [&f](const TFont& font) { f.ApplyXPFont(font); },
             [&f] { return f.Controls().dxButton1->Font(); },
             ui.JvSpinEdit4,
             [&f] { return f.Controls().dxButton1->Height(); },
@@ -37,7 +37,8 @@ void Read(TDesignReader& in, TForm1& f, TDesignSteps& steps)
     ReadBasics(in, steps, Basics(f));
     const auto& ui = f.Controls();
     ReadGlyph(
-        in, "glyph", steps, [&f] { f.Button15Click(); }, ui.Button18, [&f] { f.Button18Click(); });
+        in, "glyph", steps, [&f](const QString& file) { f.ApplyXPGlyphFile(file); }, ui.Button18,
+        [&f] { f.Button18Click(); });
     ReadCheck(in, "wordWrap", steps, ui.CheckBox2);
     ReadCheck(in, "enabled", steps, ui.CheckBox3);
 }

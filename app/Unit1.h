@@ -100,6 +100,10 @@ public:
     void JvSpinEdit2Change();
     void Button14Click();
     void Button13Click();
+    // What Button11Click, Button14Click and Button13Click do with the dialog's answer.
+    void ApplyGradientFont(const TFont& font);
+    void ApplyBeginColor(TColor color);
+    void ApplyEndColor(TColor color);
     void dxButton9Click();
     void ListBox1Click();
     void RadioButton4Click();
@@ -121,6 +125,11 @@ public:
     void JvSpinEdit5Change();
     void Button15Click();
     void Button18Click();
+    // What Button5Click and Button15Click do with the dialog's answer. A file
+    // that cannot be loaded raises EInvalidGraphic and leaves the page as it
+    // was; so do the other glyph applies.
+    void ApplyXPFont(const TFont& font);
+    void ApplyXPGlyphFile(const QString& fileName);
     void CheckBox2Click();
     void CheckBox3Click();
     void Button16Click();
@@ -148,6 +157,13 @@ public:
     void JvSpinEdit7Change();
     void dxButton7Click();
     void dxButton8Click();
+    // What dxButton2Click, the text colour buttons (dxButton3/5/4Click for
+    // the preview's slot), the colour labels (by their place in
+    // GlassColorLabels()) and dxButton7Click do with the dialog's answer.
+    void ApplyGlassFont(const TFont& font);
+    void ApplyGlassTextColor(int slot, TColor color);
+    void ApplyGlassColor(int label, TColor color);
+    void ApplyGlassGlyphFile(const QString& fileName);
     void GBUpBorderClick();
     void GBUpDarkClick();
     void GBUpFaceClick();
@@ -199,6 +215,9 @@ public:
     void CheckBox9Click();
     void JvXPButton1Click();
     void JvXPButton4Click();
+    // What JvXPButton3Click and JvXPButton1Click do with the dialog's answer.
+    void ApplyOfficeFont(const TFont& font);
+    void ApplyOfficeGlyphFile(const QString& fileName);
     void JvXPButton2Click();
     // The file the glyph was loaded from (empty without a glyph): a design keeps the file.
     QString OfficeGlyphFileName;
@@ -221,6 +240,9 @@ public:
     void Label5Click();
     void JvXPButton5Click();
     void JvXPButton7Click();
+    // What JvXPButton5Click and JvXPButton7Click do with the dialog's answer.
+    void ApplyCheckBoxFont(const TFont& font);
+    void ApplyCheckBoxBackground(TColor color);
     void CheckBox11Click();
     void JvXPButton6Click();
     TJvCheckBox& CheckBoxPreview() override { return *FUi.CheckBox10; }
@@ -231,6 +253,9 @@ public:
     void Label6Click();
     void JvXPButton9Click();
     void JvXPButton8Click();
+    // What JvXPButton9Click and JvXPButton8Click do with the dialog's answer.
+    void ApplyRadioButtonFont(const TFont& font);
+    void ApplyRadioButtonBackground(TColor color);
     void CheckBox12Click();
     void JvXPButton10Click();
     TJvRadioButton& RadioButtonPreview() override { return *FUi.JvRadioButton1; }
@@ -258,16 +283,17 @@ private:
     void SetUpXPPage();
     void SetUpGlassPage();
     // A colour label's click: the colour dialog preset to the label's colour; OK writes label and slot.
-    void PickGlassColor(TColorLabel* label, int slot);
+    void PickGlassColor(int label);
     // A text colour button's click: the dialog preset to the preview's colour of the slot.
-    void PickGlassTextColor(TPanel* panel, int slot);
+    void PickGlassTextColor(int slot);
     void SetUpOfficePage();
     void SetUpCheckBoxPage();
     void SetUpRadioButtonPage();
     // The shared "Clear" look and its mouse handlers.
     void SetUpClearLink(TLabel* link);
-    // The colour dialog on a scroll box's colour; confirmed, it becomes the box's colour.
-    void ChooseBoxColor(TScrollBox* box);
+    // The colour dialog preset to a scroll box's colour; true on OK, with the
+    // chosen colour in ColorDialog1.Color.
+    bool ChooseBoxColor(const TScrollBox* box);
     void SetUpDesignMenu();
     void SetUpViewMenu();
     // Shortcuts, F10 and the page keys.

@@ -43,11 +43,10 @@ void CheckMarkPictureSize(const QString& caption, const TFont& font, const QStri
                                  .arg(kLargest));
 }
 
-void TForm1::ChooseBoxColor(TScrollBox* box)
+bool TForm1::ChooseBoxColor(const TScrollBox* box)
 {
     ColorDialog1.Color = box->Color();
-    if (ColorDialog1.Execute(this))
-        box->SetColor(ColorDialog1.Color);
+    return ColorDialog1.Execute(this);
 }
 
 void TForm1::Edit1Change() { ApplyMarkCaption(FUi.Edit1, FUi.CheckBox10); }
@@ -57,13 +56,24 @@ void TForm1::Label5Click() { FUi.Edit1->clear(); }
 void TForm1::JvXPButton5Click()
 {
     FontDialog1.Font = FUi.CheckBox10->Font();
-    if (!FontDialog1.Execute(this))
-        return;
-    CheckMarkPictureSize(FUi.CheckBox10->Caption(), FontDialog1.Font, QStringLiteral("font"));
-    FUi.CheckBox10->SetFont(FontDialog1.Font);
+    if (FontDialog1.Execute(this))
+        ApplyCheckBoxFont(FontDialog1.Font);
 }
 
-void TForm1::JvXPButton7Click() { ChooseBoxColor(FUi.ScrollBox6); }
+void TForm1::ApplyCheckBoxFont(const TFont& font)
+{
+    TFontDialog::CheckHeight(font);
+    CheckMarkPictureSize(FUi.CheckBox10->Caption(), font, QStringLiteral("font"));
+    FUi.CheckBox10->SetFont(font);
+}
+
+void TForm1::JvXPButton7Click()
+{
+    if (ChooseBoxColor(FUi.ScrollBox6))
+        ApplyCheckBoxBackground(ColorDialog1.Color);
+}
+
+void TForm1::ApplyCheckBoxBackground(TColor color) { FUi.ScrollBox6->SetColor(color); }
 
 void TForm1::CheckBox11Click() { FUi.CheckBox10->SetEnabled(FUi.CheckBox11->isChecked()); }
 

@@ -191,22 +191,38 @@ void TForm1::dxButton2Click()
 {
     FontDialog2.Font = FUi.XiButton1->Font();
     if (FontDialog2.Execute(this))
-        FUi.XiButton1->SetFont(FontDialog2.Font);
+        ApplyGlassFont(FontDialog2.Font);
 }
 
-void TForm1::PickGlassTextColor(TPanel* panel, int slot)
+void TForm1::ApplyGlassFont(const TFont& font)
+{
+    TFontDialog::CheckHeight(font);
+    FUi.XiButton1->SetFont(font);
+}
+
+void TForm1::PickGlassTextColor(int slot)
 {
     // From the preview, not the panel: after "Custom" the two may differ.
     ColorDialog1.Color = FUi.XiButton1->IndexedColor(slot);
-    if (!ColorDialog1.Execute(this))
-        return;
-    FUi.XiButton1->SetIndexedColor(slot, ColorDialog1.Color);
-    panel->SetColor(ColorDialog1.Color);
+    if (ColorDialog1.Execute(this))
+        ApplyGlassTextColor(slot, ColorDialog1.Color);
 }
 
-void TForm1::dxButton3Click() { PickGlassTextColor(FUi.Panel4, TXiButton::ColorTextIndex); }
-void TForm1::dxButton5Click() { PickGlassTextColor(FUi.Panel5, TXiButton::OverColorTextIndex); }
-void TForm1::dxButton4Click() { PickGlassTextColor(FUi.Panel6, TXiButton::DownColorTextIndex); }
+void TForm1::ApplyGlassTextColor(int slot, TColor color)
+{
+    TPanel* panel = slot == TXiButton::ColorTextIndex       ? FUi.Panel4
+                    : slot == TXiButton::OverColorTextIndex ? FUi.Panel5
+                    : slot == TXiButton::DownColorTextIndex ? FUi.Panel6
+                                                            : nullptr;
+    if (!panel)
+        throw EPlatformError(QStringLiteral("No text colour has the slot %1.").arg(slot));
+    FUi.XiButton1->SetIndexedColor(slot, color);
+    panel->SetColor(color);
+}
+
+void TForm1::dxButton3Click() { PickGlassTextColor(TXiButton::ColorTextIndex); }
+void TForm1::dxButton5Click() { PickGlassTextColor(TXiButton::OverColorTextIndex); }
+void TForm1::dxButton4Click() { PickGlassTextColor(TXiButton::DownColorTextIndex); }
 
 void TForm1::JvSpinEdit6Change()
 {
@@ -222,13 +238,17 @@ void TForm1::JvSpinEdit7Change()
 
 void TForm1::dxButton7Click()
 {
-    if (!OpenDialog1.Execute(this))
-        return;
+    if (OpenDialog1.Execute(this))
+        ApplyGlassGlyphFile(OpenDialog1.FileName);
+}
+
+void TForm1::ApplyGlassGlyphFile(const QString& fileName)
+{
     // Loaded aside first: a file that cannot be read leaves the glyph as it was.
     TBitmap glyph;
-    glyph.LoadFromFile(OpenDialog1.FileName);
+    glyph.LoadFromFile(fileName);
     FUi.XiButton1->SetGlyph(glyph);
-    GlassGlyphFileName = QFileInfo(OpenDialog1.FileName).absoluteFilePath();
+    GlassGlyphFileName = QFileInfo(fileName).absoluteFilePath();
     FUi.XiButton1->Repaint();
     FUi.dxButton8->SetEnabled(true);
 }
@@ -241,31 +261,38 @@ void TForm1::dxButton8Click()
     FUi.dxButton8->SetEnabled(false);
 }
 
-void TForm1::PickGlassColor(TColorLabel* label, int slot)
+void TForm1::PickGlassColor(int label)
 {
-    ColorDialog1.Color = label->Color();
-    if (!ColorDialog1.Execute(this))
-        return;
-    label->SetColor(ColorDialog1.Color);
-    FUi.XiButton1->SetIndexedColor(slot, ColorDialog1.Color);
+    ColorDialog1.Color = GlassColorLabels().at(std::size_t(label)).Label->Color();
+    if (ColorDialog1.Execute(this))
+        ApplyGlassColor(label, ColorDialog1.Color);
 }
 
-void TForm1::GBUpBorderClick() { PickGlassColor(FUi.GBUpBorder, TXiButton::ColorBorderIndex); }
-void TForm1::GBUpDarkClick() { PickGlassColor(FUi.GBUpDark, TXiButton::ColorDarkIndex); }
-void TForm1::GBUpFaceClick() { PickGlassColor(FUi.GBUpFace, TXiButton::ColorFaceIndex); }
-void TForm1::GBUpFocusClick() { PickGlassColor(FUi.GBUpFocus, TXiButton::ColorFocusRectIndex); }
-void TForm1::GBUpGradientClick() { PickGlassColor(FUi.GBUpGradient, TXiButton::ColorGradIndex); }
-void TForm1::GBUpLightClick() { PickGlassColor(FUi.GBUpLight, TXiButton::ColorLightIndex); }
-void TForm1::GBMoveBorderClick() { PickGlassColor(FUi.GBMoveBorder, TXiButton::OverColorBorderIndex); }
-void TForm1::GBMoveDarkClick() { PickGlassColor(FUi.GBMoveDark, TXiButton::OverColorDarkIndex); }
-void TForm1::GBMoveFaceClick() { PickGlassColor(FUi.GBMoveFace, TXiButton::OverColorFaceIndex); }
-void TForm1::GBMoveGradientClick() { PickGlassColor(FUi.GBMoveGradient, TXiButton::OverColorGradIndex); }
-void TForm1::GBMoveLightClick() { PickGlassColor(FUi.GBMoveLight, TXiButton::OverColorLightIndex); }
-void TForm1::GBDownBorderClick() { PickGlassColor(FUi.GBDownBorder, TXiButton::DownColorBorderIndex); }
-void TForm1::GBDownDarkClick() { PickGlassColor(FUi.GBDownDark, TXiButton::DownColorDarkIndex); }
-void TForm1::GBDownFaceClick() { PickGlassColor(FUi.GBDownFace, TXiButton::DownColorFaceIndex); }
-void TForm1::GBDownGradientClick() { PickGlassColor(FUi.GBDownGradient, TXiButton::DownColorGradIndex); }
-void TForm1::GBDownLightClick() { PickGlassColor(FUi.GBDownLight, TXiButton::DownColorLightIndex); }
+void TForm1::ApplyGlassColor(int label, TColor color)
+{
+    // The label, then the preview's slot.
+    const TGlassColorLabel l = GlassColorLabels().at(std::size_t(label));
+    l.Label->SetColor(color);
+    FUi.XiButton1->SetIndexedColor(l.Slot, color);
+}
+
+// Each label's place in GlassColorLabels().
+void TForm1::GBUpBorderClick() { PickGlassColor(0); }
+void TForm1::GBUpDarkClick() { PickGlassColor(1); }
+void TForm1::GBUpFaceClick() { PickGlassColor(2); }
+void TForm1::GBUpFocusClick() { PickGlassColor(3); }
+void TForm1::GBUpGradientClick() { PickGlassColor(4); }
+void TForm1::GBUpLightClick() { PickGlassColor(5); }
+void TForm1::GBMoveBorderClick() { PickGlassColor(6); }
+void TForm1::GBMoveDarkClick() { PickGlassColor(7); }
+void TForm1::GBMoveFaceClick() { PickGlassColor(8); }
+void TForm1::GBMoveGradientClick() { PickGlassColor(9); }
+void TForm1::GBMoveLightClick() { PickGlassColor(10); }
+void TForm1::GBDownBorderClick() { PickGlassColor(11); }
+void TForm1::GBDownDarkClick() { PickGlassColor(12); }
+void TForm1::GBDownFaceClick() { PickGlassColor(13); }
+void TForm1::GBDownGradientClick() { PickGlassColor(14); }
+void TForm1::GBDownLightClick() { PickGlassColor(15); }
 
 void TForm1::ComboBox2Select()
 {
@@ -287,10 +314,8 @@ TColor TForm1::GlassLabelColor(int i) const { return GlassColorLabels().at(std::
 
 void TForm1::SetGlassLabelColor(int i, TColor color)
 {
-    // As the label's colour dialog does on OK: the label, then the preview's slot.
-    const TGlassColorLabel l = GlassColorLabels().at(std::size_t(i));
-    l.Label->SetColor(color);
-    FUi.XiButton1->SetIndexedColor(l.Slot, color);
+    // As the label's colour dialog does on OK.
+    ApplyGlassColor(i, color);
 }
 
 bool TForm1::GlassGradientChecked() const { return FUi.CheckBox4->isChecked(); }

@@ -87,7 +87,13 @@ void TForm1::Button11Click()
 {
     FontDialog1.Font = FUi.Button10->Font();
     if (FontDialog1.Execute(this))
-        FUi.Button10->SetFont(FontDialog1.Font);
+        ApplyGradientFont(FontDialog1.Font);
+}
+
+void TForm1::ApplyGradientFont(const TFont& font)
+{
+    TFontDialog::CheckHeight(font);
+    FUi.Button10->SetFont(font);
 }
 
 void TForm1::JvSpinEdit1Change()
@@ -105,18 +111,26 @@ void TForm1::JvSpinEdit2Change()
 void TForm1::Button14Click()
 {
     ColorDialog1.Color = FUi.Panel2->Color();
-    if (!ColorDialog1.Execute(this))
-        return;
-    FUi.Panel2->SetColor(ColorDialog1.Color);
+    if (ColorDialog1.Execute(this))
+        ApplyBeginColor(ColorDialog1.Color);
+}
+
+void TForm1::ApplyBeginColor(TColor color)
+{
+    FUi.Panel2->SetColor(color);
     FUi.Button10->SetBeginColor(FUi.Panel2->Color());
 }
 
 void TForm1::Button13Click()
 {
     ColorDialog1.Color = FUi.Panel3->Color();
-    if (!ColorDialog1.Execute(this))
-        return;
-    FUi.Panel3->SetColor(ColorDialog1.Color);
+    if (ColorDialog1.Execute(this))
+        ApplyEndColor(ColorDialog1.Color);
+}
+
+void TForm1::ApplyEndColor(TColor color)
+{
+    FUi.Panel3->SetColor(color);
     FUi.Button10->SetEndColor(FUi.Panel3->Color());
 }
 

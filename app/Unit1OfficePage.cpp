@@ -83,10 +83,15 @@ void TForm1::Label25Click() { FUi.OfficeEdit->clear(); }
 void TForm1::JvXPButton3Click()
 {
     FontDialog1.Font = FUi.OfficeButton->Font();
-    if (!FontDialog1.Execute(this))
-        return;
-    FUi.OfficeButton->SetFont(FontDialog1.Font);
-    FUi.OfficeButtonGlyph->SetFont(FontDialog1.Font);
+    if (FontDialog1.Execute(this))
+        ApplyOfficeFont(FontDialog1.Font);
+}
+
+void TForm1::ApplyOfficeFont(const TFont& font)
+{
+    TFontDialog::CheckHeight(font);
+    FUi.OfficeButton->SetFont(font);
+    FUi.OfficeButtonGlyph->SetFont(font);
 }
 
 void TForm1::JvSpinEdit8Change()
@@ -111,16 +116,20 @@ void TForm1::CheckBox9Click()
 
 void TForm1::JvXPButton1Click()
 {
-    if (!OpenDialog1.Execute(this))
-        return;
+    if (OpenDialog1.Execute(this))
+        ApplyOfficeGlyphFile(OpenDialog1.FileName);
+}
+
+void TForm1::ApplyOfficeGlyphFile(const QString& fileName)
+{
     // Loaded aside first: a file that cannot be read leaves the page as it was.
     TBitmap glyph;
-    glyph.LoadFromFile(OpenDialog1.FileName);
+    glyph.LoadFromFile(fileName);
     const bool exchange = FUi.OfficeButton->Visible();
     FUi.OfficeButton->SetVisible(false);
     FUi.OfficeButtonGlyph->SetVisible(true);
     FUi.OfficeButtonGlyph->SetGlyph(glyph);
-    OfficeGlyphFileName = QFileInfo(OpenDialog1.FileName).absoluteFilePath();
+    OfficeGlyphFileName = QFileInfo(fileName).absoluteFilePath();
     FUi.OfficeButtonGlyph->Repaint();
     FUi.JvXPButton4->SetEnabled(true);
     Fit(FUi.ScrollBox1, FUi.OfficeButtonGlyph);

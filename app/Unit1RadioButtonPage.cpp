@@ -36,13 +36,24 @@ void TForm1::Label6Click() { FUi.Edit5->clear(); }
 void TForm1::JvXPButton9Click()
 {
     FontDialog1.Font = FUi.JvRadioButton1->Font();
-    if (!FontDialog1.Execute(this))
-        return;
-    CheckMarkPictureSize(FUi.JvRadioButton1->Caption(), FontDialog1.Font, QStringLiteral("font"));
-    FUi.JvRadioButton1->SetFont(FontDialog1.Font);
+    if (FontDialog1.Execute(this))
+        ApplyRadioButtonFont(FontDialog1.Font);
 }
 
-void TForm1::JvXPButton8Click() { ChooseBoxColor(FUi.ScrollBox7); }
+void TForm1::ApplyRadioButtonFont(const TFont& font)
+{
+    TFontDialog::CheckHeight(font);
+    CheckMarkPictureSize(FUi.JvRadioButton1->Caption(), font, QStringLiteral("font"));
+    FUi.JvRadioButton1->SetFont(font);
+}
+
+void TForm1::JvXPButton8Click()
+{
+    if (ChooseBoxColor(FUi.ScrollBox7))
+        ApplyRadioButtonBackground(ColorDialog1.Color);
+}
+
+void TForm1::ApplyRadioButtonBackground(TColor color) { FUi.ScrollBox7->SetColor(color); }
 
 void TForm1::CheckBox12Click() { FUi.JvRadioButton1->SetEnabled(FUi.CheckBox12->isChecked()); }
 

@@ -43,7 +43,13 @@ void TForm1::Button5Click()
 {
     FontDialog1.Font = FUi.dxButton1->Font();
     if (FontDialog1.Execute(this))
-        FUi.dxButton1->SetFont(FontDialog1.Font);
+        ApplyXPFont(FontDialog1.Font);
+}
+
+void TForm1::ApplyXPFont(const TFont& font)
+{
+    TFontDialog::CheckHeight(font);
+    FUi.dxButton1->SetFont(font);
 }
 
 void TForm1::JvSpinEdit4Change()
@@ -60,13 +66,17 @@ void TForm1::JvSpinEdit5Change()
 
 void TForm1::Button15Click()
 {
-    if (!OpenDialog1.Execute(this))
-        return;
+    if (OpenDialog1.Execute(this))
+        ApplyXPGlyphFile(OpenDialog1.FileName);
+}
+
+void TForm1::ApplyXPGlyphFile(const QString& fileName)
+{
     // Loaded aside first: a file that cannot be read leaves the glyph as it was.
     TBitmap glyph;
-    glyph.LoadFromFile(OpenDialog1.FileName);
+    glyph.LoadFromFile(fileName);
     FUi.dxButton1->SetGlyph(glyph);
-    XPGlyphFileName = QFileInfo(OpenDialog1.FileName).absoluteFilePath();
+    XPGlyphFileName = QFileInfo(fileName).absoluteFilePath();
     FUi.dxButton1->Repaint();
     FUi.Button18->SetEnabled(true);
 }

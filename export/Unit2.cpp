@@ -283,12 +283,13 @@ void TForm2::DriveComboBox1Change()
         SetDirectory(root);
 }
 
-void TForm2::Button1Click()
+void TForm2::Button1Click() { SaveAs(Directory(), Edit1->text()); }
+
+void TForm2::SaveAs(const QString& folder, const QString& name)
 {
-    const QString folder = Directory();
-    if (ExportFormat().Strip && HasHtmlSpace(Edit1->text()))
+    if (ExportFormat().Strip && HasHtmlSpace(name))
         throw EPlatformError(QStringLiteral("A strip's name cannot contain spaces."));
-    TCaptureWriter writer(folder, Edit1->text(), ExportFormat(), SharedWrites);
+    TCaptureWriter writer(folder, name, ExportFormat(), SharedWrites);
     const bool saved = CaptureLook(FSource, FSource.CaptureStyleTag(), writer.Sink());
     if (saved) {
         writer.Finish();

@@ -55,6 +55,10 @@ public:
     void DriveComboBox1Change();
     void Button1Click();
     void Button2Click();
+    // What "Save" does with the folder and base name the dialog shows: writes
+    // the pictures in the chosen format, then closes the dialog (accepted)
+    // and opens the folder when that is ticked.
+    void SaveAs(const QString& folder, const QString& name);
 
     // Opens a folder in the desktop's file manager; a test answers it instead.
     static inline std::function<void(const QString&)> OpenFolderHook;

@@ -154,30 +154,40 @@ TFont TFontDialogForm::ChosenFont() const
 bool TFontDialog::Execute(QWidget* owner)
 {
     const TFont before = Font;
-    bool chosen = false;
-    if (ExecuteHook) {
-        chosen = ExecuteHook(*this);
-    } else {
-        TFontDialogForm dlg(Font, owner);
-        chosen = dlg.exec() == QDialog::Accepted;
-        if (chosen)
-            Font = dlg.ChosenFont();
-    }
-    // Beyond this a caption draws for minutes into pictures of hundreds of megabytes.
-    if (chosen && std::abs(Font.Height()) > MaxFontPixels) {
-        const int pixels = std::abs(Font.Height());
-        Font = before;
-        throw EPlatformError(QStringLiteral("A font of %1 pixels cannot be used; the size must be from 1 to %2 pixels.")
-                                 .arg(pixels)
-                                 .arg(MaxFontPixels));
+    TFontDialogForm dlg(Font, owner);
+    const bool chosen = dlg.exec() == QDialog::Accepted;
+    if (chosen)
+        Font = dlg.ChosenFont();
+    if (chosen) {
+        try {
+            CheckHeight(Font);
+        } catch (const EPlatformError&) {
+            Font = before;
+            throw;
+        }
     }
     return chosen;
 }
 
+void TFontDialog::CheckHeight(const TFont& font)
+{
+    // Beyond this a caption draws for minutes into pictures of hundreds of megabytes.
+    if (std::abs(font.Height()) > MaxFontPixels)
+        throw EPlatformError(QStringLiteral("A font of %1 pixels cannot be used; the size must be from 1 to %2 pixels.")
+                                 .arg(std::abs(font.Height()))
+                                 .arg(MaxFontPixels));
+}
+
+TFont FontWithFace(TFont shown, const TFont& face)
+{
+    shown.SetName(face.Name());
+    shown.SetHeight(face.Height());
+    shown.SetStyle(face.Style());
+    return shown;
+}
+
 bool TColorDialog::Execute(QWidget* owner)
 {
-    if (ExecuteHook)
-        return ExecuteHook(*this);
     for (int i = 0; i < int(CustomColors.size()); ++i) {
         QColorDialog::setCustomColor(i, ToQColor(CustomColors[std::size_t(i)]));
     }
@@ -206,8 +216,6 @@ QString TOpenDialog::QtFilter() const
 
 bool TOpenDialog::Execute(QWidget* owner)
 {
-    if (ExecuteHook)
-        return ExecuteHook(*this);
     QFileDialog dlg(owner);
     RemoveButtonIcons(&dlg);
     dlg.setFileMode(QFileDialog::ExistingFile);

@@ -1,6 +1,7 @@
 #pragma once
-// The common dialogs the pages share: font, colour and file-open. Each has a
-// seam that the program's own tests answer instead of a visible dialog.
+// The common dialogs the pages share: font, colour and file-open. A page's
+// handler asks through one of them, then hands the answer to its apply
+// function; whoever has the value already calls the apply function.
 
 #include "platform/Color.h"
 #include "platform/Font.h"
@@ -9,7 +10,6 @@
 #include <QFontDialog>
 #include <QString>
 #include <array>
-#include <functional>
 #include <span>
 
 class QComboBox;
@@ -46,11 +46,17 @@ public:
     // The largest character height a chosen font may have, in pixels.
     static constexpr int MaxFontPixels = 999;
     // Shows the dialog preset to Font; on OK Font becomes the chosen font,
-    // colour included. A font over MaxFontPixels (chosen or answered by the
-    // hook) raises EPlatformError and leaves Font as it was.
+    // colour included. A font over MaxFontPixels raises EPlatformError and
+    // leaves Font as it was.
     bool Execute(QWidget* owner = nullptr);
-    static inline std::function<bool(TFontDialog&)> ExecuteHook;
+    // Raises the EPlatformError Execute raises for a font over MaxFontPixels:
+    // a font that reaches a page without the dialog is held to the same limit.
+    static void CheckHeight(const TFont& font);
 };
+
+// The font the dialog, preset to shown, gives when the user picks face's
+// family, height and style and leaves the rest (colour, script) as it was.
+TFont FontWithFace(TFont shown, const TFont& face);
 
 class TColorDialog {
 public:
@@ -60,7 +66,6 @@ public:
     TColorDialog() { CustomColors.fill(clWhite); }
     // On OK Color becomes the chosen (plain RGB) colour.
     bool Execute(QWidget* owner = nullptr);
-    static inline std::function<bool(TColorDialog&)> ExecuteHook;
 };
 
 class TOpenDialog {
@@ -72,7 +77,6 @@ public:
     bool Execute(QWidget* owner = nullptr);
     // The filter in Qt's "Description (patterns);;..." form.
     QString QtFilter() const;
-    static inline std::function<bool(TOpenDialog&)> ExecuteHook;
 };
 
 }  // namespace vbm

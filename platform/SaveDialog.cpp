@@ -6,8 +6,6 @@ namespace vbm {
 
 bool TSaveDialog::Execute(QWidget* owner)
 {
-    if (ExecuteHook)
-        return ExecuteHook(*this);
     // Qt's own save dialog asks before it replaces a file.
     const QString chosen = QFileDialog::getSaveFileName(owner, QString(), FileName, QtFilter());
     if (chosen.isEmpty())

@@ -1,9 +1,7 @@
 #pragma once
-// The file-save dialog, with the same filter form and seam as the open dialog.
+// The file-save dialog, with the same filter form as the open dialog.
 
 #include "platform/Dialogs.h"
-
-#include <functional>
 
 namespace vbm {
 
@@ -13,7 +11,6 @@ public:
     // On OK FileName becomes the chosen file; replacing an existing file is
     // confirmed first. The caller adds an extension the name lacks.
     bool Execute(QWidget* owner = nullptr);
-    static inline std::function<bool(TSaveDialog&)> ExecuteHook;
 };
 
 }  // namespace vbm

@@ -5,10 +5,11 @@
 #include "app/Design.h"
 #include "app/Unit1.h"
 #include "platform/Bitmap.h"
+#include "platform/ControlInput.h"
 #include "platform/DataFolders.h"
-#include "platform/DialogAnswers.h"
 #include "platform/Errors.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/common/AnswerDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,8 @@
 
 namespace vbm {
 namespace {
+
+using namespace test;
 
 QString Hex(TColor c) { return QString::number(c, 16); }
 
@@ -236,7 +239,8 @@ protected:
         TForm1& f = *form;
         const auto& ui = f.Controls();
         ui.Edit2->setText(QStringLiteral("&Go on"));
-        ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
+        f.ApplyGradientFont(
+            test::Face(f.Controls().Button10->Font(), QStringLiteral("Times New Roman"), 15, fsBold | fsItalic));
         ChooseFontColor(clMaroon, [&f] { f.Button11Click(); });
         ui.JvSpinEdit1->SetValue(48);
         ui.JvSpinEdit2->SetValue(110);
@@ -256,7 +260,8 @@ protected:
         const auto& ui = f.Controls();
         ui.PageControl1->setCurrentWidget(ui.TabSheet3);
         ui.Edit3->setText(QStringLiteral("A caption too long for one line"));
-        ChooseFont(QStringLiteral("Arial"), 13, fsUnderline | fsStrikeOut, [&f] { f.Button5Click(); });
+        f.ApplyXPFont(
+            test::Face(f.Controls().dxButton1->Font(), QStringLiteral("Arial"), 13, fsUnderline | fsStrikeOut));
         ChooseFontColor(clTeal, [&f] { f.Button5Click(); });
         ui.JvSpinEdit4->SetValue(44);
         ui.JvSpinEdit5->SetValue(120);
@@ -271,7 +276,7 @@ protected:
         const auto& ui = f.Controls();
         ui.PageControl1->setCurrentWidget(ui.TabSheet4);
         ui.Edit4->setText(QStringLiteral("Glass &pane"));
-        ChooseFont(QStringLiteral("Verdana"), 12, fsBold, [&f] { f.dxButton2Click(); });
+        f.ApplyGlassFont(test::Face(f.Controls().XiButton1->Font(), QStringLiteral("Verdana"), 12, fsBold));
         ui.JvSpinEdit6->SetValue(40);
         ui.JvSpinEdit7->SetValue(140);
         ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Silver")));
@@ -291,7 +296,7 @@ protected:
         const auto& ui = f.Controls();
         ui.PageControl1->setCurrentWidget(ui.TabSheet1);
         ui.OfficeEdit->setText(QStringLiteral("&Office"));
-        ChooseFont(QStringLiteral("Arial"), 13, fsBold, [&f] { f.JvXPButton3Click(); });
+        f.ApplyOfficeFont(test::Face(f.Controls().OfficeButton->Font(), QStringLiteral("Arial"), 13, fsBold));
         ChooseFontColor(clMaroon, [&f] { f.JvXPButton3Click(); });
         ui.JvSpinEdit8->SetValue(40);
         ui.JvSpinEdit9->SetValue(110);
@@ -304,7 +309,7 @@ protected:
         const auto& ui = f.Controls();
         ui.PageControl1->setCurrentWidget(ui.TabSheet5);
         ui.Edit1->setText(QStringLiteral("I &agree"));
-        ChooseFont(QStringLiteral("Tahoma"), 16, fsItalic, [&f] { f.JvXPButton5Click(); });
+        f.ApplyCheckBoxFont(test::Face(f.Controls().CheckBox10->Font(), QStringLiteral("Tahoma"), 16, fsItalic));
         ChooseFontColor(clNavy, [&f] { f.JvXPButton5Click(); });
         ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
         ui.CheckBox11->click();
@@ -315,7 +320,8 @@ protected:
         const auto& ui = f.Controls();
         ui.PageControl1->setCurrentWidget(ui.TabSheet6);
         ui.Edit5->clear();
-        ChooseFont(QStringLiteral("Courier New"), 14, fsUnderline, [&f] { f.JvXPButton9Click(); });
+        f.ApplyRadioButtonFont(
+            test::Face(f.Controls().JvRadioButton1->Font(), QStringLiteral("Courier New"), 14, fsUnderline));
         ChooseColor(0x00336699, [&f] { f.JvXPButton8Click(); });
         ui.CheckBox12->click();
     }

@@ -3,13 +3,16 @@
 // reaches the window behind, where the button still holds the focus, and must
 // not run the button again.
 
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
 #include "presets/Unit7.h"
 #include "tests/app/PageSaveFixture.h"
+#include "tests/common/AnswerDialogs.h"
 #include "tests/presets/FakePresetsPage.h"
 
 namespace vbm {
 namespace {
+
+using namespace test;
 
 void ClickWithMouse(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }
 
@@ -49,17 +52,16 @@ TEST_F(ErrorBoxKeysTest, UnreadableGlyphDoesNotBringTheOpenDialogBack)
     for (TJvXPButton* set : {ui.JvXPButton1, ui.dxButton7}) {
         ui.PageControl1->setCurrentWidget(set == ui.JvXPButton1 ? ui.TabSheet1 : ui.TabSheet4);
         int opened = 0;
-        TOpenDialog::ExecuteHook = [&](TOpenDialog& d) {
+        const test::AnswerEvery<QFileDialog> answer([&](QFileDialog& d) {
             ++opened;
-            d.FileName = bad;
+            d.selectFile(bad);
             return true;
-        };
+        });
         test::EnterClosesBoxes closer(form.get());
         ClickWithMouse(set);
         QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
         EXPECT_EQ(opened, 1) << set->objectName().toStdString();
         EXPECT_EQ(closer.Texts.size(), 1) << set->objectName().toStdString();
-        TOpenDialog::ExecuteHook = nullptr;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ColorLabel.h"
 #include "platform/SaveDialog.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/common/AnswerDialogs.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,10 +26,12 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
-    void TearDown() override
+    void TearDown() override { MainWindowTest::TearDown(); }
+    // The window is active again once a dialog is gone, as on a desktop.
+    bool BackToTheWindow()
     {
-        TSaveDialog::ExecuteHook = nullptr;
-        MainWindowTest::TearDown();
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get());
     }
     // Keys go where a user's keys go: to the focused control, else the window.
     static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -100,14 +103,10 @@ TEST_F(KeyboardTest, F10OpensTheFileMenuAndArrowsMoveToTheNext)
 TEST_F(KeyboardTest, ShortcutsReachTheirEntries)
 {
     int opened = 0, saved = 0;
-    TOpenDialog::ExecuteHook = [&opened](TOpenDialog&) {
-        ++opened;
+    const test::AnswerEvery<QFileDialog> files([&](QFileDialog& d) {
+        ++(d.acceptMode() == QFileDialog::AcceptOpen ? opened : saved);
         return false;
-    };
-    TSaveDialog::ExecuteHook = [&saved](TSaveDialog&) {
-        ++saved;
-        return false;
-    };
+    });
     int about = 0;
     QObject::connect(form->Controls().About1, &QAction::triggered, [&about] { ++about; });
 
@@ -115,8 +114,10 @@ TEST_F(KeyboardTest, ShortcutsReachTheirEntries)
     form->Controls().Edit2->setFocus();
     Press(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(opened, 1);
+    ASSERT_TRUE(BackToTheWindow());
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved, 1);
+    ASSERT_TRUE(BackToTheWindow());
     Press(Qt::Key_F1);
     EXPECT_EQ(about, 1);
     EXPECT_TRUE(boxes.Shown.empty());
@@ -183,12 +184,12 @@ TEST_F(KeyboardTest, LinksAndColourLabelsAreReachedAndClickedByKeys)
     ui.PageControl1->setCurrentIndex(2);
     int asked = 0;
     TColor offered = clNone;
-    TColorDialog::ExecuteHook = [&](TColorDialog& d) {
+    const test::AnswerEvery<QColorDialog> colors([&](QColorDialog& d) {
         ++asked;
-        offered = d.Color;
-        d.Color = 0x00123456;
+        offered = FromQColor(d.currentColor());
+        d.setCurrentColor(ToQColor(0x00123456));
         return true;
-    };
+    });
     ui.Label24->setFocus();
     // Every colour label is a stop of its own, in the order shown, and each
     // scrolls into view when reached.
@@ -213,8 +214,10 @@ TEST_F(KeyboardTest, LinksAndColourLabelsAreReachedAndClickedByKeys)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(offered, before);
     EXPECT_EQ(ui.GBMoveFace->Color(), TColor(0x00123456));
+    ASSERT_TRUE(BackToTheWindow());
     Press(Qt::Key_Enter);
     EXPECT_EQ(asked, 2);
+    ASSERT_TRUE(BackToTheWindow());
     EXPECT_EQ(form->StyleTag, std::nullopt);
 
     // "Show Manager" too.

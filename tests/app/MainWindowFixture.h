@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "platform/Errors.h"
+#include "tests/common/AnswerDialogs.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +20,7 @@ namespace vbm {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { Create(); }
-    void TearDown() override
-    {
-        form.reset();
-        TFontDialog::ExecuteHook = nullptr;
-        TColorDialog::ExecuteHook = nullptr;
-        TOpenDialog::ExecuteHook = nullptr;
-    }
+    void TearDown() override { form.reset(); }
     void Create() { form = std::make_unique<TForm1>(audio, folder.path() + QLatin1Char('/')); }
     void Show()
     {
@@ -47,31 +42,21 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("not a picture");
         }
-        QString answer;
-        TOpenDialog::ExecuteHook = [&answer](TOpenDialog& d) {
-            if (answer.isEmpty())
-                return false;
-            d.FileName = answer;
-            return true;
-        };
-        pressSet();  // cancelled
+        test::CancelFile(pressSet);
         EXPECT_TRUE(glyph().Empty());
         EXPECT_FALSE(removeEnabled());
 
-        answer = good;
-        pressSet();
+        test::ChooseFile(good, pressSet);
         EXPECT_EQ(glyph().Width(), 4);
         EXPECT_TRUE(removeEnabled());
 
-        answer = bad;
-        EXPECT_THROW(pressSet(), EInvalidGraphic);
+        EXPECT_THROW(test::ChooseFile(bad, pressSet), EInvalidGraphic);
         EXPECT_EQ(glyph().Width(), 4);
         EXPECT_TRUE(removeEnabled());
 
         pressRemove();
         EXPECT_TRUE(glyph().Empty());
         EXPECT_FALSE(removeEnabled());
-        TOpenDialog::ExecuteHook = nullptr;
     }
 
     QTemporaryDir folder;

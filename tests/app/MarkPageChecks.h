@@ -7,6 +7,7 @@
 #include "platform/JvRadioButton.h"
 #include "platform/ScrollBox.h"
 #include "tests/app/PageSaveFixture.h"
+#include "tests/common/AnswerDialogs.h"
 #include "tests/common/TestSupport.h"
 
 #include <QCheckBox>
@@ -57,20 +58,22 @@ template <typename TPreview>
 void CheckFontGrowsThePreview(const MarkPage<TPreview>& p)
 {
     const QSize before(p.Preview->Width(), p.Preview->Height());
-    TFontDialog::ExecuteHook = [](TFontDialog&) { return false; };
-    p.FontButton->OnClick(p.FontButton);
+    const auto press = [&p] { p.FontButton->OnClick(p.FontButton); };
+    test::AnswerFont([](TFontDialogForm&) {}, press, nullptr, false);
     EXPECT_EQ(QSize(p.Preview->Width(), p.Preview->Height()), before);
 
     TFont chosen;
-    TFontDialog::ExecuteHook = [&chosen](TFontDialog& d) {
-        // The preview's font is preselected.
-        EXPECT_EQ(d.Font.Height(), -11);
-        d.Font.SetHeight(-24);
-        d.Font.SetStyle(fsBold);
-        chosen = d.Font;
-        return true;
-    };
-    p.FontButton->OnClick(p.FontButton);
+    test::AnswerFont(
+        [](TFontDialogForm& d) {
+            // The preview's font is preselected.
+            EXPECT_EQ(d.ChosenFont().Height(), -11);
+            QFont f = d.currentFont();
+            f.setPointSize(18);
+            f.setBold(true);
+            d.setCurrentFont(f);
+        },
+        press, &chosen);
+    EXPECT_EQ(chosen.Height(), -24);
     EXPECT_EQ(p.Preview->Font(), chosen);
     EXPECT_GT(p.Preview->Width(), before.width());
     EXPECT_GT(p.Preview->Height(), before.height());
@@ -91,22 +94,24 @@ void CheckPictureIsLimitedTo999(const MarkPage<TPreview>& p)
     const TFont font = p.Preview->Font();
     const struct {
         const char* What;
-        int Pixels;
+        int Points;  // 743 is 990 pixels
         QString Said;
     } fonts[] = {
-        {"too tall", 990, QStringLiteral("This font would make the picture ")},
-        {"over the font limit", 5000,
+        {"too tall", 743, QStringLiteral("This font would make the picture ")},
+        {"over the font limit", 3750,
          QStringLiteral("A font of 5000 pixels cannot be used; the size must be from 1 to 999 pixels.")},
     };
     for (const auto& f : fonts) {
         SCOPED_TRACE(f.What);
-        TFontDialog::ExecuteHook = [&f](TFontDialog& d) {
-            d.Font.SetHeight(-f.Pixels);
-            return true;
-        };
         QString said;
         try {
-            p.FontButton->OnClick(p.FontButton);
+            test::AnswerFont(
+                [&f](TFontDialogForm& d) {
+                    QFont chosen = d.currentFont();
+                    chosen.setPointSize(f.Points);
+                    d.setCurrentFont(chosen);
+                },
+                [&p] { p.FontButton->OnClick(p.FontButton); });
         } catch (const EPlatformError& e) {
             said = e.Message();
         }
@@ -114,7 +119,6 @@ void CheckPictureIsLimitedTo999(const MarkPage<TPreview>& p)
         EXPECT_EQ(p.Preview->Font(), font);
         EXPECT_EQ(shown(), before);
     }
-    TFontDialog::ExecuteHook = nullptr;
 
     // A caption as wide as the picture may be is taken, one character more is refused.
     QString fits;
@@ -139,18 +143,18 @@ void CheckPictureIsLimitedTo999(const MarkPage<TPreview>& p)
 template <typename TPreview>
 void CheckBackgroundColour(const MarkPage<TPreview>& p)
 {
-    TColorDialog::ExecuteHook = [](TColorDialog&) { return false; };
-    p.ColorButton->OnClick(p.ColorButton);
+    const auto press = [&p] { p.ColorButton->OnClick(p.ColorButton); };
+    test::CancelColor(press);
     EXPECT_EQ(p.Box->Color(), clBtnFace);
 
     TColor offered = 0;
-    TColorDialog::ExecuteHook = [&offered](TColorDialog& d) {
-        offered = d.Color;
-        d.Color = RGB(255, 255, 0);
-        return true;
+    const auto answer = [&offered](QColorDialog& d) {
+        offered = FromQColor(d.currentColor());
+        d.setCurrentColor(QColor(255, 255, 0));
     };
-    p.ColorButton->OnClick(p.ColorButton);
-    EXPECT_EQ(offered, clBtnFace);
+    test::AnswerDialog<QColorDialog>(answer, true, press);
+    // The box's colour, shown as the colour it is.
+    EXPECT_EQ(offered, ColorToRGB(clBtnFace));
     EXPECT_EQ(p.Box->Color(), RGB(255, 255, 0));
     EXPECT_EQ(p.OtherBox->Color(), clBtnFace);
     TBitmap shot(p.Preview->Width(), p.Preview->Height());
@@ -159,7 +163,7 @@ void CheckBackgroundColour(const MarkPage<TPreview>& p)
     // The box's whole area shows it, around the preview too.
     EXPECT_EQ(p.Box->widget()->palette().color(QPalette::Window), QColor(255, 255, 0));
     // Offered again next time.
-    p.ColorButton->OnClick(p.ColorButton);
+    test::AnswerDialog<QColorDialog>(answer, true, press);
     EXPECT_EQ(offered, RGB(255, 255, 0));
 }
 

@@ -3,8 +3,9 @@
 // any page or preview.
 
 #include "app/ThreeStatesWindow.h"
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
 #include "tests/app/PageSaveFixture.h"
+#include "tests/common/AnswerDialogs.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -13,6 +14,8 @@
 
 namespace vbm {
 namespace {
+
+using namespace test;
 
 // What the user sees and what the export reads, of every page and preview.
 struct Snapshot {

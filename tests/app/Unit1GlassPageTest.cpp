@@ -2,6 +2,7 @@
 // colour and each check box equals the preview's switch.
 
 #include "tests/app/MainWindowFixture.h"
+#include "tests/common/AnswerDialogs.h"
 
 #include <QApplication>
 
@@ -56,11 +57,11 @@ protected:
     // The colour dialog answers with a colour (or is cancelled) and records what it was offered.
     void AnswerColorDialog(TColor answer, bool ok = true)
     {
-        TColorDialog::ExecuteHook = [this, answer, ok](TColorDialog& d) {
-            offered = d.Color;
-            d.Color = answer;
+        colors = std::make_unique<test::AnswerEvery<QColorDialog>>([this, answer, ok](QColorDialog& d) {
+            offered = FromQColor(d.currentColor());
+            d.setCurrentColor(ToQColor(answer));
             return ok;
-        };
+        });
     }
     std::vector<TColor> Panels() const
     {
@@ -68,6 +69,7 @@ protected:
         return {ui.Panel4->Color(), ui.Panel5->Color(), ui.Panel6->Color()};
     }
     TColor offered = 0;
+    std::unique_ptr<test::AnswerEvery<QColorDialog>> colors;
 };
 
 TEST_F(GlassPage, StartsWithNeoSkyLabelsBlackPanelsAndTheListsEnabled)
@@ -301,19 +303,26 @@ TEST_F(GlassPage, CaptionClearFontAndSize)
     ui.Label24->OnMouseLeave(ui.Label24);
     EXPECT_EQ(ui.Label24->FontStyle(), 0u);
 
-    TFont offered;
-    TFontDialog* used = nullptr;
-    TFontDialog::ExecuteHook = [&](TFontDialog& d) {
-        offered = d.Font;
-        used = &d;
-        d.Font = TFont(QStringLiteral("Verdana"), -15, fsBold, clNavy);
-        return true;
-    };
+    TFont offered, chosen;
     const TFont before = ui.XiButton1->Font();
-    form->dxButton2Click();
-    EXPECT_EQ(used, &form->FontDialog2);
+    test::AnswerFont(
+        [&](TFontDialogForm& d) {
+            offered = d.ChosenFont();
+            QFont f = d.currentFont();
+            f.setPointSize(11);
+            // A style named by the weight and slant, as picking it in the list does.
+            f.setStyleName(QString());
+            f.setBold(true);
+            d.setCurrentFont(f);
+            d.ColorBox()->setCurrentIndex(d.ColorBox()->findData(QVariant::fromValue(clNavy)));
+        },
+        [this] { form->dxButton2Click(); }, &chosen);
     EXPECT_EQ(offered, before);
-    EXPECT_EQ(ui.XiButton1->Font(), TFont(QStringLiteral("Verdana"), -15, fsBold, clNavy));
+    EXPECT_EQ(chosen.Height(), -15);
+    EXPECT_EQ(chosen.Style(), fsBold);
+    EXPECT_EQ(chosen.Color(), clNavy);
+    EXPECT_EQ(ui.XiButton1->Font(), chosen);
+    EXPECT_EQ(form->FontDialog2.Font, chosen);
 
     ui.JvSpinEdit6->SetValue(60);
     ui.JvSpinEdit7->SetValue(400);

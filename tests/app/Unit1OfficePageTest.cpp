@@ -3,6 +3,7 @@
 
 #include "platform/Errors.h"
 #include "tests/app/PageSaveFixture.h"
+#include "tests/common/AnswerDialogs.h"
 
 #include <QFile>
 #include <QSignalBlocker>
@@ -28,11 +29,10 @@ protected:
     // Presses the glyph "Set" with the file chosen in the open dialog (none: cancelled).
     void SetGlyph(const QString& file)
     {
-        TOpenDialog::ExecuteHook = [&file](TOpenDialog& d) {
-            d.FileName = file;
-            return !file.isEmpty();
-        };
-        form->JvXPButton1Click();
+        if (file.isEmpty())
+            test::CancelFile([this] { form->JvXPButton1Click(); });
+        else
+            test::ChooseFile(file, [this] { form->JvXPButton1Click(); });
     }
     // Both previews agree on everything the page writes.
     void ExpectPairInStep()
@@ -76,12 +76,16 @@ TEST_F(OfficePage, SettingsMadeOnThePlainButtonAreOnTheBitButtonWhenAGlyphIsSet)
 {
     const auto& ui = form->Controls();
     ui.OfficeEdit->setText(QStringLiteral("&Go"));
-    TFontDialog::ExecuteHook = [](TFontDialog& d) {
-        d.Font.SetHeight(-15);
-        d.Font.SetStyle(fsItalic);
-        return true;
-    };
-    form->JvXPButton3Click();
+    TFont chosen;
+    test::AnswerFont(
+        [](TFontDialogForm& d) {
+            QFont f = d.currentFont();
+            f.setPointSize(11);
+            f.setItalic(true);
+            d.setCurrentFont(f);
+        },
+        [this] { form->JvXPButton3Click(); }, &chosen);
+    ASSERT_EQ(chosen.Height(), -15);
     ui.JvSpinEdit8->SetValue(40);
     ui.JvSpinEdit9->SetValue(120);
     ui.CheckBox9->click();

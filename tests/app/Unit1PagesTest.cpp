@@ -1,6 +1,9 @@
 // The gradient and XP pages: each handler writes its value into the preview at once.
 
 #include "tests/app/MainWindowFixture.h"
+#include "tests/common/AnswerDialogs.h"
+
+#include <functional>
 
 namespace vbm {
 namespace {
@@ -90,21 +93,17 @@ TEST_F(GradientPage, TextStyleAlignmentHeavyFrameSwapAndEnable)
 TEST_F(GradientPage, ColourButtonsAndReverse)
 {
     TColor offered = 0;
-    TColorDialog::ExecuteHook = [&offered](TColorDialog& d) {
-        offered = d.Color;
-        d.Color = clLime;
-        return true;
-    };
-    form->Button14Click();
+    test::AnswerDialog<QColorDialog>(
+        [&offered](QColorDialog& d) {
+            offered = FromQColor(d.currentColor());
+            d.setCurrentColor(ToQColor(clLime));
+        },
+        true, [this] { form->Button14Click(); });
     EXPECT_EQ(offered, clWhite);
     const auto& ui = form->Controls();
     EXPECT_EQ(ui.Panel2->Color(), clLime);
     EXPECT_EQ(ui.Button10->BeginColor(), clLime);
-    TColorDialog::ExecuteHook = [](TColorDialog& d) {
-        d.Color = clRed;
-        return false;  // cancelled
-    };
-    form->Button13Click();
+    test::CancelColor([this] { form->Button13Click(); });
     EXPECT_EQ(ui.Panel3->Color(), TColor(0x000080FF));
     EXPECT_EQ(ui.Button10->EndColor(), TColor(0x000080FF));
 
@@ -147,21 +146,75 @@ TEST_F(GradientPage, RightPressTakesTheSwatchColoursWhenSwapping)
 TEST_F(GradientPage, FontButtonPresetsTheDialogAndCancelChangesNothing)
 {
     TFont offered;
-    TFontDialog::ExecuteHook = [&offered](TFontDialog& d) {
-        offered = d.Font;
-        return false;
-    };
     const auto& ui = form->Controls();
     const TFont before = ui.Button10->Font();
-    form->Button11Click();
+    const auto press = [this] { form->Button11Click(); };
+    test::AnswerFont(
+        [&offered](TFontDialogForm& d) {
+            offered = d.ChosenFont();
+            QFont f = d.currentFont();
+            f.setPointSize(20);
+            d.setCurrentFont(f);
+        },
+        press, nullptr, false);
     EXPECT_EQ(offered, before);
     EXPECT_EQ(ui.Button10->Font(), before);
-    TFontDialog::ExecuteHook = [](TFontDialog& d) {
-        d.Font = TFont(QStringLiteral("Verdana"), -15, fsItalic, clNavy);
-        return true;
+    TFont chosen;
+    test::AnswerFont(
+        [](TFontDialogForm& d) {
+            QFont f = d.currentFont();
+            f.setPointSize(11);
+            // A style named by the weight and slant, as picking it in the list does.
+            f.setStyleName(QString());
+            f.setItalic(true);
+            d.setCurrentFont(f);
+            d.ColorBox()->setCurrentIndex(d.ColorBox()->findData(QVariant::fromValue(clNavy)));
+        },
+        press, &chosen);
+    EXPECT_EQ(chosen.Height(), -15);
+    EXPECT_EQ(chosen.Style(), fsItalic);
+    EXPECT_EQ(chosen.Color(), clNavy);
+    EXPECT_EQ(ui.Button10->Font(), chosen);
+}
+
+// What a font dialog refuses, the pages' apply functions refuse alike, with the
+// same message, whoever calls them: the page stays as it was.
+TEST_F(GradientPage, EveryFontApplyRefusesAFontOverTheLimit)
+{
+    const auto& ui = form->Controls();
+    const struct {
+        const char* Page;
+        std::function<void(const TFont&)> Apply;
+        std::function<TFont()> Shown;
+        // The mark pages' pictures size themselves: a 999-pixel font makes one too large.
+        bool TakesTheLargest;
+    } pages[] = {
+        {"gradient", [this](const TFont& f) { form->ApplyGradientFont(f); }, [&ui] { return ui.Button10->Font(); },
+         true},
+        {"XP", [this](const TFont& f) { form->ApplyXPFont(f); }, [&ui] { return ui.dxButton1->Font(); }, true},
+        {"glass", [this](const TFont& f) { form->ApplyGlassFont(f); }, [&ui] { return ui.XiButton1->Font(); }, true},
+        {"office", [this](const TFont& f) { form->ApplyOfficeFont(f); }, [&ui] { return ui.OfficeButtonGlyph->Font(); },
+         true},
+        {"check box", [this](const TFont& f) { form->ApplyCheckBoxFont(f); }, [&ui] { return ui.CheckBox10->Font(); },
+         false},
+        {"radio button", [this](const TFont& f) { form->ApplyRadioButtonFont(f); },
+         [&ui] { return ui.JvRadioButton1->Font(); }, false},
     };
-    form->Button11Click();
-    EXPECT_EQ(ui.Button10->Font(), TFont(QStringLiteral("Verdana"), -15, fsItalic, clNavy));
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.Page);
+        const TFont before = p.Shown();
+        TFont huge = before;
+        huge.SetHeight(-1000);
+        EXPECT_EQ(test::ErrorOf([&] { p.Apply(huge); }),
+                  QStringLiteral("A font of 1000 pixels cannot be used; the size must be from 1 to 999 pixels."));
+        EXPECT_EQ(p.Shown(), before);
+        TFont largest = before;
+        largest.SetHeight(-TFontDialog::MaxFontPixels);
+        if (p.TakesTheLargest) {
+            p.Apply(largest);
+            EXPECT_EQ(p.Shown(), largest);
+        }
+    }
 }
 
 TEST_F(GradientPage, SizeEditsCorrectOnLeavingAndTheCorrectionResizesThePreview)

@@ -3,6 +3,7 @@
 // previews' own handlers after the mode ends.
 
 #include "tests/app/MainWindowFixture.h"
+#include "tests/common/AnswerDialogs.h"
 
 #include <QGuiApplication>
 
@@ -325,10 +326,10 @@ protected:
         glyph = folder.filePath(QStringLiteral("glyph.bmp"));
         TBitmap g(8, 6);
         g.SaveToFile(glyph);
-        TOpenDialog::ExecuteHook = [this](TOpenDialog& d) {
-            d.FileName = glyph;
+        opens = std::make_unique<test::AnswerEvery<QFileDialog>>([this](QFileDialog& d) {
+            d.selectFile(glyph);
             return true;
-        };
+        });
         form->Controls().PageControl1->setCurrentIndex(3);
     }
     void PressSet() { Click(form->Controls().JvXPButton1, {10, 10}); }
@@ -336,6 +337,8 @@ protected:
     int EditsHeight() const { return form->Controls().JvSpinEdit8->Value(); }
     int EditsWidth() const { return form->Controls().JvSpinEdit9->Value(); }
     QString glyph;
+    // Answers the glyph's open dialog with the file.
+    std::unique_ptr<test::AnswerEvery<QFileDialog>> opens;
 };
 
 TEST_F(OfficeResizing, SetAndRemoveHandResizingToTheShownButtonOfThePair)

@@ -1,4 +1,5 @@
 #include "presets/Unit7.h"
+#include "tests/common/AnswerDialogs.h"
 
 #include "platform/IniFile.h"
 #include "tests/common/TestSupport.h"
@@ -36,20 +37,20 @@ protected:
             value = *typed;
             return true;
         };
-        TOpenDialog::ExecuteHook = [this](TOpenDialog& d) {
-            openFilters << d.Filter;
+        opens = std::make_unique<test::AnswerEvery<QFileDialog>>([this](QFileDialog& d) {
+            openFilters << d.nameFilters().join(QStringLiteral(";;"));
             if (chosen.isEmpty())
                 return false;
-            d.FileName = chosen;
+            d.selectFile(chosen);
             return true;
-        };
+        });
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
     void TearDown() override
     {
         Application()->InputBoxHook = nullptr;
-        TOpenDialog::ExecuteHook = nullptr;
+        opens.reset();
     }
     void Click(TJvXPButton* button) { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }
     // The list as the glass page shows it after start-up.
@@ -76,6 +77,8 @@ protected:
     std::vector<TInputBoxRequest> inputs;
     std::optional<QString> typed;  // nullopt: the input box is cancelled
     QStringList openFilters;
+    // Answers the open dialog while the test runs.
+    std::unique_ptr<test::AnswerEvery<QFileDialog>> opens;
     QString chosen;  // empty: the open dialog is cancelled
     TForm7 form;
 };
@@ -248,7 +251,7 @@ TEST_F(PresetsManager, MergeAddsNewPresetsReportsAndRefreshes)
     chosen = dir.filePath(QStringLiteral("theirs.ini"));
     WriteAll(chosen, "[1Presets]\r\nX=theirs\r\nY=changed\r\n");
     Click(form.JvXPButton1);
-    EXPECT_EQ(openFilters, QStringList{QStringLiteral("INI File (*.ini)|*.ini")});
+    EXPECT_EQ(openFilters, QStringList{QStringLiteral("INI File (*.ini)")});
     EXPECT_EQ(ReadAll(database), "[1Presets]\r\nY=ours\r\nX=theirs\r\n");
     ASSERT_EQ(boxes.Shown.size(), 1u);
     ExpectBox(0, "Database Updated!", "", TMsgIcon::Information);

@@ -1,8 +1,9 @@
 // The exporter's office, check box and radio button looks against the
 // program's own save: the same choices give the same bytes.
 
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
 #include "tests/app/PageSaveFixture.h"
+#include "tests/common/AnswerDialogs.h"
 #include "tests/tools/ExporterRun.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 
 namespace vbm {
 namespace {
+
+using namespace test;
 
 class ExporterOfficeMarks : public PageSaveTest {
 protected:
@@ -44,7 +47,7 @@ TEST_F(ExporterOfficeMarks, OfficeWithGlyphFontSizeAndCaptionMatchesThePage)
     const auto& ui = form->Controls();
     ui.PageControl1->setCurrentWidget(ui.TabSheet1);
     ui.OfficeEdit->setText(QStringLiteral("&Office"));
-    ChooseFont(QStringLiteral("Arial"), 13, fsBold, [this] { form->JvXPButton3Click(); });
+    form->ApplyOfficeFont(test::Face(form->Controls().OfficeButton->Font(), QStringLiteral("Arial"), 13, fsBold));
     ui.JvSpinEdit8->SetValue(40);
     ui.JvSpinEdit9->SetValue(110);
     ChooseFile(glyph, [this] { form->JvXPButton1Click(); });
@@ -76,7 +79,8 @@ TEST_F(ExporterOfficeMarks, CheckBoxAndRadioButtonWithBackgroundMatchTheirPages)
     Save([this] { form->JvXPButton6Click(); }, QStringLiteral("check"));
 
     ui.PageControl1->setCurrentWidget(ui.TabSheet6);
-    ChooseFont(QStringLiteral("Tahoma"), 16, fsItalic, [this] { form->JvXPButton9Click(); });
+    form->ApplyRadioButtonFont(
+        test::Face(form->Controls().JvRadioButton1->Font(), QStringLiteral("Tahoma"), 16, fsItalic));
     ChooseColor(0x00336699, [this] { form->JvXPButton8Click(); });
     ui.CheckBox12->click();
     Save([this] { form->JvXPButton10Click(); }, QStringLiteral("radio"));

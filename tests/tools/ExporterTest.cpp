@@ -7,12 +7,13 @@
 #include "export/Unit2.h"
 #include "platform/Audio.h"
 #include "platform/Bitmap.h"
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "presets/PresetsDatabase.h"
 #include "tests/app/PageSaveFixture.h"
+#include "tests/common/AnswerDialogs.h"
 #include "tests/common/TestSupport.h"
 #include "tests/tools/ExporterRun.h"
 
@@ -33,6 +34,8 @@
 
 namespace vbm {
 namespace {
+
+using namespace test;
 
 QByteArray ReadAll(const QString& path)
 {
@@ -168,7 +171,8 @@ TEST_F(ExporterTest, WindowsOptionsMatchTheGradientPage)
         TForm1& f = *g.Form1;
         const auto& ui = f.Controls();
         ui.Edit2->setText(QStringLiteral("&Go on"));
-        ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold | fsItalic, [&f] { f.Button11Click(); });
+        f.ApplyGradientFont(
+            test::Face(f.Controls().Button10->Font(), QStringLiteral("Times New Roman"), 15, fsBold | fsItalic));
         ui.JvSpinEdit1->SetValue(48);
         ui.JvSpinEdit2->SetValue(110);
         ChooseColor(clNavy, [&f] { f.Button14Click(); });
@@ -263,7 +267,7 @@ TEST_F(ExporterTest, XPOptionsMatchTheXPPage)
         const auto& ui = f.Controls();
         ui.PageControl1->setCurrentWidget(ui.TabSheet3);
         ui.Edit3->setText(QStringLiteral("A caption too long for one line"));
-        ChooseFont(QStringLiteral("Arial"), 13, fsUnderline, [&f] { f.Button5Click(); });
+        f.ApplyXPFont(test::Face(f.Controls().dxButton1->Font(), QStringLiteral("Arial"), 13, fsUnderline));
         ui.JvSpinEdit4->SetValue(44);
         ui.JvSpinEdit5->SetValue(120);
         g.ChooseGlyph(glyph);
@@ -287,7 +291,9 @@ TEST_F(ExporterTest, FontColorMatchesTheColourPickedInTheFontDialog)
             const auto& ui = f.Controls();
             if (xp)
                 ui.PageControl1->setCurrentWidget(ui.TabSheet3);
-            ChooseFont(QStringLiteral("Arial"), 13, fsBold, [&f, xp] { xp ? f.Button5Click() : f.Button11Click(); });
+            const TFont face =
+                Face(xp ? ui.dxButton1->Font() : ui.Button10->Font(), QStringLiteral("Arial"), 13, fsBold);
+            xp ? f.ApplyXPFont(face) : f.ApplyGradientFont(face);
             ChooseFontColor(clMaroon, [&f, xp] { xp ? f.Button5Click() : f.Button11Click(); });
             ASSERT_EQ((xp ? ui.dxButton1->Font() : ui.Button10->Font()).Color(), clMaroon);
             g.Save(guiDir.path(), QStringLiteral("fc"), xp);
@@ -550,7 +556,7 @@ TEST_F(ExporterTest, GlassOptionsMatchTheGlassPage)
         const auto& ui = f.Controls();
         ui.PageControl1->setCurrentWidget(ui.TabSheet4);
         ui.Edit4->setText(QStringLiteral("&Glass"));
-        ChooseFont(QStringLiteral("Verdana"), 14, fsBold, [&f] { f.dxButton2Click(); });
+        f.ApplyGlassFont(test::Face(f.Controls().XiButton1->Font(), QStringLiteral("Verdana"), 14, fsBold));
         ui.JvSpinEdit6->SetValue(40);
         ui.JvSpinEdit7->SetValue(130);
         ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Sky")));
@@ -662,7 +668,7 @@ QString SaveTestDesign(const QString& folder, const TSaveLook& shown)
     TForm1& f = *g.Form1;
     const auto& ui = f.Controls();
     ui.Edit2->setText(QStringLiteral("&Go on"));
-    ChooseFont(QStringLiteral("Times New Roman"), 15, fsBold, [&f] { f.Button11Click(); });
+    f.ApplyGradientFont(test::Face(f.Controls().Button10->Font(), QStringLiteral("Times New Roman"), 15, fsBold));
     ui.JvSpinEdit1->SetValue(48);
     ui.JvSpinEdit2->SetValue(110);
     ChooseColor(clNavy, [&f] { f.Button14Click(); });
@@ -680,14 +686,14 @@ QString SaveTestDesign(const QString& folder, const TSaveLook& shown)
     ChooseColor(RGB(0, 90, 0), [&f] { f.dxButton3Click(); });
     ChooseFile(glyph, [&f] { f.dxButton7Click(); });
     ui.OfficeEdit->setText(QStringLiteral("&Office"));
-    ChooseFont(QStringLiteral("Arial"), 13, fsItalic, [&f] { f.JvXPButton3Click(); });
+    f.ApplyOfficeFont(test::Face(f.Controls().OfficeButton->Font(), QStringLiteral("Arial"), 13, fsItalic));
     ChooseFontColor(clMaroon, [&f] { f.JvXPButton3Click(); });
     ui.JvSpinEdit8->SetValue(40);
     ui.JvSpinEdit9->SetValue(120);
     ChooseFile(glyph, [&f] { f.JvXPButton1Click(); });
     ui.Edit1->setText(QStringLiteral("I agree"));
     ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
-    ChooseFont(QStringLiteral("Tahoma"), 16, fsBold, [&f] { f.JvXPButton9Click(); });
+    f.ApplyRadioButtonFont(test::Face(f.Controls().JvRadioButton1->Font(), QStringLiteral("Tahoma"), 16, fsBold));
     ChooseColor(0x00336699, [&f] { f.JvXPButton8Click(); });
     ui.PageControl1->setCurrentWidget(f.Controls().*shown.Sheet);
     const QString file = folder + QStringLiteral("/test.vbmdesign");

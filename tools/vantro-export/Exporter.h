@@ -84,7 +84,9 @@ void SetSpinEdit(TJvSpinEdit* edit, const char* option, int value, const std::fu
 // enable box, through the page's own controls and handlers.
 struct TCommonControls {
     std::function<void(const QString&)> SetCaption;
-    std::function<void()> PressFontSet;
+    // What the font "Set" does with the dialog's answer, and the font it presets the dialog to.
+    std::function<void(const TFont&)> ApplyFont;
+    std::function<TFont()> PreviewFont;
     TJvSpinEdit* HeightEdit;
     std::function<int()> PreviewHeight;
     TJvSpinEdit* WidthEdit;

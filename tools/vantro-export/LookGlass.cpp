@@ -1,6 +1,6 @@
 // --look Glass: the glass button page.
 
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
 #include "tools/vantro-export/Exporter.h"
 
 #include "app/Unit1.h"
@@ -11,60 +11,50 @@ namespace vbm {
 
 namespace {
 
-// The colour labels as --color names them, with the click each stands for.
+// The colour labels as --color names them, each with its place in
+// GlassColorLabels(), which ApplyGlassColor takes.
 const struct {
     const char* Name;
-    void (TForm1::*Click)();
+    int Which;
 } kColorLabels[] = {
-    {"up.border", &TForm1::GBUpBorderClick},
-    {"up.dark", &TForm1::GBUpDarkClick},
-    {"up.face", &TForm1::GBUpFaceClick},
-    {"up.focus", &TForm1::GBUpFocusClick},
-    {"up.gradient", &TForm1::GBUpGradientClick},
-    {"up.light", &TForm1::GBUpLightClick},
-    {"over.border", &TForm1::GBMoveBorderClick},
-    {"over.dark", &TForm1::GBMoveDarkClick},
-    {"over.face", &TForm1::GBMoveFaceClick},
-    {"over.gradient", &TForm1::GBMoveGradientClick},
-    {"over.light", &TForm1::GBMoveLightClick},
-    {"down.border", &TForm1::GBDownBorderClick},
-    {"down.dark", &TForm1::GBDownDarkClick},
-    {"down.face", &TForm1::GBDownFaceClick},
-    {"down.gradient", &TForm1::GBDownGradientClick},
-    {"down.light", &TForm1::GBDownLightClick},
+    {"up.border", 0},   {"up.dark", 1},       {"up.face", 2},        {"up.focus", 3},
+    {"up.gradient", 4}, {"up.light", 5},      {"over.border", 6},    {"over.dark", 7},
+    {"over.face", 8},   {"over.gradient", 9}, {"over.light", 10},    {"down.border", 11},
+    {"down.dark", 12},  {"down.face", 13},    {"down.gradient", 14}, {"down.light", 15},
 };
 
-// The text colour "Set" buttons as --text-color names them.
+// The text colour "Set" buttons as --text-color names them, with the
+// preview's slot each sets (ApplyGlassTextColor takes it).
 const struct {
     const char* Name;
-    void (TForm1::*Click)();
+    int Which;
 } kTextColorButtons[] = {
-    {"normal", &TForm1::dxButton3Click},
-    {"over", &TForm1::dxButton5Click},
-    {"down", &TForm1::dxButton4Click},
+    {"normal", TXiButton::ColorTextIndex},
+    {"over", TXiButton::OverColorTextIndex},
+    {"down", TXiButton::DownColorTextIndex},
 };
 
 const char* const kColorForms = "a colour name (clNavy), $00BBGGRR or a decimal number";
 
 // "WHAT=C" split and checked: which entry of the table, and the colour.
 template <class Table>
-std::pair<void (TForm1::*)(), TColor> ParseAssignment(const QString& option, const QString& text, const Table& table)
+std::pair<int, TColor> ParseAssignment(const QString& option, const QString& text, const Table& table)
 {
     QStringList names;
     for (const auto& e : table)
         names << QLatin1String(e.Name);
     const int eq = text.indexOf(QLatin1Char('='));
     const QString what = text.left(eq);
-    void (TForm1::*click)() = nullptr;
+    int which = -1;
     for (const auto& e : table)
         if (eq > 0 && what == QLatin1String(e.Name))
-            click = e.Click;
-    if (!click)
+            which = e.Which;
+    if (which < 0)
         throw TUsageError{QStringLiteral("%1 needs WHAT=COLOUR with WHAT one of %2, not \"%3\"")
                               .arg(option, names.join(QStringLiteral(", ")), text)};
     const QString colour = text.mid(eq + 1);
     try {
-        return {click, StringToColor(colour)};
+        return {which, StringToColor(colour)};
     } catch (const EPlatformError&) {
         throw TUsageError{QStringLiteral("%1 %2: \"%3\" is not a colour; give %4")
                               .arg(option, what, colour, QLatin1String(kColorForms))};
@@ -93,7 +83,8 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
 {
     const auto& ui = f.Controls();
     const TCommonControls common{[&f](const QString& t) { f.Controls().Edit4->setText(t); },
-                                 [&f] { f.dxButton2Click(); },
+                                 [&f](const TFont& font) { f.ApplyGlassFont(font); },
+                                 [&f] { return f.Controls().XiButton1->Font(); },
                                  ui.JvSpinEdit6,
                                  [&f] { return f.Controls().XiButton1->Height(); },
                                  ui.JvSpinEdit7,
@@ -112,7 +103,7 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
                                   .arg(name, items.join(QStringLiteral(", ")))};
         }
     }
-    std::vector<std::pair<void (TForm1::*)(), TColor>> colors, textColors;
+    std::vector<std::pair<int, TColor>> colors, textColors;
     for (const QString& v : p.values(QStringLiteral("color")))
         colors.push_back(ParseAssignment(QStringLiteral("--color"), v, kColorLabels));
     for (const QString& v : p.values(QStringLiteral("text-color")))
@@ -132,11 +123,12 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
     // As a choice in the presets list would apply it.
     if (p.isSet(QStringLiteral("preset")))
         ApplyPreset(f, f.PresetsDatabasePath(), p.value(QStringLiteral("preset")));
-    // After the scheme, in the order given: each as a click on its label or button.
-    for (const auto& [click, color] : colors)
-        ChooseColor(color, [&f, click = click] { (f.*click)(); });
-    for (const auto& [click, color] : textColors)
-        ChooseColor(color, [&f, click = click] { (f.*click)(); });
+    // After the scheme, in the order given: each as the colour dialog of its
+    // label or button gives it, plain RGB.
+    for (const auto& [label, color] : colors)
+        f.ApplyGlassColor(label, ColorToRGB(color));
+    for (const auto& [slot, color] : textColors)
+        f.ApplyGlassTextColor(slot, ColorToRGB(color));
     if (p.isSet(QStringLiteral("no-gradient")))
         SetCheck(ui.CheckBox4, false);
     // As "Add to presets" stores the colours the page now shows; a name the
@@ -144,7 +136,7 @@ void SetUpGlassPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser
     if (p.isSet(QStringLiteral("add-preset")))
         WritePreset(f, f.PresetsDatabasePath(), p.value(QStringLiteral("add-preset")));
     if (p.isSet(QStringLiteral("glyph")))
-        ChooseFile(p.value(QStringLiteral("glyph")), [&f] { f.dxButton7Click(); });
+        f.ApplyGlassGlyphFile(p.value(QStringLiteral("glyph")));
     if (p.isSet(QStringLiteral("opaque-glyph")))
         SetCheck(ui.CheckBox5, false);
     ApplyDisabled(common, o);

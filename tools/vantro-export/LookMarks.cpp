@@ -1,7 +1,7 @@
 // --look CheckBox and --look RadioButton: the check box and radio button
 // pages. Their previews size themselves, so they take no size options.
 
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
 #include "tools/vantro-export/Exporter.h"
 
 #include "app/Unit1.h"
@@ -16,8 +16,9 @@ namespace {
 struct TMarkPage {
     TLook Look;
     QLineEdit* Edit;
-    std::function<void()> PressFontSet;
-    std::function<void()> PressBackColorSet;
+    std::function<void(const TFont&)> ApplyFont;
+    std::function<TFont()> PreviewFont;
+    std::function<void(TColor)> ApplyBackground;
     QAbstractButton* EnabledBox;
     QWidget* Sheet;
 };
@@ -29,7 +30,8 @@ void SetUpMarkPage(TForm1& f, const TMarkPage& page, const TCommonOptions& o, co
                               .arg(o.Width ? QStringLiteral("--width") : QStringLiteral("--height"),
                                    QLatin1String(LookName(page.Look)))};
     const TCommonControls common{[&page](const QString& t) { page.Edit->setText(t); },
-                                 page.PressFontSet,
+                                 page.ApplyFont,
+                                 page.PreviewFont,
                                  nullptr,
                                  nullptr,
                                  nullptr,
@@ -38,8 +40,8 @@ void SetUpMarkPage(TForm1& f, const TMarkPage& page, const TCommonOptions& o, co
     f.Controls().PageControl1->setCurrentWidget(page.Sheet);
     ApplyCaptionFontAndSize(common, o);
     if (p.isSet(QStringLiteral("background")))
-        ChooseColor(ParseColor(QStringLiteral("--background"), p.value(QStringLiteral("background"))),
-                    page.PressBackColorSet);
+        page.ApplyBackground(
+            ColorToRGB(ParseColor(QStringLiteral("--background"), p.value(QStringLiteral("background")))));
     ApplyDisabled(common, o);
 }
 
@@ -57,10 +59,12 @@ const TExportLook& CheckBoxLook()
         {{"background", true}},
         kBackgroundHelp,
         [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
-            SetUpMarkPage(f,
-                          {TLook::CheckBox, f.Controls().Edit1, [&f] { f.JvXPButton5Click(); },
-                           [&f] { f.JvXPButton7Click(); }, f.Controls().CheckBox11, f.Controls().TabSheet5},
-                          o, p);
+            SetUpMarkPage(
+                f,
+                {TLook::CheckBox, f.Controls().Edit1, [&f](const TFont& font) { f.ApplyCheckBoxFont(font); },
+                 [&f] { return f.Controls().CheckBox10->Font(); }, [&f](TColor c) { f.ApplyCheckBoxBackground(c); },
+                 f.Controls().CheckBox11, f.Controls().TabSheet5},
+                o, p);
         }};
     return look;
 }
@@ -72,10 +76,12 @@ const TExportLook& RadioButtonLook()
         {{"background", true}},
         kBackgroundHelp,
         [](TForm1& f, const TCommonOptions& o, const QCommandLineParser& p) {
-            SetUpMarkPage(f,
-                          {TLook::RadioButton, f.Controls().Edit5, [&f] { f.JvXPButton9Click(); },
-                           [&f] { f.JvXPButton8Click(); }, f.Controls().CheckBox12, f.Controls().TabSheet6},
-                          o, p);
+            SetUpMarkPage(
+                f,
+                {TLook::RadioButton, f.Controls().Edit5, [&f](const TFont& font) { f.ApplyRadioButtonFont(font); },
+                 [&f] { return f.Controls().JvRadioButton1->Font(); },
+                 [&f](TColor c) { f.ApplyRadioButtonBackground(c); }, f.Controls().CheckBox12, f.Controls().TabSheet6},
+                o, p);
         }};
     return look;
 }

@@ -1,6 +1,6 @@
 // --look Office: the office button page; a glyph shows the bit button.
 
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
 #include "tools/vantro-export/Exporter.h"
 
 #include "app/Unit1.h"
@@ -13,7 +13,8 @@ void SetUpOfficePage(TForm1& f, const TCommonOptions& o, const QCommandLineParse
 {
     const auto& ui = f.Controls();
     const TCommonControls common{[&f](const QString& t) { f.Controls().OfficeEdit->setText(t); },
-                                 [&f] { f.JvXPButton3Click(); },
+                                 [&f](const TFont& font) { f.ApplyOfficeFont(font); },
+                                 [&f] { return f.Controls().OfficeButton->Font(); },
                                  ui.JvSpinEdit8,
                                  [&f] { return f.ShownOfficePreview()->Height(); },
                                  ui.JvSpinEdit9,
@@ -22,7 +23,7 @@ void SetUpOfficePage(TForm1& f, const TCommonOptions& o, const QCommandLineParse
     ui.PageControl1->setCurrentWidget(ui.TabSheet1);
     ApplyCaptionFontAndSize(common, o);
     if (p.isSet(QStringLiteral("glyph")))
-        ChooseFile(p.value(QStringLiteral("glyph")), [&f] { f.JvXPButton1Click(); });
+        f.ApplyOfficeGlyphFile(p.value(QStringLiteral("glyph")));
     ApplyDisabled(common, o);
 }
 

@@ -1,6 +1,7 @@
 // --look Windows: the gradient button page.
 
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
+#include "platform/Dialogs.h"
 #include "tools/vantro-export/Exporter.h"
 
 #include "app/Unit1.h"
@@ -43,10 +44,14 @@ void ApplyGradientPreset(TForm1& f, const QString& name)
                               .arg(name)};
     TFont font(QLatin1String(preset->FontName), 0, preset->FontStyle);
     font.SetSize(preset->FontSize);
-    ChooseFont(font, [&f] { f.Button11Click(); });
-    ChooseFontColor(preset->FontColor, [&f] { f.Button11Click(); });
-    ChooseColor(preset->BeginColor, [&f] { f.Button14Click(); });
-    ChooseColor(preset->EndColor, [&f] { f.Button13Click(); });
+    // As the dialogs give them: the face, then the colour picked in the font
+    // dialog; the swatches' colours as plain RGB.
+    f.ApplyGradientFont(FontWithFace(f.Controls().Button10->Font(), font));
+    TFont colored = f.Controls().Button10->Font();
+    colored.SetColor(preset->FontColor);
+    f.ApplyGradientFont(colored);
+    f.ApplyBeginColor(ColorToRGB(preset->BeginColor));
+    f.ApplyEndColor(ColorToRGB(preset->EndColor));
     for (const TGradientStyleItem& item : GradientStyleItems())
         if (item.Style == preset->GradientStyle)
             SelectGradientStyle(f, QLatin1String(item.Text));
@@ -62,7 +67,8 @@ void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLinePar
 {
     const auto& ui = f.Controls();
     const TCommonControls common{[&f](const QString& t) { f.Controls().Edit2->setText(t); },
-                                 [&f] { f.Button11Click(); },
+                                 [&f](const TFont& font) { f.ApplyGradientFont(font); },
+                                 [&f] { return f.Controls().Button10->Font(); },
                                  ui.JvSpinEdit1,
                                  [&f] { return f.Controls().Button10->Height(); },
                                  ui.JvSpinEdit2,
@@ -76,11 +82,10 @@ void SetUpGradientPage(TForm1& f, const TCommonOptions& o, const QCommandLinePar
     ApplyCaptionFontAndSize(common, o);
     ApplyFontColor(common, p);
     if (p.isSet(QStringLiteral("begin-color")))
-        ChooseColor(ParseColor(QStringLiteral("--begin-color"), p.value(QStringLiteral("begin-color"))),
-                    [&f] { f.Button14Click(); });
+        f.ApplyBeginColor(
+            ColorToRGB(ParseColor(QStringLiteral("--begin-color"), p.value(QStringLiteral("begin-color")))));
     if (p.isSet(QStringLiteral("end-color")))
-        ChooseColor(ParseColor(QStringLiteral("--end-color"), p.value(QStringLiteral("end-color"))),
-                    [&f] { f.Button13Click(); });
+        f.ApplyEndColor(ColorToRGB(ParseColor(QStringLiteral("--end-color"), p.value(QStringLiteral("end-color")))));
     if (p.isSet(QStringLiteral("gradient-style")))
         SelectGradientStyle(f, p.value(QStringLiteral("gradient-style")));
     if (p.isSet(QStringLiteral("text-style")))

@@ -1,6 +1,6 @@
 // --look XP: the XP button page.
 
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
 #include "tools/vantro-export/Exporter.h"
 
 #include "app/Unit1.h"
@@ -13,7 +13,8 @@ void SetUpXPPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p
 {
     const auto& ui = f.Controls();
     const TCommonControls common{[&f](const QString& t) { f.Controls().Edit3->setText(t); },
-                                 [&f] { f.Button5Click(); },
+                                 [&f](const TFont& font) { f.ApplyXPFont(font); },
+                                 [&f] { return f.Controls().dxButton1->Font(); },
                                  ui.JvSpinEdit4,
                                  [&f] { return f.Controls().dxButton1->Height(); },
                                  ui.JvSpinEdit5,
@@ -23,7 +24,7 @@ void SetUpXPPage(TForm1& f, const TCommonOptions& o, const QCommandLineParser& p
     ApplyCaptionFontAndSize(common, o);
     ApplyFontColor(common, p);
     if (p.isSet(QStringLiteral("glyph")))
-        ChooseFile(p.value(QStringLiteral("glyph")), [&f] { f.Button15Click(); });
+        f.ApplyXPGlyphFile(p.value(QStringLiteral("glyph")));
     if (p.isSet(QStringLiteral("no-wordwrap")))
         SetCheck(ui.CheckBox2, false);
     ApplyDisabled(common, o);

@@ -1,6 +1,6 @@
 // Value checks and the common options, shared by every look's page set-up.
 
-#include "platform/DialogAnswers.h"
+#include "platform/ControlInput.h"
 #include "tools/vantro-export/Exporter.h"
 
 #include "platform/Dialogs.h"
@@ -77,7 +77,7 @@ void ApplyCaptionFontAndSize(const TCommonControls& c, const TCommonOptions& o)
     if (o.Caption && o.Font)
         c.SetCaption(QString());
     if (o.Font)
-        ChooseFont(o.Font->Family, o.Font->Pixels, o.Font->Style, c.PressFontSet);
+        c.ApplyFont(FontWithFace(c.PreviewFont(), TFont(o.Font->Family, -o.Font->Pixels, o.Font->Style)));
     if (o.Caption)
         c.SetCaption(*o.Caption);
     if (o.Height)
@@ -88,9 +88,12 @@ void ApplyCaptionFontAndSize(const TCommonControls& c, const TCommonOptions& o)
 
 void ApplyFontColor(const TCommonControls& c, const QCommandLineParser& p)
 {
-    if (p.isSet(QStringLiteral("font-color")))
-        ChooseFontColor(ParseColor(QStringLiteral("--font-color"), p.value(QStringLiteral("font-color"))),
-                        c.PressFontSet);
+    if (p.isSet(QStringLiteral("font-color"))) {
+        // As picked in the font dialog's colour list: the rest of the font stays.
+        TFont font = c.PreviewFont();
+        font.SetColor(ParseColor(QStringLiteral("--font-color"), p.value(QStringLiteral("font-color"))));
+        c.ApplyFont(font);
+    }
 }
 
 void ApplyDisabled(const TCommonControls& c, const TCommonOptions& o)

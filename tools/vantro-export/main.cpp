@@ -199,11 +199,11 @@ int Run(int argc, char** argv)
         output.Strip = output.Strip || command.Strip;
         form2->SetExportFormat(output);
     };
-    // "Save" in the dialog; what it showed is a failure, and so is a dialog left open.
+    // What "Save" in the dialog does with the folder and a name; what it
+    // showed is a failure, and so is a dialog left open.
     const auto save = [&](const QString& name) {
-        form2->Edit1->setText(name);
         form2->setResult(0);
-        form2->Button1Click();
+        form2->SaveAs(form2->Directory(), name);
         if (!shown.isEmpty())
             return false;
         if (form2->result() != QDialog::Accepted) {
