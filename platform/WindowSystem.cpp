@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPlatformSurfaceEvent>
+#include <QTimer>
 #include <QTransform>
 #include <QWindow>
 
@@ -84,7 +85,90 @@ namespace {
 
 bool FixedSize(const QWindow& w) { return w.minimumSize() == w.maximumSize(); }
 
-// Watches every native window as it is made.
+// A window's size with no limit, as Qt spells it.
+constexpr int kNoSizeLimit = (1 << 24) - 1;
+
+constexpr Qt::WindowStates kFillingStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// How long a compositor may take to answer a maximise request before the
+// window counts it as refused and is fixed in size again.
+constexpr int kAnswerWaitMs = 3000;
+
+// Lets one fixed-size window through a maximise (or full-screen) request.
+// Qt's decoration sends the request before anyone can stop it, and Qt takes
+// a state back only once the compositor has applied it, so the compositor
+// always answers with a configure of its own size; a window that commits
+// any other size then is disconnected. So the window takes the compositor's
+// size for a moment (its size limits are lifted in the very call that sent
+// the request, before any answer can be read), asks for its normal state as
+// soon as that size arrives, and gets its fixed size and limits back when
+// the normal state brings it home. Its contents keep their places
+// throughout: only the space around them grows for a moment.
+class TFixedSizeHold : public QObject {
+public:
+    explicit TFixedSizeHold(QWindow* window) : QObject(window), Window(window)
+    {
+        window->installEventFilter(this);
+        Answer.setSingleShot(true);
+        Answer.setInterval(kAnswerWaitMs);
+        connect(&Answer, &QTimer::timeout, this, [this] {
+            // No answer: the request counts as refused.
+            Window->setWindowStates(Window->windowStates() & ~kFillingStates);
+            Release();
+        });
+    }
+
+    void OnStateChanged(Qt::WindowState state)
+    {
+        if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) && Phase == EPhase::Idle &&
+            FixedSize(*Window)) {
+            Fixed = Window->minimumSize();
+            Phase = EPhase::Asked;
+            Window->setMinimumSize(QSize(0, 0));
+            Window->setMaximumSize(QSize(kNoSizeLimit, kNoSizeLimit));
+            Answer.start();
+        } else if (!(Window->windowStates() & kFillingStates) && Phase == EPhase::Asked) {
+            // The compositor kept the window as it was.
+            Release();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != Window || e->type() != QEvent::Resize || Phase == EPhase::Idle)
+            return false;
+        if (Phase == EPhase::Asked && Window->size() != Fixed) {
+            // The compositor's size has been taken and acknowledged; asking
+            // for the normal state now is what the compositor sees next.
+            Phase = EPhase::Returning;
+            Answer.stop();
+            QTimer::singleShot(0, this, [this] { Window->setWindowStates(Window->windowStates() & ~kFillingStates); });
+        } else if (Phase == EPhase::Returning && Window->size() == Fixed &&
+                   !(Window->windowStates() & kFillingStates)) {
+            Release();
+        }
+        return false;
+    }
+
+private:
+    enum class EPhase { Idle, Asked, Returning };
+
+    void Release()
+    {
+        Answer.stop();
+        Phase = EPhase::Idle;
+        Window->setMinimumSize(Fixed);
+        Window->setMaximumSize(Fixed);
+    }
+
+    QWindow* Window;
+    QSize Fixed;
+    EPhase Phase = EPhase::Idle;
+    QTimer Answer;
+};
+
+// Gives every native window its hold as the window is made.
 class TFixedSizeKeeper : public QObject {
 public:
     using QObject::QObject;
@@ -96,17 +180,18 @@ protected:
             static_cast<QPlatformSurfaceEvent*>(e)->surfaceEventType() != QPlatformSurfaceEvent::SurfaceCreated)
             return false;
         auto* window = qobject_cast<QWindow*>(watched);
-        if (!window)
+        // A window made again (its surface destroyed and created) keeps its first hold.
+        if (!window || window->property(kHeld).toBool())
             return false;
-        // Connected directly: the state is taken back in the same call that
-        // asked for it, so both requests reach the compositor together and it
-        // never configures the window maximised.
-        connect(window, &QWindow::windowStateChanged, window, [window](Qt::WindowState state) {
-            if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) && FixedSize(*window))
-                window->setWindowStates(window->windowStates() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        });
+        window->setProperty(kHeld, true);
+        auto* hold = new TFixedSizeHold(window);
+        // Connected directly: the limits are lifted in the call that sent the request.
+        connect(window, &QWindow::windowStateChanged, hold, &TFixedSizeHold::OnStateChanged, Qt::DirectConnection);
         return false;
     }
+
+private:
+    static constexpr const char* kHeld = "vbmFixedSizeHold";
 };
 
 }  // namespace

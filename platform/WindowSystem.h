@@ -33,9 +33,10 @@ bool CanGrabPointer();
 
 // On Wayland, Qt's own window decoration shows a maximise box on every window,
 // fixed-size or not, and a compositor that maximises a fixed-size window
-// disconnects the program when its size stays. From this call on, a request
-// to maximise (or fill the screen with) a window of fixed size is taken back
-// at once, before the compositor answers it. Elsewhere it does nothing.
+// disconnects the program when its size stays. From this call on, a window of
+// fixed size asked to maximise (or fill the screen) takes the compositor's
+// size for a moment, asks at once for its normal state and ends at its fixed
+// size, unmaximised, its contents as they were. Elsewhere it does nothing.
 void KeepFixedSizeWindowsUnmaximised(QObject* application);
 
 }  // namespace vbm
