@@ -1,9 +1,17 @@
 #include "platform/WindowSystem.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPlatformSurfaceEvent>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTimer>
 #include <QTransform>
 #include <QWindow>
@@ -200,6 +208,68 @@ void KeepFixedSizeWindowsUnmaximised(QObject* application)
 {
     if (OnWayland() && application)
         application->installEventFilter(new TFixedSizeKeeper(application));
+}
+
+namespace {
+
+// A tab bar drawn through its own style sheet: each tab's side padding is
+// set, from wide to narrow, to the widest that lets every tab fit (2 pixels
+// at the least, so the tabs still read as tabs).
+void FitTabs(QTabBar* bar)
+{
+    const QWidget* holder = bar->parentWidget();
+    const QString sheet = bar->styleSheet();
+    if (!holder || sheet.isEmpty() || bar->sizeHint().width() <= holder->width())
+        return;
+    for (int side = 16; side >= 2; --side) {
+        bar->setStyleSheet(sheet +
+                           QStringLiteral(" QTabBar::tab { padding-left: %1px; padding-right: %1px; }").arg(side));
+        if (bar->sizeHint().width() <= holder->width())
+            return;
+    }
+}
+
+// How far past its room a control's text runs, in whole window pixels.
+int Overrun(const QFont& font, QString text, int room)
+{
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    return std::max(0, int(std::ceil(width - room - kRatioSlack)));
+}
+
+void Grow(QWidget* w, int by, Qt::Alignment alignment)
+{
+    if (by <= 0)
+        return;
+    // Right-aligned text grows leftwards, centred text both ways.
+    const int left = alignment & Qt::AlignRight ? by : alignment & Qt::AlignHCenter ? by / 2 : 0;
+    w->setGeometry(w->x() - left, w->y(), w->width() + by, w->height());
+}
+
+}  // namespace
+
+void FitTextToControls(QWidget* window)
+{
+    if (!window || std::abs(window->devicePixelRatioF() - 1) < kRatioSlack)
+        return;
+    for (QTabBar* bar : window->findChildren<QTabBar*>())
+        FitTabs(bar);
+    for (QAbstractButton* box : window->findChildren<QAbstractButton*>()) {
+        const bool radio = qobject_cast<QRadioButton*>(box);
+        if ((!radio && !qobject_cast<QCheckBox*>(box)) || box->text().isEmpty())
+            continue;
+        QStyleOptionButton o;
+        o.initFrom(box);
+        const QRect contents =
+            box->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &o, box);
+        Grow(box, Overrun(box->font(), box->text(), box->width() - contents.left()), Qt::AlignLeft);
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            continue;
+        const int margins = 2 * label->margin() + std::max(0, label->indent());
+        Grow(label, Overrun(label->font(), label->text(), label->contentsRect().width() - margins), label->alignment());
+    }
 }
 
 }  // namespace vbm
