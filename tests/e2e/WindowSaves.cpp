@@ -5,8 +5,9 @@
 //       "Save as BMP" and the dialog's "Save", into OUT/<look>/, compared byte
 //       for byte with REFERENCE/<look>/ (the exporter's files at scale 1);
 //   vbm_window_saves session REFERENCE OUT  start with the music file beside
-//       the program, one save, maximise and full-screen requests, then File >
-//       Exit answered Yes: the window keeps its size and contents, the program lives on until the exit,
+//       the program, one save, maximise and full-screen requests, a visual
+//       resizing drag, then File > Exit answered Yes: the window keeps its
+//       size and contents, the program lives on until the exit,
 //       and the music file is gone.
 // Prints one PASS or FAIL line per check; exits 0 only when all pass.
 
@@ -254,6 +255,36 @@ int RunSession(const QString& reference, const QString& out)
               QStringLiteral("the window is fixed in size again"));
         Check(form->centralWidget()->geometry() == central && form->grab().toImage() == before,
               QStringLiteral("the window's contents are as before the requests"));
+
+        // Visual resizing: the preview's bottom-right node dragged with mouse
+        // events through the window. The compositor gives no explicit pointer
+        // grab, so the drag lives on the implicit one, and nothing may be
+        // printed about a grab.
+        {
+            const Ui::TForm1& ui = form->Controls();
+            ui.PageControl1->setCurrentIndex(0);
+            ui.EnableVisualResizing1->trigger();
+            QWidget* preview = ui.Button10;
+            QWidget* box = preview->parentWidget();
+            TCustomControl* node = form->Mover ? form->Mover->Node(4) : nullptr;
+            const bool shown = node && node->isVisible();
+            if (shown) {
+                QWindow* window = form->windowHandle();
+                const QPoint to = box->mapTo(form, QPoint(100, 60));
+                QTest::mousePress(window, Qt::LeftButton, {}, node->mapTo(form, QPoint(2, 2)));
+                QTest::mouseEvent(QTest::MouseMove, window, Qt::NoButton, {}, to);
+                QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+            }
+            Check(shown && preview->size() == QSize(95, 55) && ui.JvSpinEdit2->Value() == 95 &&
+                      ui.JvSpinEdit1->Value() == 55,
+                  QStringLiteral("a drag of the preview's corner node resizes it to 95x55 (%1x%2, edits %3x%4)")
+                      .arg(preview->width())
+                      .arg(preview->height())
+                      .arg(ui.JvSpinEdit2->Value())
+                      .arg(ui.JvSpinEdit1->Value()));
+            ui.EnableVisualResizing1->trigger();
+            Check(!form->Mover && !QWidget::mouseGrabber(), QStringLiteral("visual resizing ends with no grab left"));
+        }
 
         Check(d.ExitThroughMenu(), QStringLiteral("File > Exit asks and Yes is clicked"));
         Check(WaitFor([&] { return !form->isVisible(); }), QStringLiteral("the window closes"));
