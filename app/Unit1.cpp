@@ -39,6 +39,8 @@ TForm1::TForm1(TAudio& audio, const QString& musicFolder, QWidget* parent)
     SetUpViewMenu();
     SetUpKeyboard();
     SetUpAccessibility();
+    // Laid out at scale 1; a scaled screen's text needs a few pixels more.
+    FitTextToControls(this);
     FormCreate();
 }
 

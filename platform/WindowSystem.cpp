@@ -1,9 +1,18 @@
 #include "platform/WindowSystem.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPlatformSurfaceEvent>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTimer>
 #include <QTransform>
 #include <QWindow>
 
@@ -84,7 +93,90 @@ namespace {
 
 bool FixedSize(const QWindow& w) { return w.minimumSize() == w.maximumSize(); }
 
-// Watches every native window as it is made.
+// A window's size with no limit, as Qt spells it.
+constexpr int kNoSizeLimit = (1 << 24) - 1;
+
+constexpr Qt::WindowStates kFillingStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// How long a compositor may take to answer a maximise request before the
+// window counts it as refused and is fixed in size again.
+constexpr int kAnswerWaitMs = 3000;
+
+// Lets one fixed-size window through a maximise (or full-screen) request.
+// Qt's decoration sends the request before anyone can stop it, and Qt takes
+// a state back only once the compositor has applied it, so the compositor
+// always answers with a configure of its own size; a window that commits
+// any other size then is disconnected. So the window takes the compositor's
+// size for a moment (its size limits are lifted in the very call that sent
+// the request, before any answer can be read), asks for its normal state as
+// soon as that size arrives, and gets its fixed size and limits back when
+// the normal state brings it home. Its contents keep their places
+// throughout: only the space around them grows for a moment.
+class TFixedSizeHold : public QObject {
+public:
+    explicit TFixedSizeHold(QWindow* window) : QObject(window), Window(window)
+    {
+        window->installEventFilter(this);
+        Answer.setSingleShot(true);
+        Answer.setInterval(kAnswerWaitMs);
+        connect(&Answer, &QTimer::timeout, this, [this] {
+            // No answer: the request counts as refused.
+            Window->setWindowStates(Window->windowStates() & ~kFillingStates);
+            Release();
+        });
+    }
+
+    void OnStateChanged(Qt::WindowState state)
+    {
+        if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) && Phase == EPhase::Idle &&
+            FixedSize(*Window)) {
+            Fixed = Window->minimumSize();
+            Phase = EPhase::Asked;
+            Window->setMinimumSize(QSize(0, 0));
+            Window->setMaximumSize(QSize(kNoSizeLimit, kNoSizeLimit));
+            Answer.start();
+        } else if (!(Window->windowStates() & kFillingStates) && Phase == EPhase::Asked) {
+            // The compositor kept the window as it was.
+            Release();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != Window || e->type() != QEvent::Resize || Phase == EPhase::Idle)
+            return false;
+        if (Phase == EPhase::Asked && Window->size() != Fixed) {
+            // The compositor's size has been taken and acknowledged; asking
+            // for the normal state now is what the compositor sees next.
+            Phase = EPhase::Returning;
+            Answer.stop();
+            QTimer::singleShot(0, this, [this] { Window->setWindowStates(Window->windowStates() & ~kFillingStates); });
+        } else if (Phase == EPhase::Returning && Window->size() == Fixed &&
+                   !(Window->windowStates() & kFillingStates)) {
+            Release();
+        }
+        return false;
+    }
+
+private:
+    enum class EPhase { Idle, Asked, Returning };
+
+    void Release()
+    {
+        Answer.stop();
+        Phase = EPhase::Idle;
+        Window->setMinimumSize(Fixed);
+        Window->setMaximumSize(Fixed);
+    }
+
+    QWindow* Window;
+    QSize Fixed;
+    EPhase Phase = EPhase::Idle;
+    QTimer Answer;
+};
+
+// Gives every native window its hold as the window is made.
 class TFixedSizeKeeper : public QObject {
 public:
     using QObject::QObject;
@@ -96,17 +188,18 @@ protected:
             static_cast<QPlatformSurfaceEvent*>(e)->surfaceEventType() != QPlatformSurfaceEvent::SurfaceCreated)
             return false;
         auto* window = qobject_cast<QWindow*>(watched);
-        if (!window)
+        // A window made again (its surface destroyed and created) keeps its first hold.
+        if (!window || window->property(kHeld).toBool())
             return false;
-        // Connected directly: the state is taken back in the same call that
-        // asked for it, so both requests reach the compositor together and it
-        // never configures the window maximised.
-        connect(window, &QWindow::windowStateChanged, window, [window](Qt::WindowState state) {
-            if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) && FixedSize(*window))
-                window->setWindowStates(window->windowStates() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        });
+        window->setProperty(kHeld, true);
+        auto* hold = new TFixedSizeHold(window);
+        // Connected directly: the limits are lifted in the call that sent the request.
+        connect(window, &QWindow::windowStateChanged, hold, &TFixedSizeHold::OnStateChanged, Qt::DirectConnection);
         return false;
     }
+
+private:
+    static constexpr const char* kHeld = "vbmFixedSizeHold";
 };
 
 }  // namespace
@@ -115,6 +208,68 @@ void KeepFixedSizeWindowsUnmaximised(QObject* application)
 {
     if (OnWayland() && application)
         application->installEventFilter(new TFixedSizeKeeper(application));
+}
+
+namespace {
+
+// A tab bar drawn through its own style sheet: each tab's side padding is
+// set, from wide to narrow, to the widest that lets every tab fit (2 pixels
+// at the least, so the tabs still read as tabs).
+void FitTabs(QTabBar* bar)
+{
+    const QWidget* holder = bar->parentWidget();
+    const QString sheet = bar->styleSheet();
+    if (!holder || sheet.isEmpty() || bar->sizeHint().width() <= holder->width())
+        return;
+    for (int side = 16; side >= 2; --side) {
+        bar->setStyleSheet(sheet +
+                           QStringLiteral(" QTabBar::tab { padding-left: %1px; padding-right: %1px; }").arg(side));
+        if (bar->sizeHint().width() <= holder->width())
+            return;
+    }
+}
+
+// How far past its room a control's text runs, in whole window pixels.
+int Overrun(const QFont& font, QString text, int room)
+{
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    return std::max(0, int(std::ceil(width - room - kRatioSlack)));
+}
+
+void Grow(QWidget* w, int by, Qt::Alignment alignment)
+{
+    if (by <= 0)
+        return;
+    // Right-aligned text grows leftwards, centred text both ways.
+    const int left = alignment & Qt::AlignRight ? by : alignment & Qt::AlignHCenter ? by / 2 : 0;
+    w->setGeometry(w->x() - left, w->y(), w->width() + by, w->height());
+}
+
+}  // namespace
+
+void FitTextToControls(QWidget* window)
+{
+    if (!window || std::abs(window->devicePixelRatioF() - 1) < kRatioSlack)
+        return;
+    for (QTabBar* bar : window->findChildren<QTabBar*>())
+        FitTabs(bar);
+    for (QAbstractButton* box : window->findChildren<QAbstractButton*>()) {
+        const bool radio = qobject_cast<QRadioButton*>(box);
+        if ((!radio && !qobject_cast<QCheckBox*>(box)) || box->text().isEmpty())
+            continue;
+        QStyleOptionButton o;
+        o.initFrom(box);
+        const QRect contents =
+            box->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &o, box);
+        Grow(box, Overrun(box->font(), box->text(), box->width() - contents.left()), Qt::AlignLeft);
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            continue;
+        const int margins = 2 * label->margin() + std::max(0, label->indent());
+        Grow(label, Overrun(label->font(), label->text(), label->contentsRect().width() - margins), label->alignment());
+    }
 }
 
 }  // namespace vbm

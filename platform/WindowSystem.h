@@ -7,6 +7,7 @@
 
 class QObject;
 class QPainter;
+class QWidget;
 
 namespace vbm {
 
@@ -33,9 +34,18 @@ bool CanGrabPointer();
 
 // On Wayland, Qt's own window decoration shows a maximise box on every window,
 // fixed-size or not, and a compositor that maximises a fixed-size window
-// disconnects the program when its size stays. From this call on, a request
-// to maximise (or fill the screen with) a window of fixed size is taken back
-// at once, before the compositor answers it. Elsewhere it does nothing.
+// disconnects the program when its size stays. From this call on, a window of
+// fixed size asked to maximise (or fill the screen) takes the compositor's
+// size for a moment, asks at once for its normal state and ends at its fixed
+// size, unmaximised, its contents as they were. Elsewhere it does nothing.
 void KeepFixedSizeWindowsUnmaximised(QObject* application);
+
+// On a scaled screen the window's text is drawn unhinted across and comes
+// out a little wider than the window was laid out for: the tabs of each tab
+// bar drawn through a style sheet get narrower padding until they all fit
+// without scroll arrows, and a
+// label, check box or radio button whose text would run past its edge grows
+// by the few pixels it needs. At scale 1 nothing changes.
+void FitTextToControls(QWidget* window);
 
 }  // namespace vbm

@@ -5,8 +5,9 @@
 //       "Save as BMP" and the dialog's "Save", into OUT/<look>/, compared byte
 //       for byte with REFERENCE/<look>/ (the exporter's files at scale 1);
 //   vbm_window_saves session REFERENCE OUT  start with the music file beside
-//       the program, one save, a maximise request (VBM_TRY_MAXIMISE=1), then File > Exit answered
-//       Yes: the window keeps its size, the program lives on until the exit,
+//       the program, one save, maximise and full-screen requests, a visual
+//       resizing drag, then File > Exit answered Yes: the window keeps its
+//       size and contents, the program lives on until the exit,
 //       and the music file is gone.
 // Prints one PASS or FAIL line per check; exits 0 only when all pass.
 
@@ -185,6 +186,9 @@ int RunLooks(const QString& reference, const QString& out)
     for (const TLookPage& page : kPages) {
         const QString folder = QDir(out).filePath(QLatin1String(page.Look));
         Check(d.SaveThroughWindow(page, folder), QStringLiteral("%1: saved through the window").arg(page.Look));
+        // Pictures of the window as drawn at this scale, to look at.
+        if (const QString shots = qEnvironmentVariable("VBM_SHOTS"); !shots.isEmpty())
+            d.Form()->grab().save(QDir(shots).filePath(QStringLiteral("%1.png").arg(page.Look)));
         d.CompareWithReference(page, folder, QDir(reference).filePath(QLatin1String(page.Look)));
     }
     return gFailures == 0 ? 0 : 1;
@@ -212,20 +216,74 @@ int RunSession(const QString& reference, const QString& out)
         Check(d.SaveThroughWindow(page, folder), QStringLiteral("one save through the window"));
         d.CompareWithReference(page, folder, QDir(reference).filePath(QLatin1String(page.Look)));
 
-        // What a decoration's maximise box asks of the window, then time for
-        // the compositor to answer: a fixed-size window that took the request
-        // would be disconnected here. Known open fault: the request is taken
-        // back only after it was sent, and about one run in six weston has
-        // already configured the window maximised and disconnects it. Until
-        // the request is stopped before it leaves, this step runs on demand
-        // (VBM_TRY_MAXIMISE=1), not in every test run.
-        if (qEnvironmentVariableIsSet("VBM_TRY_MAXIMISE")) {
-            form->windowHandle()->setWindowStates(Qt::WindowMaximized);
-            QTest::qWait(1500);
-            Check(form->isVisible() && form->size() == size,
-                  QStringLiteral("after a maximise request the window keeps its size (%1x%2)")
+        // What a decoration's maximise box asks of the window (and a
+        // full-screen request alike), then the compositor's answer: a
+        // fixed-size window that commits its own size against a maximised
+        // configure is disconnected here. Whether that happens depends on
+        // when the answer arrives, so the request is made several times.
+        const QImage before = form->grab().toImage();
+        const QRect central = form->centralWidget()->geometry();
+        const Qt::WindowState requests[] = {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMaximized,
+                                            Qt::WindowMaximized};
+        for (Qt::WindowState request : requests) {
+            QWindow* window = form->windowHandle();
+            QSize largest = window->size();
+            const QMetaObject::Connection seen =
+                QObject::connect(window, &QWindow::widthChanged, [&] { largest = largest.expandedTo(window->size()); });
+            window->setWindowStates(request);
+            const bool back = WaitFor([&] {
+                return largest != size && form->size() == size && !(window->windowStates() & ~Qt::WindowActive);
+            });
+            QObject::disconnect(seen);
+            // Time for a late answer of the compositor to arrive.
+            QTest::qWait(300);
+            const QString what =
+                request == Qt::WindowMaximized ? QStringLiteral("maximise") : QStringLiteral("full-screen");
+            Check(largest.width() > size.width(),
+                  QStringLiteral("a %1 request: the window took the compositor's size for a moment (%2x%3)")
+                      .arg(what)
+                      .arg(largest.width())
+                      .arg(largest.height()));
+            Check(back && form->isVisible() && form->size() == size && form->windowState() == Qt::WindowNoState,
+                  QStringLiteral("a %1 request: the window ends unmaximised at its own size (%2x%3)")
+                      .arg(what)
                       .arg(form->width())
                       .arg(form->height()));
+        }
+        Check(form->windowHandle()->minimumSize() == form->windowHandle()->maximumSize() &&
+                  form->windowHandle()->minimumSize() == form->windowHandle()->size(),
+              QStringLiteral("the window is fixed in size again"));
+        Check(form->centralWidget()->geometry() == central && form->grab().toImage() == before,
+              QStringLiteral("the window's contents are as before the requests"));
+
+        // Visual resizing: the preview's bottom-right node dragged with mouse
+        // events through the window. The compositor gives no explicit pointer
+        // grab, so the drag lives on the implicit one, and nothing may be
+        // printed about a grab.
+        {
+            const Ui::TForm1& ui = form->Controls();
+            ui.PageControl1->setCurrentIndex(0);
+            ui.EnableVisualResizing1->trigger();
+            QWidget* preview = ui.Button10;
+            QWidget* box = preview->parentWidget();
+            TCustomControl* node = form->Mover ? form->Mover->Node(4) : nullptr;
+            const bool shown = node && node->isVisible();
+            if (shown) {
+                QWindow* window = form->windowHandle();
+                const QPoint to = box->mapTo(form, QPoint(100, 60));
+                QTest::mousePress(window, Qt::LeftButton, {}, node->mapTo(form, QPoint(2, 2)));
+                QTest::mouseEvent(QTest::MouseMove, window, Qt::NoButton, {}, to);
+                QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+            }
+            Check(shown && preview->size() == QSize(95, 55) && ui.JvSpinEdit2->Value() == 95 &&
+                      ui.JvSpinEdit1->Value() == 55,
+                  QStringLiteral("a drag of the preview's corner node resizes it to 95x55 (%1x%2, edits %3x%4)")
+                      .arg(preview->width())
+                      .arg(preview->height())
+                      .arg(ui.JvSpinEdit2->Value())
+                      .arg(ui.JvSpinEdit1->Value()));
+            ui.EnableVisualResizing1->trigger();
+            Check(!form->Mover && !QWidget::mouseGrabber(), QStringLiteral("visual resizing ends with no grab left"));
         }
 
         Check(d.ExitThroughMenu(), QStringLiteral("File > Exit asks and Yes is clicked"));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's windows under a Wayland compositor of their own (weston's
-# headless backend): start, one save through the window, the maximise route
-# (only with VBM_TRY_MAXIMISE=1: it still fails about one run in six),
+# headless backend): start, one save through the window, maximise and
+# full-screen requests on the fixed-size window, a visual resizing drag,
 # File > Exit answered Yes, the music file gone, and nothing printed on the
 # terminal. Usage: run_wayland.sh BIN_DIR (holding vantro-export and vbm_window_saves).
 set -u
