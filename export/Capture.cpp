@@ -25,15 +25,6 @@ namespace {
 // The picture the control paints of itself, at once, whatever the screen shows.
 void SelfPaint(TCustomControl& control, TBitmap& bitmap) { control.PaintTo(bitmap.Canvas()); }
 
-// The folder-and-name forms write their BMP files as one set.
-template <class TCapture>
-void CaptureToFiles(const QString& folder, const QString& name, TCapture capture)
-{
-    TCaptureWriter writer(folder, name, TCaptureOutput{});
-    capture(writer.Sink());
-    writer.Finish();
-}
-
 // A synchronous key message to the preview, handled before the next step:
 // a key down or up only, with no typed character and no window-level processing.
 void SendKey(QWidget* target, QEvent::Type type)
@@ -107,13 +98,6 @@ QString CaptureFileName(const QString& folder, const QString& name, int n)
     return CaptureFileName(folder, name, QString::number(n) + QStringLiteral(".bmp"));
 }
 
-void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, const QString& folder,
-                     const QString& name)
-{
-    CaptureToFiles(folder, name,
-                   [&](const TPictureSink& sink) { CaptureGradient(button, enabledBoxChecked, frameSize, sink); });
-}
-
 void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, const TPictureSink& Write)
 {
     TBitmap bitmap(button.Width(), button.Height());
@@ -130,11 +114,6 @@ void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, co
     bitmap.Canvas().DrawFocusRect(r);
     button.MouseUp(TMouseButton::mbLeft, 0, 1, 1);
     Write(3, bitmap);
-}
-
-void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const QString& folder, const QString& name)
-{
-    CaptureToFiles(folder, name, [&](const TPictureSink& sink) { CaptureXP(button, enabledBoxChecked, sink); });
 }
 
 void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const TPictureSink& Write)
@@ -186,13 +165,6 @@ void SetGlassNormalColors(TXiButton& button, const TGlassEdgeColors& c)
 }  // namespace
 
 void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up, const TGlassEdgeColors& over,
-                  const QString& folder, const QString& name)
-{
-    CaptureToFiles(folder, name,
-                   [&](const TPictureSink& sink) { CaptureGlass(button, enabledBoxChecked, up, over, sink); });
-}
-
-void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up, const TGlassEdgeColors& over,
                   const TPictureSink& Write)
 {
     TBitmap bitmap(button.Width(), button.Height());
@@ -214,31 +186,14 @@ void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeCol
     SendKey(&button, QEvent::KeyRelease);
 }
 
-void CaptureCheckBox(TJvCheckBox& box, bool enabledBoxChecked, const QString& folder, const QString& name)
-{
-    CaptureToFiles(folder, name, [&](const TPictureSink& sink) { CaptureMark(box, enabledBoxChecked, sink); });
-}
-
 void CaptureCheckBox(TJvCheckBox& box, bool enabledBoxChecked, const TPictureSink& sink)
 {
     CaptureMark(box, enabledBoxChecked, sink);
 }
 
-void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const QString& folder, const QString& name)
-{
-    CaptureToFiles(folder, name, [&](const TPictureSink& sink) { CaptureMark(button, enabledBoxChecked, sink); });
-}
-
 void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const TPictureSink& sink)
 {
     CaptureMark(button, enabledBoxChecked, sink);
-}
-
-void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked, const QString& folder,
-                   const QString& name)
-{
-    CaptureToFiles(folder, name,
-                   [&](const TPictureSink& sink) { CaptureOffice(shown, glyphButton, page, enabledBoxChecked, sink); });
 }
 
 void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked,

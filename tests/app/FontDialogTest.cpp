@@ -4,6 +4,7 @@
 
 #include "export/Capture.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/common/CaptureFiles.h"
 
 #include <QComboBox>
 #include <QTimer>
@@ -38,11 +39,16 @@ const FontButton kButtons[] = {
     {"Button11", [](TForm1& f) -> TCustomControl* { return f.Controls().Button10; },
      [](TForm1& f) { f.Button11Click(); },
      [](TForm1& f, const QString& folder) {
-         CaptureGradient(*f.Controls().Button10, true, 1, folder, QStringLiteral("BTN"));
+         test::CaptureToFiles(folder, QStringLiteral("BTN"), [&](const TPictureSink& sink) {
+             CaptureGradient(*f.Controls().Button10, true, 1, sink);
+         });
      }},
     {"Button5", [](TForm1& f) -> TCustomControl* { return f.Controls().dxButton1; },
      [](TForm1& f) { f.Button5Click(); },
-     [](TForm1& f, const QString& folder) { CaptureXP(*f.Controls().dxButton1, true, folder, QStringLiteral("BTN")); }},
+     [](TForm1& f, const QString& folder) {
+         test::CaptureToFiles(folder, QStringLiteral("BTN"),
+                              [&](const TPictureSink& sink) { CaptureXP(*f.Controls().dxButton1, true, sink); });
+     }},
 };
 
 TEST_F(FontButtons, OkWithoutChangeAndCancelKeepTheFontAndThePicture)

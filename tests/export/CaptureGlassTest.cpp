@@ -7,6 +7,7 @@
 #include "export/Unit2.h"
 #include "platform/Bitmap.h"
 #include "render/XiButton.h"
+#include "tests/common/CaptureFiles.h"
 #include "tests/common/TestSupport.h"
 #include "tests/export/FakeSource.h"
 
@@ -174,8 +175,10 @@ protected:
     }
     void Capture(bool enabled = true)
     {
-        CaptureGlass(*button, enabled, Labels(TXiButton::ColorFaceIndex), Labels(TXiButton::OverColorFaceIndex),
-                     dir.path(), QStringLiteral("BTN"));
+        test::CaptureToFiles(dir.path(), QStringLiteral("BTN"), [&](const TPictureSink& sink) {
+            CaptureGlass(*button, enabled, Labels(TXiButton::ColorFaceIndex), Labels(TXiButton::OverColorFaceIndex),
+                         sink);
+        });
     }
 
     QTemporaryDir dir;
@@ -232,7 +235,8 @@ TEST_F(GlassCapture, ImageTwoTakesTheOverLabelsAndTextAndTheUpLabelsStayOnTheBut
     button->SetColorText(clBlue);
     const TGlassEdgeColors over{clLime, clNavy, clYellow, clWhite, clFuchsia};
     const TGlassEdgeColors up{clMaroon, clOlive, clSilver, clWhite, clTeal};
-    CaptureGlass(*button, true, up, over, dir.path(), QStringLiteral("BTN"));
+    test::CaptureToFiles(dir.path(), QStringLiteral("BTN"),
+                         [&](const TPictureSink& sink) { CaptureGlass(*button, true, up, over, sink); });
     const TBitmap i2 = Load(Out(2)), i3 = Load(Out(3));
     ExpectGlassPicture(i2, {clYellow, clWhite, clNavy, clFuchsia, clLime}, false, "image 2");
     EXPECT_GT(CaptionBox(i2, clRed).Right, 0);

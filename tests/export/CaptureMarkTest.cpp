@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/JvCheckBox.h"
 #include "platform/JvRadioButton.h"
+#include "tests/common/CaptureFiles.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +36,11 @@ protected:
     void Capture(bool enabledBox, const QString& folder, const QString& name)
     {
         if constexpr (std::is_same_v<T, TJvCheckBox>)
-            CaptureCheckBox(*preview, enabledBox, folder, name);
+            test::CaptureToFiles(folder, name,
+                                 [&](const TPictureSink& sink) { CaptureCheckBox(*preview, enabledBox, sink); });
         else
-            CaptureRadioButton(*preview, enabledBox, folder, name);
+            test::CaptureToFiles(folder, name,
+                                 [&](const TPictureSink& sink) { CaptureRadioButton(*preview, enabledBox, sink); });
     }
     // The preview's picture in a given state.
     TBitmap Picture(bool checked, bool hot)

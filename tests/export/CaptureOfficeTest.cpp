@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Buttons.h"
 #include "render/XPMenu.h"
+#include "tests/common/CaptureFiles.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,8 @@ TEST_F(CaptureOfficeTest, RestRestPressedForBothButtonsWithoutTheMouse)
 {
     for (TButton* shown : {plain, static_cast<TButton*>(glyph)}) {
         SCOPED_TRACE(shown->metaObject()->className());
-        CaptureOffice(*shown, *glyph, *page, true, dir.path(), QStringLiteral("O"));
+        test::CaptureToFiles(dir.path(), QStringLiteral("O"),
+                             [&](const TPictureSink& sink) { CaptureOffice(*shown, *glyph, *page, true, sink); });
         const TBitmap one = LoadBitmap(Out("O1.bmp")), two = LoadBitmap(Out("O2.bmp")),
                       three = LoadBitmap(Out("O3.bmp"));
         EXPECT_TRUE(SamePixels(one, Office(shown, false)));
@@ -84,7 +86,8 @@ TEST_F(CaptureOfficeTest, RestRestPressedForBothButtonsWithoutTheMouse)
     }
     // The bit button held with the space key takes the light face; the push button keeps the resting one.
     EXPECT_EQ(LoadBitmap(Out("O3.bmp")).Pixel(3, 3), RGB(246, 246, 246));
-    CaptureOffice(*plain, *glyph, *page, true, dir.path(), QStringLiteral("P"));
+    test::CaptureToFiles(dir.path(), QStringLiteral("P"),
+                         [&](const TPictureSink& sink) { CaptureOffice(*plain, *glyph, *page, true, sink); });
     EXPECT_EQ(LoadBitmap(Out("P3.bmp")).Pixel(3, 3), RGB(242, 242, 242));
 }
 
@@ -94,7 +97,8 @@ TEST_F(CaptureOfficeTest, UnderTheMouseImage2IsTheHotLookAndThePageTakesTheFocus
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(plain, &enter);
-    CaptureOffice(*plain, *glyph, *page, true, dir.path(), QStringLiteral("O"));
+    test::CaptureToFiles(dir.path(), QStringLiteral("O"),
+                         [&](const TPictureSink& sink) { CaptureOffice(*plain, *glyph, *page, true, sink); });
     EXPECT_TRUE(SamePixels(LoadBitmap(Out("O2.bmp")), Office(plain, false, true)));
     EXPECT_TRUE(SamePixels(LoadBitmap(Out("O3.bmp")), Office(plain, true, true)));
     EXPECT_TRUE(page->hasFocus());
@@ -103,7 +107,8 @@ TEST_F(CaptureOfficeTest, UnderTheMouseImage2IsTheHotLookAndThePageTakesTheFocus
 TEST_F(CaptureOfficeTest, ClearEnableBoxWritesTheDisabledImage1Only)
 {
     plain->SetEnabled(false);
-    CaptureOffice(*plain, *glyph, *page, false, dir.path(), QStringLiteral("O"));
+    test::CaptureToFiles(dir.path(), QStringLiteral("O"),
+                         [&](const TPictureSink& sink) { CaptureOffice(*plain, *glyph, *page, false, sink); });
     const TBitmap one = LoadBitmap(Out("O1.bmp"));
     EXPECT_TRUE(SamePixels(one, Office(plain, false)));
     EXPECT_NE(test::BoxOfColor(one, RGB(170, 170, 170)), TRect{});

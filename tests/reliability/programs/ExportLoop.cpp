@@ -47,7 +47,12 @@ struct Preview {
         Button->SetEndColor(33023);
         Button->SetGradientStyle(gsVertical);
     }
-    void Export(const QString& folder, const QString& name) { CaptureGradient(*Button, true, 1, folder, name); }
+    void Export(const QString& folder, const QString& name)
+    {
+        TCaptureWriter writer(folder, name, TCaptureOutput{});
+        CaptureGradient(*Button, true, 1, writer.Sink());
+        writer.Finish();
+    }
     QWidget Window;
     TGradBtn* Button;
 };
