@@ -60,12 +60,7 @@ void TForm1::JvXPButton5Click()
         ApplyCheckBoxFont(FontDialog1.Font);
 }
 
-void TForm1::ApplyCheckBoxFont(const TFont& font)
-{
-    TFontDialog::CheckHeight(font);
-    CheckMarkPictureSize(FUi.CheckBox10->Caption(), font, QStringLiteral("font"));
-    FUi.CheckBox10->SetFont(font);
-}
+void TForm1::ApplyCheckBoxFont(const TFont& font) { ApplyMarkFont(FUi.CheckBox10, font); }
 
 void TForm1::JvXPButton7Click()
 {

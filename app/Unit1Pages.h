@@ -2,6 +2,7 @@
 // What the pages of the main window share: the window font, the preview's
 // scroll box, and the controls every page sets up alike.
 
+#include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
 #include "render/GradBtn.h"
@@ -47,6 +48,15 @@ void ApplyMarkCaption(QLineEdit* edit, TMark* mark)
         throw;
     }
     mark->SetCaption(edit->text());
+}
+// A font for a check box or radio button preview, refused above the font
+// dialog's limit or when it would make the picture larger than 999 x 999.
+template <typename TMark>
+void ApplyMarkFont(TMark* mark, const TFont& font)
+{
+    TFontDialog::CheckHeight(font);
+    CheckMarkPictureSize(mark->Caption(), font, QStringLiteral("font"));
+    mark->SetFont(font);
 }
 
 // A size spin edit: 10 to 999, starting at value.

@@ -40,12 +40,7 @@ void TForm1::JvXPButton9Click()
         ApplyRadioButtonFont(FontDialog1.Font);
 }
 
-void TForm1::ApplyRadioButtonFont(const TFont& font)
-{
-    TFontDialog::CheckHeight(font);
-    CheckMarkPictureSize(FUi.JvRadioButton1->Caption(), font, QStringLiteral("font"));
-    FUi.JvRadioButton1->SetFont(font);
-}
+void TForm1::ApplyRadioButtonFont(const TFont& font) { ApplyMarkFont(FUi.JvRadioButton1, font); }
 
 void TForm1::JvXPButton8Click()
 {

@@ -5,6 +5,7 @@
 
 #include "platform/Font.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/common/TextGaps.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -66,38 +67,6 @@ protected:
         return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &o, b);
     }
 };
-
-// The widest run of blank device columns between inked ones, text drawn
-// with font on a device of the given pixel ratio.
-int WidestGap(const QFont& font, const QString& text, qreal ratio)
-{
-    const QFontMetrics m(font);
-    QImage device(int(std::ceil((m.horizontalAdvance(text) + 8) * ratio)), int(std::ceil((m.height() + 4) * ratio)),
-                  QImage::Format_RGB32);
-    device.fill(Qt::white);
-    device.setDevicePixelRatio(ratio);
-    {
-        QPainter p(&device);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.drawText(QPoint(2, 2 + m.ascent()), text);
-    }
-    int first = -1, widest = 0, run = 0;
-    for (int x = 0; x < device.width(); ++x) {
-        bool ink = false;
-        for (int y = 0; y < device.height() && !ink; ++y)
-            ink = qGray(device.pixel(x, y)) < 128;
-        if (ink) {
-            if (first >= 0)
-                widest = std::max(widest, run);
-            first = first < 0 ? x : first;
-            run = 0;
-        } else {
-            ++run;
-        }
-    }
-    return widest;
-}
 
 TEST_F(WindowTextTest, EveryPageTabShowsWholeWithoutScrollArrows)
 {
@@ -189,8 +158,8 @@ TEST_F(WindowTextTest, NoWordOfTheWindowHasAGapInside)
     }
     ASSERT_GT(words.size(), 30);
     for (const QString& word : words) {
-        const int atOne = WidestGap(one, word, 1);
-        const int here = WidestGap(QApplication::font(), word, Ratio());
+        const int atOne = test::WidestGap(one, word, 1);
+        const int here = test::WidestGap(QApplication::font(), word, Ratio());
         EXPECT_LE(here, int(std::ceil((atOne + 1) * Ratio())))
             << word.toStdString() << " at scale " << Ratio() << ": " << here << " blank device columns, " << atOne
             << " at scale 1";

@@ -1,4 +1,5 @@
 #include "platform/Font.h"
+#include "tests/common/TextGaps.h"
 
 #include <gtest/gtest.h>
 
@@ -173,39 +174,6 @@ TEST(Font, CaptionsAreUnsmoothedAndTheWindowsOwnTextOnlyBelow24Bits)
     EXPECT_TRUE(TFont().ToQFont().styleStrategy() & QFont::NoAntialias);
 }
 
-// The widest run of blank columns between the first and the last inked
-// column of text drawn with font on a device of the given pixel ratio.
-int WidestGap(const QFont& font, const QString& text, qreal ratio)
-{
-    const QFontMetrics m(font);
-    QImage device(int(std::ceil((m.horizontalAdvance(text) + 8) * ratio)), int(std::ceil((m.height() + 4) * ratio)),
-                  QImage::Format_RGB32);
-    device.fill(Qt::white);
-    device.setDevicePixelRatio(ratio);
-    {
-        QPainter p(&device);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.drawText(QPoint(2, 2 + m.ascent()), text);
-    }
-    int first = -1, last = -1, widest = 0, run = 0;
-    for (int x = 0; x < device.width(); ++x) {
-        bool ink = false;
-        for (int y = 0; y < device.height() && !ink; ++y)
-            ink = qGray(device.pixel(x, y)) < 128;
-        if (ink) {
-            if (first >= 0)
-                widest = std::max(widest, run);
-            first = first < 0 ? x : first;
-            last = x;
-            run = 0;
-        } else {
-            ++run;
-        }
-    }
-    return last < 0 ? -1 : widest;
-}
-
 TEST(Font, WindowTextHasNoGapsInsideWordsAtAnyScale)
 {
     // Letters laid out with the advances of the font hinted at 96 dpi but
@@ -213,10 +181,10 @@ TEST(Font, WindowTextHasNoGapsInsideWordsAtAnyScale)
     // blank run may be wider than at scale 1, scaled.
     const QFont font = WidgetFont(24, 1);
     for (const QString& word : {QStringLiteral("Swap"), QStringLiteral("Down"), QStringLiteral("Width")}) {
-        const int atOne = WidestGap(font, word, 1);
+        const int atOne = test::WidestGap(font, word, 1);
         ASSERT_GE(atOne, 0) << word.toStdString();
         for (const qreal ratio : {1.25, 1.5, 2.0}) {
-            const int gap = WidestGap(WidgetFont(24, ratio), word, ratio);
+            const int gap = test::WidestGap(WidgetFont(24, ratio), word, ratio);
             EXPECT_LE(gap, int(std::ceil((atOne + 1) * ratio))) << word.toStdString() << " at " << ratio << ": " << gap
                                                                 << " blank device columns, " << atOne << " at scale 1";
         }
