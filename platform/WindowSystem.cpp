@@ -1,6 +1,7 @@
 #include "platform/WindowSystem.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -250,7 +251,9 @@ void Grow(QWidget* w, int by, Qt::Alignment alignment)
 
 void FitTextToControls(QWidget* window)
 {
-    if (!window || std::abs(window->devicePixelRatioF() - 1) < kRatioSlack)
+    // Smoothed text (the window's text below 24 bits) is wider too.
+    const bool smoothed = !(QApplication::font().styleStrategy() & QFont::NoAntialias);
+    if (!window || (std::abs(window->devicePixelRatioF() - 1) < kRatioSlack && !smoothed))
         return;
     for (QTabBar* bar : window->findChildren<QTabBar*>())
         FitTabs(bar);

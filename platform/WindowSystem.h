@@ -40,12 +40,13 @@ bool CanGrabPointer();
 // size, unmaximised, its contents as they were. Elsewhere it does nothing.
 void KeepFixedSizeWindowsUnmaximised(QObject* application);
 
-// On a scaled screen the window's text is drawn unhinted across and comes
-// out a little wider than the window was laid out for: the tabs of each tab
+// On a scaled screen the window's text is drawn unhinted across, and below 24
+// bits it is smoothed: either way it comes out a little wider than the window
+// was laid out for: the tabs of each tab
 // bar drawn through a style sheet get narrower padding until they all fit
 // without scroll arrows, and a
 // label, check box or radio button whose text would run past its edge grows
-// by the few pixels it needs. At scale 1 nothing changes.
+// by the few pixels it needs. At scale 1 with unsmoothed text nothing changes.
 void FitTextToControls(QWidget* window);
 
 }  // namespace vbm

@@ -66,6 +66,56 @@ protected:
         const bool radio = qobject_cast<QRadioButton*>(b);
         return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &o, b);
     }
+
+    // Every label, check box, radio button and frame title of every page shows its whole text.
+    void ExpectNoTextCut()
+    {
+        Show();
+        auto* tabs = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        ASSERT_TRUE(tabs);
+        int checked = 0;
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QWidget* sheet = tabs->widget(page);
+            for (QWidget* w : sheet->findChildren<QWidget*>()) {
+                if (!w->isVisible())
+                    continue;
+                QString text;
+                qreal width = 0, room = 0;
+                // What of the control its parent shows: a control grown past its
+                // parent's edge is cut there.
+                const int hidden = std::max(0, w->x() + w->width() - w->parentWidget()->width());
+                if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && !label->text().isEmpty()) {
+                    text = label->text();
+                    width = Ink(label->font(), text);
+                    room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent()) - hidden;
+                } else if (auto* box = qobject_cast<QAbstractButton*>(w);
+                           box && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) &&
+                           !box->text().isEmpty()) {
+                    text = box->text();
+                    width = Ink(box->font(), text);
+                    // The text starts in the contents and is cut only by the box's edge.
+                    room = box->width() - TextRoom(box).left() - hidden;
+                } else if (auto* frame = qobject_cast<QGroupBox*>(w); frame && !frame->title().isEmpty()) {
+                    text = frame->title();
+                    QStyleOptionGroupBox o;
+                    o.initFrom(frame);
+                    o.text = text;
+                    o.subControls = QStyle::SC_GroupBoxLabel;
+                    const QRect r =
+                        frame->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, frame);
+                    width = Ink(frame->font(), text);
+                    room = frame->width() - r.left() - hidden;
+                } else {
+                    continue;
+                }
+                ++checked;
+                EXPECT_LE(width, room) << '"' << text.toStdString() << "\" (" << w->objectName().toStdString()
+                                       << ") at scale " << Ratio() << ": " << width << " wide in " << room;
+            }
+        }
+        EXPECT_GT(checked, 30) << "the window's texts were not found";
+    }
 };
 
 TEST_F(WindowTextTest, EveryPageTabShowsWholeWithoutScrollArrows)
@@ -84,54 +134,25 @@ TEST_F(WindowTextTest, EveryPageTabShowsWholeWithoutScrollArrows)
         EXPECT_FALSE(arrow->isVisible()) << "the tab bar scrolls at scale " << Ratio();
 }
 
-TEST_F(WindowTextTest, NoLabelCheckBoxOrFrameTextIsCut)
-{
-    Show();
-    auto* tabs = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    ASSERT_TRUE(tabs);
-    int checked = 0;
-    for (int page = 0; page < tabs->count(); ++page) {
-        tabs->setCurrentIndex(page);
-        QWidget* sheet = tabs->widget(page);
-        for (QWidget* w : sheet->findChildren<QWidget*>()) {
-            if (!w->isVisible())
-                continue;
-            QString text;
-            qreal width = 0, room = 0;
-            // What of the control its parent shows: a control grown past its
-            // parent's edge is cut there.
-            const int hidden = std::max(0, w->x() + w->width() - w->parentWidget()->width());
-            if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && !label->text().isEmpty()) {
-                text = label->text();
-                width = Ink(label->font(), text);
-                room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent()) - hidden;
-            } else if (auto* box = qobject_cast<QAbstractButton*>(w);
-                       box && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) &&
-                       !box->text().isEmpty()) {
-                text = box->text();
-                width = Ink(box->font(), text);
-                // The text starts in the contents and is cut only by the box's edge.
-                room = box->width() - TextRoom(box).left() - hidden;
-            } else if (auto* frame = qobject_cast<QGroupBox*>(w); frame && !frame->title().isEmpty()) {
-                text = frame->title();
-                QStyleOptionGroupBox o;
-                o.initFrom(frame);
-                o.text = text;
-                o.subControls = QStyle::SC_GroupBoxLabel;
-                const QRect r =
-                    frame->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, frame);
-                width = Ink(frame->font(), text);
-                room = frame->width() - r.left() - hidden;
-            } else {
-                continue;
-            }
-            ++checked;
-            EXPECT_LE(width, room) << '"' << text.toStdString() << "\" (" << w->objectName().toStdString()
-                                   << ") at scale " << Ratio() << ": " << width << " wide in " << room;
-        }
+TEST_F(WindowTextTest, NoLabelCheckBoxOrFrameTextIsCut) { ExpectNoTextCut(); }
+
+// Below 24 bits the window's text is smoothed, and smoothed text is wider.
+class SmoothedWindowTextTest : public WindowTextTest {
+protected:
+    void SetUp() override
+    {
+        QApplication::setFont(WidgetFont(16, 1));
+        WindowTextTest::SetUp();
     }
-    EXPECT_GT(checked, 30) << "the window's texts were not found";
-}
+    void TearDown() override
+    {
+        WindowTextTest::TearDown();
+        QApplication::setFont(FKept);
+    }
+    const QFont FKept = QApplication::font();
+};
+
+TEST_F(SmoothedWindowTextTest, NoLabelCheckBoxOrFrameTextIsCut) { ExpectNoTextCut(); }
 
 TEST_F(WindowTextTest, NoWordOfTheWindowHasAGapInside)
 {
