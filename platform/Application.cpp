@@ -227,8 +227,6 @@ TModalResult TApplication::MessageBox(const TMessageBoxRequest& request)
 
 bool TApplication::InputBox(const TInputBoxRequest& request, QString& value)
 {
-    if (InputBoxHook)
-        return InputBoxHook(request, value);
     bool ok = false;
     const QString text =
         QInputDialog::getText(OwnerWindow(), request.Caption, request.Prompt, QLineEdit::Normal, request.Default, &ok);

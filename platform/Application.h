@@ -60,10 +60,9 @@ public:
     static void ProcessMessages();
     static void Beep();
 
-    // Seams for the program's own tests: when set, they answer instead of a
-    // visible box (a real run never sets them).
+    // Where the program's messages go instead of a box, when set: the
+    // exporter writes them to standard error, the tests record them.
     std::function<TModalResult(const TMessageBoxRequest&)> MessageBoxHook;
-    std::function<bool(const TInputBoxRequest&, QString&)> InputBoxHook;
 
     // The window's controls get the first offer of the user's keys (true:
     // taken) and hear where the focus moved. The control base sets both when

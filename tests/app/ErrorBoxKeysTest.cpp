@@ -9,6 +9,8 @@
 #include "tests/common/AnswerDialogs.h"
 #include "tests/presets/FakePresetsPage.h"
 
+#include <QInputDialog>
+
 namespace vbm {
 namespace {
 
@@ -72,11 +74,11 @@ TEST_F(ErrorBoxKeysTest, PresetThatCannotBeWrittenDoesNotAskForTheNameAgain)
     TForm7 manager;
     manager.SetPage(&page);
     int asked = 0;
-    Application()->InputBoxHook = [&asked](const TInputBoxRequest&, QString& value) {
+    const test::AnswerEvery<QInputDialog> name([&asked](QInputDialog& d) {
         ++asked;
-        value = QStringLiteral("Sky");
+        d.setTextValue(QStringLiteral("Sky"));
         return true;
-    };
+    });
     manager.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&manager));
     {
@@ -88,7 +90,6 @@ TEST_F(ErrorBoxKeysTest, PresetThatCannotBeWrittenDoesNotAskForTheNameAgain)
         EXPECT_EQ(closer.Texts[0],
                   QStringLiteral("Unable to write to %1: No such file or directory").arg(page.Database));
     }
-    Application()->InputBoxHook = nullptr;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QInputDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -30,13 +31,13 @@ protected:
         page.Database = database;
         page.Labels.fill(clNavy);
         form.SetPage(&page);
-        Application()->InputBoxHook = [this](const TInputBoxRequest& r, QString& value) {
-            inputs.push_back(r);
+        names = std::make_unique<test::AnswerEvery<QInputDialog>>([this](QInputDialog& d) {
+            inputs.push_back({d.windowTitle(), d.labelText(), d.textValue()});
             if (!typed)
                 return false;
-            value = *typed;
+            d.setTextValue(*typed);
             return true;
-        };
+        });
         opens = std::make_unique<test::AnswerEvery<QFileDialog>>([this](QFileDialog& d) {
             openFilters << d.nameFilters().join(QStringLiteral(";;"));
             if (chosen.isEmpty())
@@ -49,7 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        Application()->InputBoxHook = nullptr;
+        names.reset();
         opens.reset();
     }
     void Click(TJvXPButton* button) { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }
@@ -76,6 +77,8 @@ protected:
     test::MessageBoxRecorder boxes;
     std::vector<TInputBoxRequest> inputs;
     std::optional<QString> typed;  // nullopt: the input box is cancelled
+    // Answers the name input box while the test runs.
+    std::unique_ptr<test::AnswerEvery<QInputDialog>> names;
     QStringList openFilters;
     // Answers the open dialog while the test runs.
     std::unique_ptr<test::AnswerEvery<QFileDialog>> opens;
