@@ -153,19 +153,10 @@ TFont TFontDialogForm::ChosenFont() const
 
 bool TFontDialog::Execute(QWidget* owner)
 {
-    const TFont before = Font;
     TFontDialogForm dlg(Font, owner);
     const bool chosen = dlg.exec() == QDialog::Accepted;
     if (chosen)
         Font = dlg.ChosenFont();
-    if (chosen) {
-        try {
-            CheckHeight(Font);
-        } catch (const EPlatformError&) {
-            Font = before;
-            throw;
-        }
-    }
     return chosen;
 }
 

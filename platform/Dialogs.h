@@ -46,11 +46,11 @@ public:
     // The largest character height a chosen font may have, in pixels.
     static constexpr int MaxFontPixels = 999;
     // Shows the dialog preset to Font; on OK Font becomes the chosen font,
-    // colour included. A font over MaxFontPixels raises EPlatformError and
-    // leaves Font as it was.
+    // colour included.
     bool Execute(QWidget* owner = nullptr);
-    // Raises the EPlatformError Execute raises for a font over MaxFontPixels:
-    // a font that reaches a page without the dialog is held to the same limit.
+    // Raises EPlatformError for a font over MaxFontPixels. Every page's font
+    // apply calls it, so a font is held to the limit whether it comes from
+    // the dialog, a design file or the exporter.
     static void CheckHeight(const TFont& font);
 };
 
