@@ -9,6 +9,7 @@
 #include "platform/SaveDialog.h"
 #include "presets/GlassColorTarget.h"
 #include "render/XPMenu.h"
+#include "settings/Settings.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
@@ -37,6 +38,22 @@ public:
     // The page controls, for code that sets the pages as a user would (the
     // exporter, design files, tests): the controls can be used, not replaced.
     const Ui::TForm1& Controls() const { return FUi; }
+
+    // Each page's settings as its controls hold them, and the page set from
+    // settings: only those given, in the page's own order, through its
+    // handlers as a user would set them (design files and the exporter).
+    TGradientSettings GradientSettings();
+    void ApplyGradientSettings(const TGradientSettings& s, const TGiven& given);
+    TXPSettings XPSettings();
+    void ApplyXPSettings(const TXPSettings& s, const TGiven& given);
+    TGlassSettings GlassSettings();
+    void ApplyGlassSettings(const TGlassSettings& s, const TGiven& given);
+    TOfficeSettings OfficeSettings();
+    void ApplyOfficeSettings(const TOfficeSettings& s, const TGiven& given);
+    TMarkSettings CheckBoxSettings();
+    void ApplyCheckBoxSettings(const TMarkSettings& s, const TGiven& given);
+    TMarkSettings RadioButtonSettings();
+    void ApplyRadioButtonSettings(const TMarkSettings& s, const TGiven& given);
 
     static QString Title();
     static QString MusicFileName() { return QStringLiteral("music.xm"); }

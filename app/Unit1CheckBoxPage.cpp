@@ -74,4 +74,28 @@ void TForm1::CheckBox11Click() { FUi.CheckBox10->SetEnabled(FUi.CheckBox11->isCh
 
 void TForm1::JvXPButton6Click() { ShowSaveDialog(TLook::CheckBox); }
 
+namespace {
+
+TPageControls CheckBoxControls(TForm1& f)
+{
+    return {f.Controls().Edit1,
+            [&f](const TFont& font) { f.ApplyCheckBoxFont(font); },
+            [&f] { return f.Controls().CheckBox10->Font(); },
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            f.Controls().CheckBox11};
+}
+
+}  // namespace
+
+TMarkSettings TForm1::CheckBoxSettings() { return MarkSettings(CheckBoxControls(*this), FUi.ScrollBox6->Color()); }
+
+void TForm1::ApplyCheckBoxSettings(const TMarkSettings& s, const TGiven& given)
+{
+    ApplyMarkSettings(
+        CheckBoxControls(*this), FUi.ScrollBox6->Color(), [this](TColor c) { ApplyCheckBoxBackground(c); }, s, given);
+}
+
 }  // namespace vbm

@@ -6,6 +6,7 @@
 #include "app/Unit1Pages.h"
 #include "platform/Bitmap.h"
 #include "platform/Connect.h"
+#include "platform/ControlInput.h"
 #include "presets/PresetsDatabase.h"
 #include "presets/Unit7.h"
 
@@ -19,16 +20,6 @@ namespace vbm {
 
 namespace {
 
-// The items of the scheme list in their sorted order, with the scheme each applies.
-const struct {
-    const char* Name;
-    TColorScheme Scheme;
-} kSchemeItems[] = {
-    {"Custom", csCustom},     {"Desert", csDesert},   {"Grass", csGrass},         {"NeoDesert", csNeoDesert},
-    {"NeoGrass", csNeoGrass}, {"NeoRose", csNeoRose}, {"NeoSilver", csNeoSilver}, {"NeoSky", csNeoSky},
-    {"NeoSun", csNeoSun},     {"Rose", csRose},       {"Silver", csSilver},       {"Sky", csSky},
-    {"Sun", csSun},
-};
 constexpr int kStartScheme = 7;  // "NeoSky"
 
 constexpr int kColorLabelsMargin = 5;  // below the last colour label, in its scroll box
@@ -134,7 +125,7 @@ void TForm1::SetUpGlassPage()
         bold.setBold(true);
         FUi.Label21->setFont(bold);
     }
-    for (const auto& item : kSchemeItems)
+    for (const TSchemeItem& item : SchemeItems())
         FUi.ComboBox2->addItem(QString::fromLatin1(item.Name));
     FUi.ComboBox2->setCurrentIndex(kStartScheme);
     FUi.Label23->SetFontStyle(fsBold | fsUnderline);
@@ -297,7 +288,7 @@ void TForm1::GBDownLightClick() { PickGlassColor(15); }
 void TForm1::ComboBox2Select()
 {
     const QString item = FUi.ComboBox2->currentText();
-    for (const auto& s : kSchemeItems)
+    for (const TSchemeItem& s : SchemeItems())
         if (item == QLatin1String(s.Name))
             FUi.XiButton1->SetColorScheme(s.Scheme);
     for (const TGlassColorLabel& l : GlassColorLabels())
@@ -368,6 +359,75 @@ TGlassEdgeColors TForm1::GlassOverColors() const
 {
     return {FUi.GBMoveBorder->Color(), FUi.GBMoveDark->Color(), FUi.GBMoveFace->Color(), FUi.GBMoveGradient->Color(),
             FUi.GBMoveLight->Color()};
+}
+
+namespace {
+
+TPageControls GlassControls(TForm1& f)
+{
+    const auto& ui = f.Controls();
+    return {ui.Edit4,
+            [&f](const TFont& font) { f.ApplyGlassFont(font); },
+            [&f] { return f.Controls().XiButton1->Font(); },
+            ui.JvSpinEdit6,
+            [&f] { return f.Controls().XiButton1->Height(); },
+            ui.JvSpinEdit7,
+            [&f] { return f.Controls().XiButton1->Width(); },
+            ui.CheckBox8};
+}
+
+// The text colour "Set" buttons in the order of GlassTextColorNames(): the preview's slot each sets.
+constexpr int kTextColorSlots[] = {TXiButton::ColorTextIndex, TXiButton::OverColorTextIndex,
+                                   TXiButton::DownColorTextIndex};
+
+}  // namespace
+
+TGlassSettings TForm1::GlassSettings()
+{
+    TGlassSettings s;
+    s.Common = CommonSettings(GlassControls(*this));
+    s.Scheme = FUi.ComboBox2->currentText();
+    const auto labels = GlassColorLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        s.Colors[i] = labels[i].Label->Color();
+    // What the preview paints with; the panel shows the same after any "Set".
+    for (std::size_t i = 0; i < std::size(kTextColorSlots); ++i)
+        s.TextColors[i] = FUi.XiButton1->IndexedColor(kTextColorSlots[i]);
+    s.Gradient = FUi.CheckBox4->isChecked();
+    s.Glyph = GlassGlyphFileName;
+    s.TransparentGlyph = FUi.CheckBox5->isChecked();
+    return s;
+}
+
+void TForm1::ApplyGlassSettings(const TGlassSettings& s, const TGiven& given)
+{
+    const TPageControls controls = GlassControls(*this);
+    ApplyCommonSettings(controls, s.Common, given);
+    // The scheme first, as it rewrites the labels; a label or text colour is
+    // then set only where it differs, so colours the scheme gave stay exactly
+    // as the scheme gave them. Each as its colour dialog gives it, plain RGB.
+    if (Given(given, field::Scheme)) {
+        FUi.ComboBox2->setCurrentIndex(FUi.ComboBox2->findText(s.Scheme, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        ComboBox2Select();
+    }
+    const auto labels = GlassColorLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (Given(given, GlassColorNames()[i].Given) && labels[i].Label->Color() != s.Colors[i])
+            ApplyGlassColor(int(i), ColorToRGB(s.Colors[i]));
+    const TPanel* const panels[] = {FUi.Panel4, FUi.Panel5, FUi.Panel6};
+    for (std::size_t i = 0; i < std::size(kTextColorSlots); ++i)
+        if (Given(given, GlassTextColorNames()[i].Given) &&
+            (FUi.XiButton1->IndexedColor(kTextColorSlots[i]) != s.TextColors[i] ||
+             panels[i]->Color() != s.TextColors[i]))
+            ApplyGlassTextColor(kTextColorSlots[i], ColorToRGB(s.TextColors[i]));
+    if (Given(given, field::Gradient))
+        SetCheck(FUi.CheckBox4, s.Gradient);
+    if (Given(given, field::Glyph))
+        ApplyGlyphSetting(
+            s.Glyph, FUi.dxButton8, [this] { dxButton8Click(); }, [this](const QString& f) { ApplyGlassGlyphFile(f); });
+    if (Given(given, field::TransparentGlyph))
+        SetCheck(FUi.CheckBox5, s.TransparentGlyph);
+    ApplyEnabledSetting(controls, s.Common, given);
 }
 
 }  // namespace vbm

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/Unit1Pages.h"
 #include "platform/Connect.h"
+#include "platform/ControlInput.h"
 
 #include <QSignalBlocker>
 #include <algorithm>
@@ -28,7 +29,7 @@ void TForm1::SetUpGradientPage()
     SetUpSaveButton(FUi.Button12);
     SetUpSizeEdit(FUi.JvSpinEdit1, 33);
     SetUpSizeEdit(FUi.JvSpinEdit2, 65);
-    FUi.JvSpinEdit3->SetRange(0, 999);
+    FUi.JvSpinEdit3->SetRange(kMinFrameSize, kMaxFrameSize);
     FUi.JvSpinEdit3->SetCheckWhileTyping(true);
     FUi.JvSpinEdit3->SetValue(1);
     for (const TGradientStyleItem& item : GradientStyleItems())
@@ -181,6 +182,72 @@ void TForm1::Button10MouseDown(TObject*, TMouseButton Button, TShiftState, int, 
     // Runs before the button's own exchange, which then restores the swatch order when swapping is on.
     FUi.Button10->SetBeginColor(FUi.Panel3->Color());
     FUi.Button10->SetEndColor(FUi.Panel2->Color());
+}
+
+namespace {
+
+TPageControls GradientControls(TForm1& f)
+{
+    const auto& ui = f.Controls();
+    return {ui.Edit2,
+            [&f](const TFont& font) { f.ApplyGradientFont(font); },
+            [&f] { return f.Controls().Button10->Font(); },
+            ui.JvSpinEdit1,
+            [&f] { return f.Controls().Button10->Height(); },
+            ui.JvSpinEdit2,
+            [&f] { return f.Controls().Button10->Width(); },
+            ui.CheckBox6};
+}
+
+}  // namespace
+
+TGradientSettings TForm1::GradientSettings()
+{
+    TGradientSettings s;
+    s.Common = CommonSettings(GradientControls(*this));
+    s.BeginColor = FUi.Panel2->Color();
+    s.EndColor = FUi.Panel3->Color();
+    const QListWidgetItem* style = FUi.ListBox1->currentItem();
+    s.GradientStyle = style ? style->text() : QString();
+    s.TextStyle = FUi.ComboBox4->currentText();
+    s.Heavy = FUi.CheckBox7->isChecked();
+    for (QRadioButton* r : {FUi.RadioButton4, FUi.RadioButton5, FUi.RadioButton6})
+        if (r->isChecked())
+            s.Justify = r->text();
+    s.Frame = FUi.JvSpinEdit3->Value();
+    s.SwapColors = FUi.CheckBox1->isChecked();
+    return s;
+}
+
+void TForm1::ApplyGradientSettings(const TGradientSettings& s, const TGiven& given)
+{
+    const TPageControls controls = GradientControls(*this);
+    // Sizes before the frame: the button takes only a frame that fits.
+    ApplyCommonSettings(controls, s.Common, given);
+    // The colours as the colour dialog gives them, plain RGB.
+    if (Given(given, field::BeginColor))
+        ApplyBeginColor(ColorToRGB(s.BeginColor));
+    if (Given(given, field::EndColor))
+        ApplyEndColor(ColorToRGB(s.EndColor));
+    // The lists' items as a click picks them.
+    if (Given(given, field::GradientStyle)) {
+        const auto items = FUi.ListBox1->findItems(s.GradientStyle, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!items.isEmpty())
+            FUi.ListBox1->setCurrentItem(items.first());
+    }
+    if (Given(given, field::TextStyle))
+        FUi.ComboBox4->setCurrentIndex(FUi.ComboBox4->findText(s.TextStyle, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (Given(given, field::Heavy))
+        SetCheck(FUi.CheckBox7, s.Heavy);
+    if (Given(given, field::Justify))
+        for (QRadioButton* r : {FUi.RadioButton4, FUi.RadioButton5, FUi.RadioButton6})
+            if (r->text() == s.Justify)
+                SetCheck(r, true);
+    if (Given(given, field::Frame))
+        FUi.JvSpinEdit3->SetValue(s.Frame);
+    if (Given(given, field::SwapColors))
+        SetCheck(FUi.CheckBox1, s.SwapColors);
+    ApplyEnabledSetting(controls, s.Common, given);
 }
 
 }  // namespace vbm

@@ -161,4 +161,34 @@ void TForm1::OfficeButtonGlyphMouseUp(TObject*, TMouseButton, TShiftState, int, 
 
 void TForm1::JvXPButton2Click() { ShowSaveDialog(TLook::Office); }
 
+namespace {
+
+TPageControls OfficeControls(TForm1& f)
+{
+    const auto& ui = f.Controls();
+    return {ui.OfficeEdit,
+            [&f](const TFont& font) { f.ApplyOfficeFont(font); },
+            [&f] { return f.Controls().OfficeButton->Font(); },
+            ui.JvSpinEdit8,
+            [&f] { return f.ShownOfficePreview()->Height(); },
+            ui.JvSpinEdit9,
+            [&f] { return f.ShownOfficePreview()->Width(); },
+            ui.CheckBox9};
+}
+
+}  // namespace
+
+TOfficeSettings TForm1::OfficeSettings() { return {CommonSettings(OfficeControls(*this)), OfficeGlyphFileName}; }
+
+void TForm1::ApplyOfficeSettings(const TOfficeSettings& s, const TGiven& given)
+{
+    const TPageControls controls = OfficeControls(*this);
+    ApplyCommonSettings(controls, s.Common, given);
+    if (Given(given, field::Glyph))
+        ApplyGlyphSetting(
+            s.Glyph, FUi.JvXPButton4, [this] { JvXPButton4Click(); },
+            [this](const QString& f) { ApplyOfficeGlyphFile(f); });
+    ApplyEnabledSetting(controls, s.Common, given);
+}
+
 }  // namespace vbm

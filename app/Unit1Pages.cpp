@@ -1,6 +1,7 @@
 #include "app/Unit1Pages.h"
 
 #include "platform/Control.h"
+#include "platform/ControlInput.h"
 #include "platform/SpinEdit.h"
 #include "render/JvXPButton.h"
 
@@ -69,7 +70,7 @@ void SetUpSaveButton(TJvXPButton* b)
 
 void SetUpSizeEdit(TJvSpinEdit* e, int value)
 {
-    e->SetRange(10, 999);
+    e->SetRange(kMinButtonSize, kMaxButtonSize);
     e->SetValue(value);
 }
 
@@ -81,19 +82,63 @@ void SetUpPreview(TCustomControl* preview)
     preview->CheckSize();
 }
 
-std::span<const TGradientStyleItem> GradientStyleItems()
+TCommonSettings CommonSettings(const TPageControls& c)
 {
-    static constexpr TGradientStyleItem kItems[] = {
-        {"Elliptic", gsElliptic},   {"Horizontal", gsHorizontal}, {"Horizontal Center", gsHorizCenter},
-        {"Rectangle", gsRectangle}, {"Vertical", gsVertical},     {"Vertical Center", gsVertCenter},
-    };
-    return kItems;
+    TCommonSettings s;
+    s.Caption = c.Caption->text();
+    s.Font = c.PreviewFont();
+    s.Height = c.Height ? c.Height->Value() : 0;
+    s.Width = c.Width ? c.Width->Value() : 0;
+    s.Enabled = c.Enabled->isChecked();
+    return s;
 }
 
-std::span<const TTextStyleItem> TextStyleItems()
+void ApplyCommonSettings(const TPageControls& c, const TCommonSettings& s, const TGiven& given)
 {
-    static constexpr TTextStyleItem kItems[] = {{"Normal", tsNormal}, {"Raised", tsRaised}, {"Inset", tsInset}};
-    return kItems;
+    if (Given(given, field::Caption) && Given(given, field::Font))
+        c.Caption->clear();
+    if (Given(given, field::Font)) {
+        // As the font dialog gives it: the face picked, colour and script as
+        // the preview had them; then the colour picked where it differs.
+        c.ApplyFont(FontWithFace(c.PreviewFont(), s.Font));
+        if (c.PreviewFont().Color() != s.Font.Color()) {
+            TFont colored = c.PreviewFont();
+            colored.SetColor(s.Font.Color());
+            c.ApplyFont(colored);
+        }
+    }
+    if (Given(given, field::Caption))
+        c.Caption->setText(s.Caption);
+    if (c.Height && Given(given, field::Height))
+        TypeSpinValue(c.Height, s.Height, c.PreviewHeight);
+    if (c.Width && Given(given, field::Width))
+        TypeSpinValue(c.Width, s.Width, c.PreviewWidth);
+}
+
+void ApplyEnabledSetting(const TPageControls& c, const TCommonSettings& s, const TGiven& given)
+{
+    if (Given(given, field::Enabled))
+        SetCheck(c.Enabled, s.Enabled);
+}
+
+void ApplyGlyphSetting(const QString& file, const TCustomControl* removeButton,
+                       const std::function<void()>& pressRemove, const std::function<void(const QString&)>& applyFile)
+{
+    if (!file.isEmpty())
+        applyFile(file);
+    else if (removeButton->Enabled())
+        pressRemove();
+}
+
+TMarkSettings MarkSettings(const TPageControls& c, TColor background) { return {CommonSettings(c), background}; }
+
+void ApplyMarkSettings(const TPageControls& c, TColor background, const std::function<void(TColor)>& applyBackground,
+                       const TMarkSettings& s, const TGiven& given)
+{
+    ApplyCommonSettings(c, s.Common, given);
+    if (Given(given, field::Background) && background != s.Background)
+        applyBackground(ColorToRGB(s.Background));
+    ApplyEnabledSetting(c, s.Common, given);
 }
 
 }  // namespace vbm

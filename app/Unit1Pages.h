@@ -6,10 +6,14 @@
 #include "platform/Errors.h"
 #include "platform/Font.h"
 #include "render/GradBtn.h"
+#include "settings/PageTables.h"
+#include "settings/Settings.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <functional>
 #include <span>
 
 class QScrollArea;
@@ -64,17 +68,38 @@ void SetUpSizeEdit(TJvSpinEdit* e, int value);
 // A preview's start values: caption "Button", hand cursor, the window font.
 void SetUpPreview(TCustomControl* preview);
 
-// The gradient page's style lists, in the order shown: the text a user picks
-// and what it gives the preview.
-struct TGradientStyleItem {
-    const char* Text;
-    TGradientStyle Style;
+// What every page has: caption field, font "Set" and the font it presets the
+// dialog to, size fields and what the preview took of them, "Button Enabled".
+struct TPageControls {
+    QLineEdit* Caption;
+    // What the font "Set" does with the dialog's answer.
+    std::function<void(const TFont&)> ApplyFont;
+    std::function<TFont()> PreviewFont;
+    // Null for a preview that sizes itself by its caption.
+    TJvSpinEdit* Height;
+    std::function<int()> PreviewHeight;
+    TJvSpinEdit* Width;
+    std::function<int()> PreviewWidth;
+    QAbstractButton* Enabled;
 };
-std::span<const TGradientStyleItem> GradientStyleItems();
-struct TTextStyleItem {
-    const char* Text;
-    TTextStyle Style;
-};
-std::span<const TTextStyleItem> TextStyleItems();
+TCommonSettings CommonSettings(const TPageControls& c);
+// Font (the colour picked in the dialog where it differs), caption, then
+// sizes: sizes come before anything that must fit them. A self-sizing
+// preview refuses a caption too wide for the font it has: with both given,
+// the caption is emptied while the font changes, so that only the pair
+// given is checked.
+void ApplyCommonSettings(const TPageControls& c, const TCommonSettings& s, const TGiven& given);
+// "Button Enabled", set last, as a user would before saving.
+void ApplyEnabledSetting(const TPageControls& c, const TCommonSettings& s, const TGiven& given);
+// A glyph given: its file applied as the page's "Set" does with the chosen
+// file or, for none, "Remove" pressed when it is enabled (a glyph is there).
+void ApplyGlyphSetting(const QString& file, const TCustomControl* removeButton,
+                       const std::function<void()>& pressRemove, const std::function<void(const QString&)>& applyFile);
+
+// The check box and radio button pages: the common settings and the colour behind the preview.
+TMarkSettings MarkSettings(const TPageControls& c, TColor background);
+// The background as the colour dialog gives it, plain RGB, where it differs.
+void ApplyMarkSettings(const TPageControls& c, TColor background, const std::function<void(TColor)>& applyBackground,
+                       const TMarkSettings& s, const TGiven& given);
 
 }  // namespace vbm

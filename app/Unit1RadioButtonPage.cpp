@@ -54,4 +54,32 @@ void TForm1::CheckBox12Click() { FUi.JvRadioButton1->SetEnabled(FUi.CheckBox12->
 
 void TForm1::JvXPButton10Click() { ShowSaveDialog(TLook::RadioButton); }
 
+namespace {
+
+TPageControls RadioButtonControls(TForm1& f)
+{
+    return {f.Controls().Edit5,
+            [&f](const TFont& font) { f.ApplyRadioButtonFont(font); },
+            [&f] { return f.Controls().JvRadioButton1->Font(); },
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            f.Controls().CheckBox12};
+}
+
+}  // namespace
+
+TMarkSettings TForm1::RadioButtonSettings()
+{
+    return MarkSettings(RadioButtonControls(*this), FUi.ScrollBox7->Color());
+}
+
+void TForm1::ApplyRadioButtonSettings(const TMarkSettings& s, const TGiven& given)
+{
+    ApplyMarkSettings(
+        RadioButtonControls(*this), FUi.ScrollBox7->Color(), [this](TColor c) { ApplyRadioButtonBackground(c); }, s,
+        given);
+}
+
 }  // namespace vbm

@@ -4,6 +4,7 @@
 #include "app/Unit1Pages.h"
 #include "platform/Bitmap.h"
 #include "platform/Connect.h"
+#include "platform/ControlInput.h"
 
 #include <QFileInfo>
 
@@ -98,5 +99,43 @@ void TForm1::CheckBox2Click()
 void TForm1::CheckBox3Click() { FUi.dxButton1->SetEnabled(FUi.CheckBox3->isChecked()); }
 
 void TForm1::Button16Click() { ShowSaveDialog(TLook::XP); }
+
+namespace {
+
+TPageControls XPControls(TForm1& f)
+{
+    const auto& ui = f.Controls();
+    return {ui.Edit3,
+            [&f](const TFont& font) { f.ApplyXPFont(font); },
+            [&f] { return f.Controls().dxButton1->Font(); },
+            ui.JvSpinEdit4,
+            [&f] { return f.Controls().dxButton1->Height(); },
+            ui.JvSpinEdit5,
+            [&f] { return f.Controls().dxButton1->Width(); },
+            ui.CheckBox3};
+}
+
+}  // namespace
+
+TXPSettings TForm1::XPSettings()
+{
+    TXPSettings s;
+    s.Common = CommonSettings(XPControls(*this));
+    s.Glyph = XPGlyphFileName;
+    s.WordWrap = FUi.CheckBox2->isChecked();
+    return s;
+}
+
+void TForm1::ApplyXPSettings(const TXPSettings& s, const TGiven& given)
+{
+    const TPageControls controls = XPControls(*this);
+    ApplyCommonSettings(controls, s.Common, given);
+    if (Given(given, field::Glyph))
+        ApplyGlyphSetting(
+            s.Glyph, FUi.Button18, [this] { Button18Click(); }, [this](const QString& f) { ApplyXPGlyphFile(f); });
+    if (Given(given, field::WordWrap))
+        SetCheck(FUi.CheckBox2, s.WordWrap);
+    ApplyEnabledSetting(controls, s.Common, given);
+}
 
 }  // namespace vbm

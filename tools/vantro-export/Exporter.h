@@ -1,13 +1,16 @@
 #pragma once
 // The exporter's parts: the options every look takes, and one descriptor per
-// look naming its own options and setting its page through the page's own
-// handlers. A look's options and its page set-up live in a file of their own
-// (LookWindows.cpp, LookXP.cpp, ...); Looks.cpp lists them.
+// look: its page's settings table and what the look adds to it (LookWindows.cpp,
+// LookXP.cpp, ...); Looks.cpp lists them.
 
 #include "platform/Color.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
 #include "render/Looks.h"
+#include "settings/OptionValues.h"
+#include "settings/SettingsTable.h"
+
+#include "app/Unit1.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -17,24 +20,7 @@
 #include <optional>
 #include <vector>
 
-class QAbstractButton;
-
 namespace vbm {
-
-class TForm1;
-class TJvSpinEdit;
-
-// A command line that cannot be run: exit 2 with a usage message.
-class TUsageError : public EProgramError {
-public:
-    using EProgramError::EProgramError;
-};
-
-struct TFontSpec {
-    QString Family;
-    int Pixels = 0;
-    TFontStyles Style = 0;
-};
 
 // The options every look has.
 struct TCommonOptions {
@@ -55,7 +41,7 @@ struct TExportLook {
     // Its own options, beside the common ones; one name may serve several looks.
     std::vector<TLookOption> Options;
     // Its section of --help, below a line with its name.
-    const char* Help;
+    QString Help;
     // Shows its page and sets it from the command line. The parser's values
     // are checked here, so a bad value throws TUsageError.
     std::function<void(TForm1&, const TCommonOptions&, const QCommandLineParser&)> SetUpPage;
@@ -71,35 +57,51 @@ const TExportLook& OfficeLook();
 const TExportLook& CheckBoxLook();
 const TExportLook& RadioButtonLook();
 
-// Value checks shared by the looks; each names its option in the message.
-int ParseInt(const QString& option, const QString& text);
-TColor ParseColor(const QString& option, const QString& text);
-TFontSpec ParseFont(const QString& text);
-
-// Sets a size or frame spin edit as typing the number would, within its range;
-// reached() reads back what the preview took.
-void SetSpinEdit(TJvSpinEdit* edit, const char* option, int value, const std::function<int()>& reached);
-
-// The common options on a page: caption edit, font button, size edits and
-// enable box, through the page's own controls and handlers.
-struct TCommonControls {
-    std::function<void(const QString&)> SetCaption;
-    // What the font "Set" does with the dialog's answer, and the font it presets the dialog to.
-    std::function<void(const TFont&)> ApplyFont;
-    std::function<TFont()> PreviewFont;
-    TJvSpinEdit* HeightEdit;
-    std::function<int()> PreviewHeight;
-    TJvSpinEdit* WidthEdit;
-    std::function<int()> PreviewWidth;
-    QAbstractButton* EnabledBox;
+template <class S>
+struct TLookExtras {
+    // Options beyond the table's, and their help lines after the table's.
+    std::vector<TLookOption> Options;
+    const char* Help = "";
+    // Before the table's options are read: checks, and values they override.
+    std::function<void(TForm1&, const QCommandLineParser&, S&, TGiven&)> Before;
+    // After they are read, before the page changes.
+    std::function<void(TForm1&, const QCommandLineParser&, S&, TGiven&)> After;
+    // Once the page is set.
+    std::function<void(TForm1&, const QCommandLineParser&)> Done;
 };
-// Caption, font and size, in that order (sizes before anything that must fit).
-void ApplyCaptionFontAndSize(const TCommonControls& c, const TCommonOptions& o);
-// --font-color, for the looks whose caption is drawn in the font's colour:
-// picked in the font dialog after any --font.
-void ApplyFontColor(const TCommonControls& c, const QCommandLineParser& p);
-// "Button Enabled" cleared last, as the user would before saving.
-void ApplyDisabled(const TCommonControls& c, const TCommonOptions& o);
+
+// A look whose options are its page's settings table: they are read, checked,
+// into the page's settings value before the page changes; then the page is
+// shown and set through its settings apply, as a design sets it.
+template <class S>
+TExportLook MakeExportLook(TLook look, const TSettingsTable<S>& table, S (TForm1::*settings)(),
+                           void (TForm1::*apply)(const S&, const TGiven&), QWidget* Ui::TForm1::*sheet,
+                           TLookExtras<S> extras = {})
+{
+    std::vector<TLookOption> options;
+    QString help;
+    for (const TSettingRow<S>& row : table) {
+        if (row.Option)
+            options.push_back({row.Option, row.TakesValue});
+        help += QLatin1String(row.Help);
+    }
+    options.insert(options.end(), extras.Options.begin(), extras.Options.end());
+    help += QLatin1String(extras.Help);
+    return {look, options, help,
+            [&table, settings, apply, sheet, extras](TForm1& f, const TCommonOptions&, const QCommandLineParser& p) {
+                S s = (f.*settings)();
+                TGiven given;
+                if (extras.Before)
+                    extras.Before(f, p, s, given);
+                ReadOptions(p, table, s, given);
+                if (extras.After)
+                    extras.After(f, p, s, given);
+                f.Controls().PageControl1->setCurrentWidget(f.Controls().*sheet);
+                (f.*apply)(s, given);
+                if (extras.Done)
+                    extras.Done(f, p);
+            }};
+}
 
 // One line of a --captions list.
 struct TBatchButton {

@@ -84,8 +84,7 @@ QString HelpText()
 {
     QString text = QLatin1String(kHelpHead);
     for (const TExportLook& look : ExportLooks())
-        text +=
-            QLatin1Char('\n') + QLatin1String(LookName(look.Look)) + QStringLiteral(":\n") + QLatin1String(look.Help);
+        text += QLatin1Char('\n') + QLatin1String(LookName(look.Look)) + QStringLiteral(":\n") + look.Help;
     return text + QLatin1Char('\n') + QLatin1String(kHelpTail);
 }
 
