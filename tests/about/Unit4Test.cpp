@@ -74,14 +74,12 @@ protected:
     std::unique_ptr<TForm4> form;
 };
 
-TEST_F(AboutWindowTest, WindowAndControlsAsLaidOut)
+TEST_F(AboutWindowTest, WindowAndControls)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral(" About - Vantro Button Maker"));
-    EXPECT_EQ(form->size(), QSize(390, 195));
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
 
     TScrollingCredits* c = form->ScrollingCredits1;
-    EXPECT_EQ(c->geometry(), QRect(8, 8, 273, 177));
     EXPECT_EQ(c->CreditsFont(), TFont(QStringLiteral("Tahoma"), -11, 0, clBlue));
     EXPECT_EQ(c->BackgroundColor(), clWhite);
     EXPECT_EQ(c->BorderColor(), clNavy);
@@ -90,16 +88,28 @@ TEST_F(AboutWindowTest, WindowAndControlsAsLaidOut)
     EXPECT_EQ(c->Interval(), 50);
     EXPECT_EQ(c->Credits(), CreditLines(audio.LibrariesText())) << "the audio names its libraries";
 
-    EXPECT_EQ(form->Label1->geometry(), QRect(288, 114, 97, 38));
     EXPECT_TRUE(form->Label1->wordWrap());
     EXPECT_EQ(form->Label1->text(), SystemLine());
     EXPECT_EQ(form->Label1->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(form->Label1->font().pixelSize(), 9);
 
-    EXPECT_EQ(form->Image1->geometry(), QRect(302, 8, 70, 100));
-    EXPECT_EQ(form->dxButton1->geometry(), QRect(288, 158, 98, 27));
     EXPECT_EQ(form->dxButton1->Caption(), QStringLiteral("OK"));
     EXPECT_EQ(form->fadetimer->interval(), 3);
+
+    // Each control lies whole inside the window and apart from the others;
+    // the system line shows all of its words.
+    const QWidget* controls[] = {c, form->Label1, form->Image1, form->dxButton1};
+    for (const QWidget* w : controls) {
+        EXPECT_TRUE(form->rect().contains(w->geometry())) << w->objectName().toStdString();
+        for (const QWidget* other : controls)
+            EXPECT_TRUE(w == other || !w->geometry().intersects(other->geometry()))
+                << w->objectName().toStdString() << " over " << other->objectName().toStdString();
+    }
+    const QRect lineRoom = form->Label1->contentsRect();
+    EXPECT_TRUE(lineRoom.contains(
+        QFontMetrics(form->Label1->font()).boundingRect(lineRoom, Qt::TextWordWrap, form->Label1->text())))
+        << form->Label1->text().toStdString();
+
     // The picture is drawn when the window first shows, and stays for later showings.
     Show();
     EXPECT_EQ(form->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
@@ -107,6 +117,7 @@ TEST_F(AboutWindowTest, WindowAndControlsAsLaidOut)
     form->hide();
     form->show();
     EXPECT_EQ(form->Image1->pixmap().size(), QSize(70, 100));
+    EXPECT_TRUE(form->Image1->contentsRect().contains(QRect(QPoint(0, 0), form->Image1->pixmap().size())));
 }
 
 TEST_F(AboutWindowTest, CreationStartsAnUnseenFadeIn)

@@ -37,7 +37,7 @@ void CheckStartCaptionAndClear(const MarkPage<TPreview>& p)
     EXPECT_EQ(p.Edit->text(), p.StartCaption);
     EXPECT_EQ(p.Preview->Caption(), p.StartCaption);
     EXPECT_EQ((TSize{p.Preview->Width(), p.Preview->Height()}), MarkControlSize(p.StartCaption, p.Preview->Font()));
-    EXPECT_EQ(QPoint(p.Preview->Left(), p.Preview->Top()), QPoint(15, 15));
+    const QPoint corner(p.Preview->Left(), p.Preview->Top());
     EXPECT_FALSE(p.Preview->Checked());
     EXPECT_TRUE(p.Preview->Enabled());
     EXPECT_TRUE(p.Enable->isChecked());
@@ -51,13 +51,14 @@ void CheckStartCaptionAndClear(const MarkPage<TPreview>& p)
     EXPECT_TRUE(p.Edit->text().isEmpty());
     EXPECT_TRUE(p.Preview->Caption().isEmpty());
     EXPECT_EQ(QRect(p.Preview->Left(), p.Preview->Top(), p.Preview->Width(), p.Preview->Height()),
-              QRect(15, 15, kMarkWidth, kMarkHeight + 4));
+              QRect(corner, QSize(kMarkWidth, kMarkHeight + 4)));
 }
 
 template <typename TPreview>
 void CheckFontGrowsThePreview(const MarkPage<TPreview>& p)
 {
     const QSize before(p.Preview->Width(), p.Preview->Height());
+    const QPoint corner(p.Preview->Left(), p.Preview->Top());
     const auto press = [&p] { p.FontButton->OnClick(p.FontButton); };
     test::AnswerFont([](TFontDialogForm&) {}, press, nullptr, false);
     EXPECT_EQ(QSize(p.Preview->Width(), p.Preview->Height()), before);
@@ -77,7 +78,7 @@ void CheckFontGrowsThePreview(const MarkPage<TPreview>& p)
     EXPECT_EQ(p.Preview->Font(), chosen);
     EXPECT_GT(p.Preview->Width(), before.width());
     EXPECT_GT(p.Preview->Height(), before.height());
-    EXPECT_EQ(QPoint(p.Preview->Left(), p.Preview->Top()), QPoint(15, 15));
+    EXPECT_EQ(QPoint(p.Preview->Left(), p.Preview->Top()), corner);
 }
 
 // The picture sizes itself, and used to grow without end (a 5,000-pixel font

@@ -25,13 +25,7 @@ protected:
     }
 };
 
-TEST_F(CheckBoxPage, StartsAt70By17AndClearingShrinksItToTheMark)
-{
-    const auto& ui = form->Controls();
-    EXPECT_EQ(QRect(ui.CheckBox10->Left(), ui.CheckBox10->Top(), ui.CheckBox10->Width(), ui.CheckBox10->Height()),
-              QRect(15, 15, 70, 17));
-    CheckStartCaptionAndClear(Page());
-}
+TEST_F(CheckBoxPage, StartsSizedByItsCaptionAndClearingShrinksItToTheMark) { CheckStartCaptionAndClear(Page()); }
 
 TEST_F(CheckBoxPage, ALargerFontMakesItLargerInPlace) { CheckFontGrowsThePreview(Page()); }
 

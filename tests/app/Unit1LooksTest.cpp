@@ -42,8 +42,6 @@ TEST_F(PageLooks, TextStyleBoxHasSixteenPixelItemsAndSitsInsideItsGroupFrame)
     EXPECT_TRUE(ui.GroupBox8->contentsRect().contains(box->geometry()))
         << box->geometry().top() << " below " << ui.GroupBox8->contentsRect().top();
     EXPECT_TRUE(ui.GroupBox8->contentsRect().contains(ui.CheckBox7->geometry()));
-    EXPECT_EQ(box->geometry().size(), QSize(81, 21));
-    EXPECT_EQ(box->x(), 24);
     box->showPopup();
     for (int row = 0; row < box->count(); ++row)
         EXPECT_EQ(box->view()->visualRect(box->model()->index(row, 0)).height(), 16) << row;

@@ -53,7 +53,7 @@ TEST_F(OfficePage, StartValues)
 {
     const auto& ui = form->Controls();
     for (TButton* b : {ui.OfficeButton, static_cast<TButton*>(ui.OfficeButtonGlyph)}) {
-        EXPECT_EQ(QRect(b->Left(), b->Top(), b->Width(), b->Height()), QRect(5, 5, 73, 33));
+        EXPECT_EQ(QSize(b->Width(), b->Height()), QSize(ui.JvSpinEdit9->Value(), ui.JvSpinEdit8->Value()));
         EXPECT_EQ(b->Caption(), QStringLiteral("Button"));
         EXPECT_EQ(b->Cursor(), TCursor::crHandPoint);
         EXPECT_EQ(b->Font().Name(), QStringLiteral("MS Sans Serif"));

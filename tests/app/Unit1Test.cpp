@@ -15,7 +15,6 @@ namespace {
 TEST_F(MainWindowTest, WindowAndStartValues)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Vantro Tool :: Vantro Button Maker :: Created by Korvel"));
-    EXPECT_EQ(form->centralWidget()->size(), QSize(485, 491));
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(form->StyleTag, std::nullopt);

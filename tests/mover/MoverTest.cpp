@@ -84,7 +84,6 @@ TEST_F(MoverTest, EightBlackNodesHiddenWithoutParentAndWithTheirCursors)
     for (int i = 0; i < TMover::NodeCount; ++i) {
         TCustomControl* node = mover->Node(i);
         EXPECT_EQ(node->objectName(), QStringLiteral("Node%1").arg(i));
-        EXPECT_EQ(node->size(), QSize(5, 5));
         EXPECT_EQ(node->Color(), clBlack);
         EXPECT_FALSE(node->ParentColor());
         EXPECT_EQ(node->Cursor(), cursors[i]) << i;

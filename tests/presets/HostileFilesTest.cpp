@@ -4,9 +4,9 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "presets/PresetsDatabase.h"
+#include "tests/common/FileBytes.h"
 #include "tests/common/TestSupport.h"
 #include "tests/presets/FakePresetsPage.h"
-#include "tests/presets/FileBytes.h"
 
 #include <gtest/gtest.h>
 

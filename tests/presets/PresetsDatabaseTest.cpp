@@ -2,10 +2,10 @@
 #include "platform/IniFile.h"
 #include "presets/PresetsDatabase.h"
 #include "render/XiButton.h"
+#include "tests/common/FileBytes.h"
+#include "tests/common/FileSizeLimit.h"
 #include "tests/common/TestSupport.h"
 #include "tests/presets/FakePresetsPage.h"
-#include "tests/presets/FileBytes.h"
-#include "tests/presets/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 

@@ -95,19 +95,6 @@ TEST(ExporterFormatTest, FormatAndStripWriteWhatTheDialogsFormatChoiceWrites)
     EXPECT_TRUE(boxes.Shown.empty());
 }
 
-TEST(ExporterFormatTest, BadFormatExitsWith2AndWritesNothing)
-{
-    for (const QStringList& args : {QStringList{"--format", "gif"}, QStringList{"--format", "PNG"},
-                                    QStringList{"--format"}, QStringList{"--strip=yes"}}) {
-        SCOPED_TRACE(args.join(' ').toStdString());
-        QTemporaryDir out;
-        const RunResult r = RunExporter(QStringList{"--look", "Windows", "--out", out.path()} + args);
-        EXPECT_EQ(r.ExitCode, 2) << r.Err.toStdString();
-        EXPECT_TRUE(r.Err.contains(QStringLiteral("usage:")));
-        EXPECT_TRUE(Files(out.path()).isEmpty());
-    }
-}
-
 TEST(ExporterFormatTest, StripNameWithSpacesExitsWith1AndWritesNothing)
 {
     for (const QStringList& format : {QStringList{}, QStringList{"--format", "png"}}) {

@@ -93,22 +93,8 @@ TEST_F(ExporterOfficeMarks, CheckBoxAndRadioButtonWithBackgroundMatchTheirPages)
     ExpectSameFiles({"check1.bmp", "check2.bmp", "check3.bmp", "radio1.bmp"});
 }
 
-TEST_F(ExporterOfficeMarks, OptionsOfOtherLooksAndSizesOfSelfSizingLooksAreRefused)
+TEST_F(ExporterOfficeMarks, HelpNamesTheLooksWithTheirOwnOptions)
 {
-    const QList<QStringList> bad = {
-        {"--look", "CheckBox", "--width", "40"},
-        {"--look", "RadioButton", "--height", "40"},
-        {"--look", "Office", "--background", "clRed"},
-        {"--look", "CheckBox", "--glyph", "x.bmp"},
-        {"--look", "RadioButton", "--background", "notacolour"},
-    };
-    for (const QStringList& args : bad) {
-        const auto [code, err] = Run(args);
-        EXPECT_EQ(code, 2) << args.join(' ').toStdString();
-        EXPECT_TRUE(err.contains(QStringLiteral("usage:"))) << err.toStdString();
-    }
-    EXPECT_TRUE(QDir(tool.path()).entryList(QDir::Files).isEmpty());
-
     QProcess help;
     help.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vantro-export"), {"--help"});
     ASSERT_TRUE(help.waitForFinished(60000));

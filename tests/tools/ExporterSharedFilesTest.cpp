@@ -256,32 +256,25 @@ TEST(ExporterSharedFiles, PresetNamesOtherReadersReadOtherwiseAreRefused)
 
 // Check box and radio button pictures size themselves; a font or caption that
 // would make one larger than 999 x 999 is refused naming the setting (a
-// 5,000-pixel font once gave three 140 MB files and exit 0), and fonts over
-// 999 pixels are refused in every look.
+// 5,000-pixel font once gave three 140 MB files and exit 0). Fonts over 999
+// pixels are a bad command line in every look (ExporterCommandLineTest.cpp).
 TEST(ExporterSharedFiles, SelfSizingPicturesAndFontsAreLimited)
 {
     const QString wide(400, QLatin1Char('m'));
     const struct {
         QStringList Args;
-        int Exit;
         QString Said;
     } cases[] = {
-        {{"--look", "CheckBox", "--font", "Arial:400"}, 1, QStringLiteral("This font would make the picture ")},
-        {{"--look", "RadioButton", "--font", "Arial:400"}, 1, QStringLiteral("This font would make the picture ")},
-        {{"--look", "CheckBox", "--caption", wide}, 1, QStringLiteral("This caption would make the picture ")},
-        {{"--look", "RadioButton", "--caption", wide}, 1, QStringLiteral("This caption would make the picture ")},
-        {{"--look", "CheckBox", "--font", "Arial:5000"},
-         2,
-         QStringLiteral("--font needs a character height from 1 to 999 pixels, not 5000")},
-        {{"--look", "Windows", "--font", "Arial:100000"},
-         2,
-         QStringLiteral("--font needs a character height from 1 to 999 pixels, not 100000")},
+        {{"--look", "CheckBox", "--font", "Arial:400"}, QStringLiteral("This font would make the picture ")},
+        {{"--look", "RadioButton", "--font", "Arial:400"}, QStringLiteral("This font would make the picture ")},
+        {{"--look", "CheckBox", "--caption", wide}, QStringLiteral("This caption would make the picture ")},
+        {{"--look", "RadioButton", "--caption", wide}, QStringLiteral("This caption would make the picture ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Args.join(' ').left(80).toStdString());
         QTemporaryDir out;
         const RunResult r = RunExporter(c.Args + QStringList{"--out", out.path()});
-        EXPECT_EQ(r.ExitCode, c.Exit);
+        EXPECT_EQ(r.ExitCode, 1);
         EXPECT_TRUE(r.Err.contains(c.Said)) << r.Err.toStdString();
         EXPECT_TRUE(Files(out.path()).isEmpty());
     }

@@ -350,49 +350,25 @@ TEST_F(ExporterTest, XPWidthEqualToTheFieldsStartValueStillSizesThePreview)
     EXPECT_EQ(b.Width(), 73);
 }
 
-TEST_F(ExporterTest, BadCommandLinesExitWith2AndAUsageMessageAndWriteNothing)
+// Every bad command line is checked in-process (ExporterCommandLineTest.cpp);
+// here the program itself, given raw bytes by a shell as a script would.
+TEST_F(ExporterTest, ABadCommandLineExitsWith2WithItsMessageAndTheUsageAndWritesNothing)
 {
-    // OUT stands for the output folder.
-    const QStringList cases[] = {
-        {"--look", "Windows", "--out", "OUT", "--bogus"},
-        {"--look", "Windows"},
-        {"--out", "OUT"},
-        {"--look", "Windows", "--out", "OUT", "--glyph", "x.bmp"},
-        {"--look", "XP", "--out", "OUT", "--heavy"},
-        {"--look", "windows", "--out", "OUT"},
-        {"--look", "Windows", "--out", "OUT", "--begin-color", "clNothing"},
-        {"--look", "Windows", "--out", "OUT", "--width", "5"},
-        {"--look", "Windows", "--out", "OUT", "--height", "1000"},
-        {"--look", "Windows", "--out", "OUT", "--width", "wide"},
-        {"--look", "Windows", "--out", "OUT", "--frame", "-1"},
-        {"--look", "Windows", "--out", "OUT", "--gradient-style", "horizontal center"},
-        {"--look", "Windows", "--out", "OUT", "--text-style", "Bold"},
-        {"--look", "Windows", "--out", "OUT", "--justify", "Middle"},
-        {"--look", "Windows", "--out", "OUT", "--gradient-preset", "goldcoast"},
-        {"--look", "Windows", "--out", "OUT", "--gradient-preset", "None"},
-        {"--look", "XP", "--out", "OUT", "--gradient-preset", "GoldCoast"},
-        {"--look", "XP", "--out", "OUT", "--font", "Arial"},
-        {"--look", "XP", "--out", "OUT", "--font", "Arial:12:wavy"},
-        {"--look", "XP", "--out", "OUT", "--caption"},
-        {"--look", "Windows", "--out", "OUT", "--overwrite"},
-        {"--look", "Windows", "--out", "OUT", "--captions", "list.txt", "--caption", "A"},
-        {"--look", "Windows", "--out", "OUT", "--captions", "list.txt", "--name", "A"},
-        {"--look", "Windows", "--captions", "list.txt"},
-        {"--look", "Windows", "--save-design"},
-        {"--out", "OUT", "--save-design", "d.vbmdesign"},
-        {"--look", "XP", "--out", "OUT", "--font-color", "clNothing"},
-        {"--look", "Windows", "--out", "OUT", "--font-color", ""},
-        {"--look", "Glass", "--out", "OUT", "--font-color", "clRed"},
-    };
-    for (QStringList args : cases) {
-        SCOPED_TRACE(args.join(' ').toStdString());
-        args.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), toolDir.path());
-        const RunResult r = RunExporter(args);
-        EXPECT_EQ(r.ExitCode, 2);
-        EXPECT_TRUE(r.Err.contains(QStringLiteral("usage: vantro-export --look LOOK --out DIR")))
-            << r.Err.toStdString();
-        EXPECT_TRUE(Files(toolDir.path()).isEmpty());
-    }
+    QProcess p;
+    p.start(QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral(R"x("$0" --look XP --out "$1" --name "$(printf '\377\376')")x"),
+             ExporterPath(), toolDir.path()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardError()),
+              QStringLiteral(
+                  "vantro-export: --name holds bytes that are not UTF-8, which a file name here cannot keep\n"
+                  "usage: vantro-export --look LOOK --out DIR [--name BASE] [options]\n"
+                  "       vantro-export --design FILE [--captions LIST] [--out DIR] [--save-design FILE] [options]\n"
+                  "Try \"vantro-export --help\" for every option.\n"));
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(Files(toolDir.path()).isEmpty());
 }
 
 TEST_F(ExporterTest, FailuresExitWith1AndTheProgramsOwnMessage)
@@ -456,25 +432,6 @@ TEST_F(ExporterTest, HelpListsEveryOption)
           "--font-color", "--scheme",  "--color",       "--text-color", "--no-gradient",    "--opaque-glyph",
           "--help",       "--design",  "--save-design", "--captions",   "--overwrite"})
         EXPECT_TRUE(r.Out.contains(QLatin1String(option))) << option;
-}
-
-TEST_F(ExporterTest, NamesThatAreNotUtf8AreRefusedNotReplaced)
-{
-    // Raw bytes reach the exporter only through a shell that makes them.
-    const char* const cases[] = {
-        R"x("$0" --look XP --out "$1" --name "$(printf '\377\376')")x",
-        R"x("$0" --look XP --out "$1/$(printf '\377')")x",
-    };
-    for (const char* command : cases) {
-        SCOPED_TRACE(command);
-        QProcess p;
-        p.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"), QLatin1String(command), ExporterPath(), toolDir.path()});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 2);
-        EXPECT_TRUE(p.readAllStandardError().contains("not UTF-8"));
-    }
-    EXPECT_TRUE(Files(toolDir.path()).isEmpty());
 }
 
 TEST_F(ExporterTest, HelpThatCannotBeWrittenIsAFailure)
@@ -624,35 +581,6 @@ TEST_F(ExporterTest, GlassNoGradientAndDisabledMatchThePage)
     }
     RunOk({"--look", "Glass", "--no-gradient", "--disabled"});
     ExpectSameFiles(guiDir.path(), toolDir.path(), {"BTN1.bmp"});
-}
-
-TEST_F(ExporterTest, BadGlassValuesNameTheOptionAndWhatItTakes)
-{
-    const struct {
-        QStringList Args;
-        QStringList Said;  // parts of the message
-    } cases[] = {
-        {{"--scheme", "neosky"}, {"--scheme", "neosky", "Custom, Desert", "Sky, Sun"}},
-        {{"--color", "up.shadow=clRed"}, {"--color", "up.shadow", "up.border", "up.focus", "down.light"}},
-        {{"--color", "over.focus=clRed"}, {"--color", "over.focus", "up.focus"}},
-        {{"--color", "up.face"}, {"--color", "up.face", "over.gradient"}},
-        {{"--color", "up.face=clNothing"}, {"--color", "clNothing", "clNavy", "$00BBGGRR"}},
-        {{"--text-color", "bold=clRed"}, {"--text-color", "normal, over, down"}},
-        {{"--text-color", "down=#ff0000"}, {"--text-color", "#ff0000", "$00BBGGRR"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Args.join(' ').toStdString());
-        const RunResult r = RunExporter(QStringList{"--look", "Glass", "--out", toolDir.path()} + c.Args);
-        EXPECT_EQ(r.ExitCode, 2);
-        for (const QString& part : c.Said)
-            EXPECT_TRUE(r.Err.contains(part)) << part.toStdString() << " not in " << r.Err.toStdString();
-        EXPECT_TRUE(Files(toolDir.path()).isEmpty());
-    }
-    // The glass options belong to the glass look only; --glyph is shared with XP.
-    const RunResult other = RunExporter({"--look", "Windows", "--out", toolDir.path(), "--scheme", "Sky"});
-    EXPECT_EQ(other.ExitCode, 2);
-    EXPECT_TRUE(other.Err.contains(QStringLiteral("--scheme does not apply"))) << other.Err.toStdString();
-    EXPECT_EQ(RunExporter({"--look", "XP", "--out", toolDir.path(), "--opaque-glyph"}).ExitCode, 2);
 }
 
 // A design saved from the window with settings of every page away from its

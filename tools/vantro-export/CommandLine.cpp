@@ -1,9 +1,27 @@
 #include "tools/vantro-export/CommandLine.h"
 
+#include "app/Design.h"
+#include "app/Unit1.h"
+#include "export/Unit2.h"
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Font.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <unistd.h>
 
 namespace vbm {
 
@@ -69,6 +87,227 @@ void CheckFileNameBytes(const QString& option, const QString& value, bool lossy)
     if (lossy && value.contains(QChar::ReplacementCharacter))
         throw TUsageError{
             QStringLiteral("%1 holds bytes that are not UTF-8, which a file name here cannot keep").arg(option)};
+}
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+const char* const kSynopsis = "vantro-export --look LOOK --out DIR [--name BASE] [options]";
+const char* const kSynopsisDesign =
+    "       vantro-export --design FILE [--captions LIST] [--out DIR] [--save-design FILE] [options]";
+
+const char* const kHelpHead =
+    "Writes the three pictures of a button (BASE1.bmp normal, BASE2.bmp over,\n"
+    "BASE3.bmp down) into DIR exactly as the program's \"Save as BMP\" does.\n"
+    "Needs no display. Settings not given keep the program's start-up values.\n"
+    "\n"
+    "  --look LOOK            one of the looks below (Windows is the gradient button)\n"
+    "  --out DIR              the folder to write into (it must exist)\n"
+    "  --name BASE            base name of the files (default BTN; may be empty)\n"
+    "  --format bmp|png       the file type (default bmp); the pixels are the same\n"
+    "  --strip                one picture BASE.bmp (or BASE.png) of the states stacked\n"
+    "                         top to bottom, and BASE.css with its :hover and :active rule\n"
+    "  --help                 this text\n"
+    "\n"
+    "Design files:\n"
+    "  --design FILE          a design saved by the program (\"Save Design...\"),\n"
+    "                         applied before every other option; without --look the\n"
+    "                         page it shows is the look\n"
+    "  --save-design FILE     writes the design the options result in (then --out\n"
+    "                         may be left out)\n"
+    "  --captions LIST        one button per line of the UTF-8 file LIST, into DIR:\n"
+    "                         \"NAME=CAPTION\", or a caption whose letters and digits\n"
+    "                         (other characters as \"-\") make the name; blank lines\n"
+    "                         are skipped. Every name is checked first: a name used\n"
+    "                         twice, a name leaving DIR or an existing NAME1.bmp to\n"
+    "                         NAME3.bmp stops the run with exit status 1 and a list\n"
+    "                         of every problem, and nothing is written\n"
+    "  --overwrite            with --captions: replace existing files\n"
+    "\n"
+    "Every look:\n"
+    "  --width N, --height N  size in pixels, 10 to 999\n"
+    "  --caption TEXT         the caption (\"&\" marks an accelerator)\n"
+    "  --font FONT            FAMILY:PIXELS[:bold][:italic][:underline][:strikeout]\n"
+    "  --disabled             \"Button Enabled\" cleared: only BASE1.bmp, disabled look\n";
+
+const char* const kHelpTail =
+    "Exit status: 0 when the files are written; 1 on a failure (its message on\n"
+    "standard error); 2 for a bad command line; 130 or 143 when stopped by SIGINT\n"
+    "or SIGTERM (its temporary files removed, files already in place kept).\n";
+
+QString HelpText()
+{
+    QString text = QLatin1String(kHelpHead);
+    for (const TExportLook& look : ExportLooks())
+        text += QLatin1Char('\n') + QLatin1String(LookName(look.Look)) + QStringLiteral(":\n") + look.Help;
+    return text + QLatin1Char('\n') + QLatin1String(kHelpTail);
+}
+
+void PrintLine(std::FILE* to, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fputc('\n', to);
+}
+
+int UsageFailure(const QString& message)
+{
+    PrintLine(stderr, QStringLiteral("vantro-export: ") + message);
+    PrintLine(stderr, QStringLiteral("usage: ") + QLatin1String(kSynopsis));
+    PrintLine(stderr, QLatin1String(kSynopsisDesign));
+    PrintLine(stderr, QStringLiteral("Try \"vantro-export --help\" for every option."));
+    return kExitUsage;
+}
+
+int PrintHelp()
+{
+    PrintLine(stdout, QStringLiteral("usage: ") + QLatin1String(kSynopsis));
+    PrintLine(stdout, QLatin1String(kSynopsisDesign) + QLatin1Char('\n'));
+    std::fputs(HelpText().toLocal8Bit().constData(), stdout);
+    // A help text that never arrived (a full disk, a closed pipe) is a failure.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        PrintLine(stderr, QStringLiteral("vantro-export: cannot write the help text: %1")
+                              .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+int Export(TCommandLine& command, TApplication& app)
+{
+    // A font that is drawn with another family is named once, as a warning.
+    SetSubstituteReporter([](const QString& note) { PrintLine(stderr, QStringLiteral("vantro-export: ") + note); });
+
+    // The default error handler and the program's own boxes would show a
+    // window: their messages go to standard error instead, and count as failure.
+    QStringList shown;
+    app.MessageBoxHook = [&shown](const TMessageBoxRequest& r) {
+        PrintLine(stderr, r.Text);
+        shown << r.Text;
+        return r.DefaultButton;
+    };
+
+    // The pictures are put in place together once all are taken: one flush to
+    // the disk for all of them, and a failed or interrupted run replaces no file.
+    TWriteGroup writes;
+    TNullAudio audio;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    // The window lives beside the program's own files; the music file there
+    // belongs to the program, which may be running, so it is left alone.
+    const auto createWindows = [&] {
+        form2.reset();
+        form1 = std::make_unique<TForm1>(audio, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+        form1->DeletesMusicFile = false;
+        form2 = std::make_unique<TForm2>(*form1, form1.get());
+        form2->SharedWrites = &writes;
+        form1->Form2 = form2.get();
+        return !form1->StartupFailed();
+    };
+    // The design, then the look's options over it.
+    const auto setUpPage = [&] {
+        if (!command.Design.isEmpty())
+            OpenDesign(*form1, command.Design);
+        if (!command.Look) {
+            const std::optional<TLook> shown = ShownLook(*form1);
+            command.Look = &ChooseLook(*command.Parser, shown ? QString::fromLatin1(LookName(*shown)) : QString());
+        }
+        command.Look->SetUpPage(*form1, command.Common, *command.Parser);
+        form1->StyleTag = command.Look->Look;
+        form2->SetDirectory(command.Out);
+        TCaptureOutput output = form2->ExportFormat();
+        if (command.Format)
+            output.Format = *command.Format;
+        output.Strip = output.Strip || command.Strip;
+        form2->SetExportFormat(output);
+    };
+    // What "Save" in the dialog does with the folder and a name; what it
+    // showed is a failure, and so is a dialog left open.
+    const auto save = [&](const QString& name) {
+        form2->setResult(0);
+        form2->SaveAs(form2->Directory(), name);
+        if (!shown.isEmpty())
+            return false;
+        if (form2->result() != QDialog::Accepted) {
+            PrintLine(stderr, QStringLiteral("Nothing was saved."));
+            return false;
+        }
+        return true;
+    };
+
+    int code = kExitOk;
+    try {
+        if (!createWindows())
+            return kExitFailed;
+        setUpPage();
+        if (!command.SaveDesign.isEmpty())
+            SaveDesign(*form1, command.SaveDesign, &writes);
+        if (!command.Captions.isEmpty()) {
+            const TDesignPage* designPage = nullptr;
+            for (const TDesignPage& page : DesignPages())
+                if (LookOfName(QLatin1String(page.Key)) == command.Look->Look)
+                    designPage = &page;
+            if (!designPage)
+                throw TUsageError{QStringLiteral("--captions does not take the look \"%1\" yet")
+                                      .arg(QLatin1String(LookName(command.Look->Look)))};
+            const std::vector<TBatchButton> buttons = ReadCaptionList(command.Captions, command.Out, command.Overwrite);
+            // The list checks the BMP names; PNG files and strips are checked here, before anything is written.
+            if (!command.Overwrite && !(form2->ExportFormat() == TCaptureOutput{})) {
+                QStringList existing;
+                for (const TBatchButton& b : buttons)
+                    for (const QString& file : TCaptureWriter(command.Out, b.Name, form2->ExportFormat()).FileNames(3))
+                        if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
+                            existing << QStringLiteral("\"%1\" exists (--overwrite replaces it)").arg(file);
+                if (!existing.isEmpty())
+                    throw EPlatformError(
+                        QStringLiteral("Nothing was written; %1").arg(existing.join(QStringLiteral("; "))));
+            }
+            const bool progress = isatty(STDERR_FILENO);
+            // One window for the whole list: a save leaves the page as it found
+            // it, so each button comes out as a single export of it would.
+            for (std::size_t i = 0; i < buttons.size() && code == kExitOk; ++i) {
+                ThrowIfInterrupted();
+                designPage->CaptionEdit(*form1)->setText(buttons[i].Caption);
+                if (progress)
+                    PrintLine(stderr, QStringLiteral("[%1/%2] %3").arg(i + 1).arg(buttons.size()).arg(buttons[i].Name));
+                if (!save(buttons[i].Name))
+                    code = kExitFailed;
+            }
+        } else if (!command.Out.isEmpty()) {
+            if (!save(command.Name))
+                code = kExitFailed;
+        }
+        // The windows go first: the disk writes the pictures meanwhile, so the
+        // flush that follows mostly waits for what is left.
+        app.MessageBoxHook = nullptr;
+        form2.reset();
+        form1.reset();
+        if (code == kExitOk) {
+            ThrowIfInterrupted();
+            writes.Commit();
+        }
+    } catch (const EInterrupted& e) {
+        PrintLine(stderr, e.Message());
+        code = 128 + InterruptingSignal();
+    } catch (const TUsageError& e) {
+        code = UsageFailure(e.Message());
+    } catch (const EProgramError& e) {
+        // A file or a design that failed: its message says which.
+        PrintLine(stderr, e.Message());
+        code = kExitFailed;
+    } catch (const std::exception& e) {
+        PrintLine(stderr, QString::fromUtf8(e.what()));
+        code = kExitFailed;
+    }
+
+    app.MessageBoxHook = nullptr;
+    form2.reset();
+    form1.reset();
+    // A signal during the last renames: what is in place stays, and the exit
+    // status still says the run was stopped.
+    if (code == kExitOk && InterruptingSignal() != 0)
+        code = 128 + InterruptingSignal();
+    return code;
 }
 
 }  // namespace
@@ -160,6 +399,34 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
         o.Font = ParseFont(p.value(QStringLiteral("font")));
     o.Disabled = p.isSet(QStringLiteral("disabled"));
     return c;
+}
+
+int RunCommandLine(const QByteArrayList& rawArgs, const std::function<void()>& startApplication)
+{
+    QStringList args;
+    bool lossy = false;
+    for (const QByteArray& raw : rawArgs) {
+        args << QFile::decodeName(raw);
+        lossy = lossy || QFile::encodeName(args.last()) != raw;
+    }
+
+    TCommandLine command;
+    try {
+        command = ParseCommandLine(args, lossy);
+        if (command.Help)
+            return PrintHelp();
+    } catch (const TUsageError& e) {
+        return UsageFailure(e.Message());
+    }
+
+    startApplication();
+    TApplication& app = *Application();
+    // A caller that goes on after the run gets its message route back.
+    const auto callersHook = app.MessageBoxHook;
+    const int code = Export(command, app);
+    app.MessageBoxHook = callersHook;
+    SetSubstituteReporter(nullptr);
+    return code;
 }
 
 }  // namespace vbm

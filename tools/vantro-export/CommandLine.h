@@ -1,14 +1,16 @@
 #pragma once
 // The exporter's command line, parsed and checked without opening a window or
-// a file: what the program runs, and what the command-line fuzz target feeds.
+// a file (what the command-line fuzz target feeds), and the run of it.
 
 #include "platform/Bitmap.h"
 #include "tools/vantro-export/Exporter.h"
 
+#include <QByteArrayList>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,5 +38,12 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy);
 
 // The look of the name, and every option given fits it (else TUsageError).
 const TExportLook& ChooseLook(const QCommandLineParser& p, const QString& lookName);
+
+// The whole exporter on the bytes of its arguments (those after the program's
+// name): the help, a usage message or the pictures, every message on standard
+// error (the program's boxes among them). Returns the exit status. The help
+// and a command line refused on parsing need no application object; before
+// anything else is done startApplication is called, and one exists after it.
+int RunCommandLine(const QByteArrayList& args, const std::function<void()>& startApplication);
 
 }  // namespace vbm

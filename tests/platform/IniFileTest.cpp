@@ -1,8 +1,8 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "tests/common/FileBytes.h"
+#include "tests/common/FileSizeLimit.h"
 #include "tests/common/TestSupport.h"
-#include "tests/presets/FileBytes.h"
-#include "tests/presets/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,210 @@
+// The exporter's bad command lines, run in-process through the very function
+// its main calls: each gives exit status 2, its own message with the usage
+// lines on standard error, and writes nothing.
+
+#include "platform/Application.h"
+#include "tests/common/TestSupport.h"
+#include "tests/tools/ExporterRun.h"
+#include "tools/vantro-export/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArrayList>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace vbm {
+namespace {
+
+// Standard error read back from a file that stands in for it meanwhile: the
+// exporter writes there with stdio, not through Qt.
+class CapturedStandardError {
+public:
+    CapturedStandardError()
+    {
+        EXPECT_TRUE(FFile.open());
+        std::fflush(stderr);
+        FSaved = ::dup(STDERR_FILENO);
+        ::dup2(FFile.handle(), STDERR_FILENO);
+    }
+    ~CapturedStandardError() { Restore(); }
+    QString Text()
+    {
+        Restore();
+        FFile.seek(0);
+        return QString::fromLocal8Bit(FFile.readAll());
+    }
+
+private:
+    void Restore()
+    {
+        if (FSaved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(FSaved, STDERR_FILENO);
+        ::close(FSaved);
+        FSaved = -1;
+    }
+    QTemporaryFile FFile;
+    int FSaved = -1;
+};
+
+// The test program's application object serves the run.
+int RunInProcess(const QByteArrayList& args)
+{
+    return RunCommandLine(args, [] {});
+}
+
+const QString kUsageLines = QStringLiteral(
+    "usage: vantro-export --look LOOK --out DIR [--name BASE] [options]\n"
+    "       vantro-export --design FILE [--captions LIST] [--out DIR] [--save-design FILE] [options]\n"
+    "Try \"vantro-export --help\" for every option.\n");
+
+TEST(ExporterCommandLine, EveryBadCommandLineExitsWith2AndItsMessageAndWritesNothing)
+{
+    QTemporaryDir out, designFolder;
+    ASSERT_TRUE(out.isValid() && designFolder.isValid());
+    // A design that shows the glass page: without --look it names the look,
+    // which is known only once the design is read.
+    const QString design = designFolder.filePath(QStringLiteral("glass.vbmdesign"));
+    ASSERT_EQ(RunInProcess({"--look", "Glass", "--save-design", QFile::encodeName(design)}), 0);
+    ASSERT_TRUE(QFileInfo::exists(design));
+
+    const QString glassColors = QStringLiteral(
+        "up.border, up.dark, up.face, up.focus, up.gradient, up.light, over.border, over.dark, "
+        "over.face, over.gradient, over.light, down.border, down.dark, down.face, down.gradient, "
+        "down.light");
+    const QString colourForms = QStringLiteral("give a colour name (clNavy), $00BBGGRR or a decimal number");
+    const QString presets = QStringLiteral("(GoldCoast, LimeBox, Aluminum, SunRise or BrassedOff)");
+    // OUT stands for the output folder (and begins a name inside it), DESIGN for the glass design.
+    const struct {
+        QByteArrayList Args;
+        QString Message;
+    } cases[] = {
+        // What is required, and what goes together.
+        {{"--look", "Windows"}, QStringLiteral("--out is required")},
+        {{"--out", "OUT"}, QStringLiteral("--look is required")},
+        {{"--out", "OUT", "--save-design", "d.vbmdesign"}, QStringLiteral("--look is required")},
+        {{"--look", "Windows", "--captions", "list.txt"}, QStringLiteral("--out is required")},
+        {{"--look", "Windows", "--out", "OUT", "--overwrite"}, QStringLiteral("--overwrite goes with --captions")},
+        {{"--look", "Windows", "--out", "OUT", "--captions", "list.txt", "--caption", "A"},
+         QStringLiteral("--caption cannot go with --captions")},
+        {{"--look", "Windows", "--out", "OUT", "--captions", "list.txt", "--name", "A"},
+         QStringLiteral("--name cannot go with --captions")},
+        // Options the parser does not know, or that miss or have a value.
+        {{"--look", "Windows", "--out", "OUT", "--bogus"}, QStringLiteral("unknown option \"--bogus\"")},
+        {{"--look", "Windows", "--out", "OUT", "-x"}, QStringLiteral("unknown option \"-x\"")},
+        {{"--look", "Windows", "--out", "OUT", "extra"}, QStringLiteral("unknown option \"extra\"")},
+        {{"--look", "XP", "--out", "OUT", "--caption"}, QStringLiteral("--caption needs a value")},
+        {{"--look", "Windows", "--save-design"}, QStringLiteral("--save-design needs a value")},
+        {{"--look", "Windows", "--out", "OUT", "--format"}, QStringLiteral("--format needs a value")},
+        {{"--look", "Windows", "--out", "OUT", "--strip=yes"}, QStringLiteral("--strip takes no value")},
+        {{"--look", "Windows", "--out", "OUT", "--format", "gif"},
+         QStringLiteral("--format must be bmp or png, not \"gif\"")},
+        {{"--look", "Windows", "--out", "OUT", "--format", "PNG"},
+         QStringLiteral("--format must be bmp or png, not \"PNG\"")},
+        // File names whose bytes a file name here cannot keep.
+        {{"--look", "XP", "--out", "OUT", "--name", "\xff\xfe"},
+         QStringLiteral("--name holds bytes that are not UTF-8, which a file name here cannot keep")},
+        {{"--look", "XP", "--out", "OUT/\xff"},
+         QStringLiteral("--out holds bytes that are not UTF-8, which a file name here cannot keep")},
+        // Looks, and options that belong to other looks.
+        {{"--look", "windows", "--out", "OUT"},
+         QStringLiteral("unknown look \"windows\"; available: Windows, XP, Glass, Office, CheckBox, RadioButton")},
+        {{"--look", "Windows", "--out", "OUT", "--glyph", "x.bmp"},
+         QStringLiteral("--glyph does not apply to the look \"Windows\"")},
+        {{"--look", "XP", "--out", "OUT", "--heavy"}, QStringLiteral("--heavy does not apply to the look \"XP\"")},
+        {{"--look", "XP", "--out", "OUT", "--gradient-preset", "GoldCoast"},
+         QStringLiteral("--gradient-preset does not apply to the look \"XP\"")},
+        {{"--look", "XP", "--out", "OUT", "--opaque-glyph"},
+         QStringLiteral("--opaque-glyph does not apply to the look \"XP\"")},
+        {{"--look", "Glass", "--out", "OUT", "--font-color", "clRed"},
+         QStringLiteral("--font-color does not apply to the look \"Glass\"")},
+        {{"--look", "Windows", "--out", "OUT", "--scheme", "Sky"},
+         QStringLiteral("--scheme does not apply to the look \"Windows\"")},
+        {{"--look", "Office", "--out", "OUT", "--background", "clRed"},
+         QStringLiteral("--background does not apply to the look \"Office\"")},
+        {{"--look", "CheckBox", "--out", "OUT", "--glyph", "x.bmp"},
+         QStringLiteral("--glyph does not apply to the look \"CheckBox\"")},
+        {{"--look", "CheckBox", "--out", "OUT", "--width", "40"},
+         QStringLiteral("--width does not apply to the look \"CheckBox\": it sizes itself by its caption")},
+        {{"--look", "RadioButton", "--out", "OUT", "--height", "40"},
+         QStringLiteral("--height does not apply to the look \"RadioButton\": it sizes itself by its caption")},
+        {{"--design", "DESIGN", "--out", "OUT", "--heavy"},
+         QStringLiteral("--heavy does not apply to the look \"Glass\"")},
+        {{"--design", "DESIGN", "--out", "OUT", "--look", "Nope"},
+         QStringLiteral("unknown look \"Nope\"; available: Windows, XP, Glass, Office, CheckBox, RadioButton")},
+        // Values every look takes.
+        {{"--look", "Windows", "--out", "OUT", "--width", "5"}, QStringLiteral("--width must be from 10 to 999")},
+        {{"--look", "Windows", "--out", "OUT", "--height", "1000"}, QStringLiteral("--height must be from 10 to 999")},
+        {{"--design", "DESIGN", "--out", "OUT", "--width", "5"}, QStringLiteral("--width must be from 10 to 999")},
+        {{"--look", "Windows", "--out", "OUT", "--width", "wide"},
+         QStringLiteral("--width needs a whole number, not \"wide\"")},
+        {{"--look", "XP", "--out", "OUT", "--font", "Arial"},
+         QStringLiteral("--font needs FAMILY:PIXELS[:bold][:italic][:underline][:strikeout], not \"Arial\"")},
+        {{"--look", "XP", "--out", "OUT", "--font", "Arial:12:wavy"}, QStringLiteral("--font: unknown style \"wavy\"")},
+        {{"--look", "CheckBox", "--out", "OUT", "--font", "Arial:5000"},
+         QStringLiteral("--font needs a character height from 1 to 999 pixels, not 5000")},
+        {{"--look", "Windows", "--out", "OUT", "--font", "Arial:100000"},
+         QStringLiteral("--font needs a character height from 1 to 999 pixels, not 100000")},
+        // Values of one look's options.
+        {{"--look", "Windows", "--out", "OUT", "--begin-color", "clNothing"},
+         QStringLiteral("--begin-color: 'clNothing' is not a valid integer value")},
+        {{"--look", "XP", "--out", "OUT", "--font-color", "clNothing"},
+         QStringLiteral("--font-color: 'clNothing' is not a valid integer value")},
+        {{"--look", "Windows", "--out", "OUT", "--font-color", ""},
+         QStringLiteral("--font-color: '' is not a valid integer value")},
+        {{"--look", "RadioButton", "--out", "OUT", "--background", "notacolour"},
+         QStringLiteral("--background: 'notacolour' is not a valid integer value")},
+        {{"--look", "Windows", "--out", "OUT", "--frame", "-1"}, QStringLiteral("--frame must be from 0 to 999")},
+        {{"--look", "Windows", "--out", "OUT", "--gradient-style", "horizontal center"},
+         QStringLiteral("--gradient-style: no style \"horizontal center\"")},
+        {{"--look", "Windows", "--out", "OUT", "--text-style", "Bold"},
+         QStringLiteral("--text-style: no style \"Bold\"")},
+        {{"--look", "Windows", "--out", "OUT", "--justify", "Middle"},
+         QStringLiteral("--justify: \"Middle\" is not Left, Center or Right")},
+        {{"--look", "Windows", "--out", "OUT", "--gradient-preset", "goldcoast"},
+         QStringLiteral("--gradient-preset: no preset \"goldcoast\" ") + presets},
+        {{"--look", "Windows", "--out", "OUT", "--gradient-preset", "None"},
+         QStringLiteral("--gradient-preset: no preset \"None\" ") + presets},
+        {{"--look", "Glass", "--out", "OUT", "--scheme", "neosky"},
+         QStringLiteral("--scheme: no scheme \"neosky\"; the schemes are Custom, Desert, Grass, NeoDesert, "
+                        "NeoGrass, NeoRose, NeoSilver, NeoSky, NeoSun, Rose, Silver, Sky, Sun")},
+        {{"--look", "Glass", "--out", "OUT", "--color"}, QStringLiteral("--color needs a value")},
+        {{"--look", "Glass", "--out", "OUT", "--color", "up.shadow=clRed"},
+         QStringLiteral("--color needs WHAT=COLOUR with WHAT one of %1, not \"up.shadow=clRed\"").arg(glassColors)},
+        {{"--look", "Glass", "--out", "OUT", "--color", "over.focus=clRed"},
+         QStringLiteral("--color needs WHAT=COLOUR with WHAT one of %1, not \"over.focus=clRed\"").arg(glassColors)},
+        {{"--look", "Glass", "--out", "OUT", "--color", "up.face"},
+         QStringLiteral("--color needs WHAT=COLOUR with WHAT one of %1, not \"up.face\"").arg(glassColors)},
+        {{"--look", "Glass", "--out", "OUT", "--color", "up.face=clNothing"},
+         QStringLiteral("--color up.face: \"clNothing\" is not a colour; ") + colourForms},
+        {{"--look", "Glass", "--out", "OUT", "--text-color", "bold=clRed"},
+         QStringLiteral("--text-color needs WHAT=COLOUR with WHAT one of normal, over, down, not \"bold=clRed\"")},
+        {{"--look", "Glass", "--out", "OUT", "--text-color", "down=#ff0000"},
+         QStringLiteral("--text-color down: \"#ff0000\" is not a colour; ") + colourForms},
+    };
+    for (const auto& c : cases) {
+        QByteArrayList args;
+        for (const QByteArray& a : c.Args)
+            args << (a.startsWith("OUT")         ? QFile::encodeName(out.path()) + a.mid(3)
+                     : a == QByteArray("DESIGN") ? QFile::encodeName(design)
+                                                 : a);
+        SCOPED_TRACE(QString::fromLocal8Bit(args.join(' ')).toStdString());
+        CapturedStandardError err;
+        const int code = RunInProcess(args);
+        EXPECT_EQ(code, 2);
+        EXPECT_EQ(err.Text(), QStringLiteral("vantro-export: ") + c.Message + QLatin1Char('\n') + kUsageLines);
+        EXPECT_TRUE(Files(out.path()).isEmpty()) << Files(out.path()).join(' ').toStdString();
+    }
+    EXPECT_EQ(Files(designFolder.path()), QStringList{"glass.vbmdesign"});
+}
+
+}  // namespace
+}  // namespace vbm
