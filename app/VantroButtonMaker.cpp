@@ -88,6 +88,10 @@ int main(int argc, char** argv)
 {
     using namespace vbm;
     TApplication app(argc, argv);
+    // The main window's start checks the sound output at 44100 Hz; the sound
+    // server's answer comes while the windows are built.
+    TModuleAudio audio;
+    audio.CheckOutputAhead(44100);
     // Shells match the windows to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantro.ButtonMaker"));
     QApplication::setWindowIcon(QIcon(new TProgramIconEngine(DecodeIconPictures())));
@@ -101,7 +105,6 @@ int main(int argc, char** argv)
     const QString untitled = app.Title();
     app.SetTitle(TForm1::Title());
 
-    TModuleAudio audio;
     auto form1 = std::make_unique<TForm1>(audio, musicFolder);
     try {
         musicWritten.get();
