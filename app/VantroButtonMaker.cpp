@@ -94,7 +94,8 @@ int main(int argc, char** argv)
     audio.CheckOutputAhead(44100);
     // Shells match the windows to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantro.ButtonMaker"));
-    QApplication::setWindowIcon(QIcon(new TProgramIconEngine(DecodeIconPictures())));
+    const QIcon programIcon(new TProgramIconEngine(DecodeIconPictures()));
+    QApplication::setWindowIcon(programIcon);
     // Beside the program, or in the user's runtime folder for an installed copy.
     const QString musicFolder = MusicFolder(ProgramFolder());
 
@@ -131,7 +132,14 @@ int main(int argc, char** argv)
     form1->Form7 = form7.get();
     form7->SetPage(form1.get());
 
+    // A window made on the screen is given its icon twice, the application's
+    // and then the widget's: at all its sizes that is a third of a megabyte,
+    // converted and sent to the display each time. The main window shows with
+    // its own icon and none from the application, so the first is empty.
+    form1->setWindowIcon(programIcon);
+    QApplication::setWindowIcon(QIcon());
     form1->show();
+    QApplication::setWindowIcon(programIcon);
     const int code = app.exec();
 
     form7.reset();
