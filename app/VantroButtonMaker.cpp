@@ -88,9 +88,14 @@ int main(int argc, char** argv)
 {
     using namespace vbm;
     TApplication app(argc, argv);
+    // The main window's start checks the sound output at 44100 Hz; the sound
+    // server's answer comes while the windows are built.
+    TModuleAudio audio;
+    audio.CheckOutputAhead(44100);
     // Shells match the windows to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantro.ButtonMaker"));
-    QApplication::setWindowIcon(QIcon(new TProgramIconEngine(DecodeIconPictures())));
+    const QIcon programIcon(new TProgramIconEngine(DecodeIconPictures()));
+    QApplication::setWindowIcon(programIcon);
     // Beside the program, or in the user's runtime folder for an installed copy.
     const QString musicFolder = MusicFolder(ProgramFolder());
 
@@ -101,7 +106,6 @@ int main(int argc, char** argv)
     const QString untitled = app.Title();
     app.SetTitle(TForm1::Title());
 
-    TModuleAudio audio;
     auto form1 = std::make_unique<TForm1>(audio, musicFolder);
     try {
         musicWritten.get();
@@ -128,7 +132,14 @@ int main(int argc, char** argv)
     form1->Form7 = form7.get();
     form7->SetPage(form1.get());
 
+    // A window made on the screen is given its icon twice, the application's
+    // and then the widget's: at all its sizes that is a third of a megabyte,
+    // converted and sent to the display each time. The main window shows with
+    // its own icon and none from the application, so the first is empty.
+    form1->setWindowIcon(programIcon);
+    QApplication::setWindowIcon(QIcon());
     form1->show();
+    QApplication::setWindowIcon(programIcon);
     const int code = app.exec();
 
     form7.reset();

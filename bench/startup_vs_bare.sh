@@ -4,7 +4,9 @@
 # program must make first (bench_bare_window_audio, the floor): each is timed
 # from exec until its window is visible on the screen, in alternating runs, and
 # its resident memory is read at that moment. Prints the medians and the
-# ratios. Runs under an X server and a sound server of its own
+# ratios, and the processor time the main thread had used by then: on a busy
+# machine a start waits for the processor, and that time, unlike the wall
+# clock, barely moves. Runs under an X server and a sound server of its own
 # (scripts/x-session.sh); nothing else should run.
 #   bench/startup_vs_bare.sh [build/bin] [RUNS, at least 9; default 15]
 set -euo pipefail
@@ -32,11 +34,12 @@ start_pulse || { echo "the sound server did not start" >&2; exit 1; }
 mkdir "$work/app"
 cp "$bin/vantro-button-maker" "$work/app/"
 
-# One run: prints "MILLISECONDS RSS_KB". Each start is a fresh one: the music
-# file the previous run left is removed, as an exit would have.
+# One run: prints "MILLISECONDS RSS_KB MAIN_THREAD_CPU_MS". Each start is a
+# fresh one: the music file the previous run left is removed, as an exit would
+# have.
 one_run() {
     rm -f "$work/app/music.xm"
-    local t0 t1 rss
+    local t0 t1 rss cpu
     t0=$(date +%s%N)
     (cd "$work/app" && exec "$1" >/dev/null 2>&1) &
     pid=$!
@@ -45,10 +48,11 @@ one_run() {
     done
     t1=$(date +%s%N)
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+    cpu=$(awk '{print int($1 / 1000000)}' "/proc/$pid/task/$pid/schedstat")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=
-    echo "$(((t1 - t0) / 1000000)) $rss"
+    echo "$(((t1 - t0) / 1000000)) $rss $cpu"
 }
 
 # One unmeasured start of each warms the caches.
@@ -72,5 +76,7 @@ for n in "${names[@]}"; do
 done
 awk -v b="$(column bare 1)" -v f="$(column floor 1)" -v p="$(column program 1)" \
     'BEGIN { printf "start-up to a visible window (medians): bare %g ms, floor %g ms, program %g ms; program/bare %.2fx (target at most 1.2x), floor/bare %.2fx, program/floor %.2fx\n", b, f, p, p / b, f / b, p / f }'
+awk -v b="$(column bare 3)" -v f="$(column floor 3)" -v p="$(column program 3)" \
+    'BEGIN { printf "main thread processor time to the shown window (medians): bare %g ms, floor %g ms, program %g ms; program/bare %.2fx, program/floor %.2fx\n", b, f, p, p / b, p / f }'
 awk -v b="$(column bare 2)" -v p="$(column program 2)" \
     'BEGIN { printf "resident memory at the shown window (medians): bare %d KiB, program %d KiB, ratio %.2fx (target at most 1.5x)\n", b, p, p / b }'

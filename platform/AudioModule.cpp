@@ -11,6 +11,7 @@
 #include <libopenmpt/libopenmpt.hpp>
 
 #include <algorithm>
+#include <future>
 #include <mutex>
 #include <ostream>
 
@@ -47,6 +48,26 @@ std::unique_ptr<openmpt::module> OpenModuleFile(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return OpenModule(file.readAll());
+}
+
+int OutputFrequency(int frequency) { return frequency > 0 ? frequency : DefaultFrequency; }
+
+// The default output and the format it is asked for; Ok when it takes it.
+struct TOutputCheck {
+    QAudioDevice Output;
+    QAudioFormat Format;
+    bool Ok = false;
+};
+
+TOutputCheck CheckOutput(int frequency)
+{
+    TOutputCheck check;
+    check.Output = QMediaDevices::defaultAudioOutput();
+    check.Format.setSampleRate(OutputFrequency(frequency));
+    check.Format.setChannelCount(OutputChannels);
+    check.Format.setSampleFormat(QAudioFormat::Int16);
+    check.Ok = !check.Output.isNull() && check.Output.isFormatSupported(check.Format);
+    return check;
 }
 
 struct TChannel {
@@ -129,6 +150,9 @@ struct TModuleAudio::Impl {
     bool Started = false;
     std::unique_ptr<TMixDevice> Device;
     std::unique_ptr<QAudioSink> Sink;
+    // The check started by CheckOutputAhead, and for which frequency.
+    std::future<TOutputCheck> AheadCheck;
+    int AheadFrequency = 0;
 
     bool AnyPlaying()
     {
@@ -171,7 +195,21 @@ struct TModuleAudio::Impl {
 
 TModuleAudio::TModuleAudio() : d(std::make_unique<Impl>()) {}
 
-TModuleAudio::~TModuleAudio() { Free(); }
+TModuleAudio::~TModuleAudio()
+{
+    Free();
+    // A check still running ends before the output it reports on goes.
+    if (d->AheadCheck.valid())
+        d->AheadCheck.wait();
+}
+
+void TModuleAudio::CheckOutputAhead(int frequency)
+{
+    if (d->Ready || d->AheadCheck.valid())
+        return;
+    d->AheadFrequency = OutputFrequency(frequency);
+    d->AheadCheck = std::async(std::launch::async, CheckOutput, d->AheadFrequency);
+}
 
 std::uint32_t TModuleAudio::GetVersion()
 {
@@ -188,19 +226,15 @@ bool TModuleAudio::Init(int, int frequency, int)
 {
     if (d->Ready)
         return true;
-    // The device is checked here; the stream opens when music plays.
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull())
+    // The device is checked here, or was while the window was built; the
+    // stream opens when music plays. A check made ahead answers once.
+    const bool ahead = d->AheadCheck.valid() && d->AheadFrequency == OutputFrequency(frequency);
+    const TOutputCheck check = ahead ? d->AheadCheck.get() : CheckOutput(frequency);
+    if (!check.Ok)
         return false;
-    QAudioFormat format;
-    format.setSampleRate(frequency > 0 ? frequency : DefaultFrequency);
-    format.setChannelCount(OutputChannels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!output.isFormatSupported(format))
-        return false;
-    d->Output = output;
-    d->Format = format;
-    d->Mixer.Frequency = format.sampleRate();
+    d->Output = check.Output;
+    d->Format = check.Format;
+    d->Mixer.Frequency = check.Format.sampleRate();
     d->Ready = true;
     d->Started = true;
     return true;

@@ -20,6 +20,12 @@ public:
     TModuleAudio();
     ~TModuleAudio() override;
 
+    // Starts Init's check of the default output on a thread of its own: the
+    // sound server takes tens of milliseconds to answer, which the program's
+    // start spends building its window instead. Init with the same frequency
+    // then waits for that answer and takes it as its own.
+    void CheckOutputAhead(int frequency);
+
     std::uint32_t GetVersion() override;
     void SetConfig(int option, int value) override;
     bool Init(int device, int frequency, int flags) override;

@@ -202,6 +202,25 @@ TEST(AudioVersion, BuiltAgainstTheRuntimeLibrary)
     EXPECT_EQ(TAudio::RequiredVersion(), audio.GetVersion() >> 16);
 }
 
+// The program checks the output on a second thread while its window is built:
+// Init then answers as its own check would, with or without a sound server.
+TEST(AudioModule, ACheckMadeAheadAnswersInitAsItsOwnCheck)
+{
+    TModuleAudio alone;
+    const bool reachable = alone.Init(-1, 44100, 0);
+    TModuleAudio ahead;
+    ahead.CheckOutputAhead(44100);
+    EXPECT_EQ(reachable, ahead.Init(-1, 44100, 0));
+    EXPECT_EQ(reachable, ahead.Start()) << "the output is started only by an Init that found it";
+    // A check for another frequency is not taken for this one, and one never
+    // answered ends with the audio.
+    TModuleAudio other;
+    other.CheckOutputAhead(22050);
+    EXPECT_EQ(reachable, other.Init(-1, 0, 0));
+    TModuleAudio unused;
+    unused.CheckOutputAhead(44100);
+}
+
 TEST(AudioModule, InitFailsQuietlyWithoutAnOutputDevice)
 {
     if (!QMediaDevices::defaultAudioOutput().isNull())
