@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QThread>
 
 #include <libopenmpt/libopenmpt.hpp>
 
@@ -150,9 +151,14 @@ struct TModuleAudio::Impl {
     bool Started = false;
     std::unique_ptr<TMixDevice> Device;
     std::unique_ptr<QAudioSink> Sink;
-    // The check started by CheckOutputAhead, and for which frequency.
+    // The check started by CheckOutputAhead, and for which frequency. Its
+    // thread runs until the module goes: the sound layer's objects made there
+    // (its server connection among them) need a thread that still takes
+    // events, or a restarted sound server is never reconnected.
     std::future<TOutputCheck> AheadCheck;
     int AheadFrequency = 0;
+    std::unique_ptr<QThread> CheckThread;
+    std::unique_ptr<QObject> CheckContext;
 
     bool AnyPlaying()
     {
@@ -201,6 +207,10 @@ TModuleAudio::~TModuleAudio()
     // A check still running ends before the output it reports on goes.
     if (d->AheadCheck.valid())
         d->AheadCheck.wait();
+    if (d->CheckThread) {
+        d->CheckThread->quit();
+        d->CheckThread->wait();
+    }
 }
 
 void TModuleAudio::CheckOutputAhead(int frequency)
@@ -208,7 +218,15 @@ void TModuleAudio::CheckOutputAhead(int frequency)
     if (d->Ready || d->AheadCheck.valid())
         return;
     d->AheadFrequency = OutputFrequency(frequency);
-    d->AheadCheck = std::async(std::launch::async, CheckOutput, d->AheadFrequency);
+    auto answer = std::make_shared<std::promise<TOutputCheck>>();
+    d->AheadCheck = answer->get_future();
+    d->CheckThread = std::make_unique<QThread>();
+    d->CheckContext = std::make_unique<QObject>();
+    d->CheckContext->moveToThread(d->CheckThread.get());
+    d->CheckThread->start();
+    QMetaObject::invokeMethod(
+        d->CheckContext.get(), [answer, frequency = d->AheadFrequency] { answer->set_value(CheckOutput(frequency)); },
+        Qt::QueuedConnection);
 }
 
 std::uint32_t TModuleAudio::GetVersion()
