@@ -4,13 +4,17 @@
 #include "app/Unit1.h"
 #include "export/ThreeStates.h"
 #include "platform/Application.h"
+#include "platform/ColorLabel.h"
 #include "platform/Connect.h"
 #include "platform/FocusFrame.h"
 #include "platform/WindowSystem.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QScrollArea>
@@ -68,9 +72,34 @@ TThreeStatesWindow::TThreeStatesWindow(TForm1& form) : QWidget(&form, Qt::Tool),
     scroll->setWidget(content);
     resize(220, FForm.height());
     Connect(FForm.Controls().PageControl1, &QTabWidget::currentChanged, this, [this] { ScheduleRefresh(); });
+    WatchSettings();
 }
 
-TThreeStatesWindow::~TThreeStatesWindow() { qApp->removeEventFilter(this); }
+TThreeStatesWindow::~TThreeStatesWindow() { FForm.removeEventFilter(this); }
+
+void TThreeStatesWindow::WatchSettings()
+{
+    const auto& ui = FForm.Controls();
+    QWidget* pages = ui.PageControl1;
+    const auto changed = [this] { ScheduleRefresh(); };
+    // The pages' fields (the spin edits' and combo boxes' fields among
+    // them), boxes and lists: each change of one is a setting's.
+    for (QLineEdit* e : pages->findChildren<QLineEdit*>())
+        Connect(e, &QLineEdit::textChanged, this, changed);
+    for (QAbstractButton* b : pages->findChildren<QAbstractButton*>())
+        Connect(b, &QAbstractButton::toggled, this, changed);
+    for (QComboBox* c : pages->findChildren<QComboBox*>())
+        Connect(c, &QComboBox::currentIndexChanged, this, changed);
+    // A colour, font or glyph chosen in a dialog has no field: it shows on the
+    // preview or on the page's colour labels, which repaint when it changes,
+    // and so does a preview whose state (hot, focused) changes.
+    QList<QWidget*> shown = {ui.Button10,          ui.dxButton1,  ui.XiButton1,     ui.OfficeButton,
+                             ui.OfficeButtonGlyph, ui.CheckBox10, ui.JvRadioButton1};
+    for (TColorLabel* label : pages->findChildren<TColorLabel*>())
+        shown << label;
+    for (QWidget* w : shown)
+        w->installEventFilter(this);
+}
 
 namespace {
 
@@ -129,7 +158,7 @@ void TThreeStatesWindow::Refresh()
 {
     FScheduled = false;
     FStyleTag = ShownLook(FForm);
-    FPictures = CaptureStatesOfCopies(FForm, FStyleTag);
+    FPictures = NextSavePictures(FForm, FStyleTag);
     FTitle->setText(FForm.Controls().PageControl1->tabText(FForm.Controls().PageControl1->currentIndex()));
     for (int i = 0; i < 3; ++i) {
         const bool shown = i < int(FPictures.size());
@@ -155,23 +184,21 @@ bool TThreeStatesWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == &FForm && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && FFollowing)
         PlaceBesideMainWindow();
-    // Every setting repaints a control of the main window when it changes:
-    // its field, its swatch or label, or the preview itself.
-    if (e->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &FForm)
+    if (e->type() == QEvent::Paint && watched != &FForm)
         ScheduleRefresh();
     return false;
 }
 
 void TThreeStatesWindow::showEvent(QShowEvent* e)
 {
-    qApp->installEventFilter(this);
+    FForm.installEventFilter(this);
     QWidget::showEvent(e);
     ScheduleRefresh();
 }
 
 void TThreeStatesWindow::hideEvent(QHideEvent* e)
 {
-    qApp->removeEventFilter(this);
+    FForm.removeEventFilter(this);
     // Closed by its own close box too: the menu's check mark follows.
     if (FForm.ThreeStates1)
         FForm.ThreeStates1->setChecked(false);

@@ -2,7 +2,8 @@
 // "Three States": a tool window beside the main window showing the normal,
 // over and down pictures of the page shown, as "Save" would write them, at
 // their real size and kept up to date as the settings change. The pictures
-// come from copies of the preview: the pages and previews never change for it.
+// are made from the snapshot of the page's preview, as "Save" makes them: the
+// pages and previews never change for it.
 
 #include "platform/Bitmap.h"
 #include "render/Looks.h"
@@ -41,12 +42,16 @@ public:
     bool FollowsMainWindow() const { return FFollowing; }
 
 protected:
+    // The main window's moves, and the repaints of the previews and colour labels.
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
 
 private:
+    // A refresh is asked for when a setting of a page changes.
+    void WatchSettings();
+
     TForm1& FForm;
     std::optional<TLook> FStyleTag;
     std::vector<TBitmap> FPictures;

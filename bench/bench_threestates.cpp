@@ -1,6 +1,6 @@
 // The three-states window after a change: a caption typed on the page shown,
-// then the window's refresh, which takes the three pictures from copies of
-// the preview and shows them. One frame at 60 Hz is 16 ms.
+// then the window's refresh, which makes the three pictures from the
+// snapshot of the preview and shows them. One frame at 60 Hz is 16 ms.
 
 #include "app/ThreeStatesWindow.h"
 #include "app/Unit1.h"

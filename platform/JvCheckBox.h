@@ -62,6 +62,8 @@ public:
     int Width() const { return this->width(); }
     int Height() const { return this->height(); }
     bool Hot() const { return FMark.Hot(); }
+    // What the next paint draws: the style option's settings and the caption.
+    TMarkControlLook Look() const { return FMark.Look(); }
     // The control's own picture, painted onto target at (0, 0).
     void PaintTo(TCanvas& target) const { FMark.PaintTo(target); }
     QSize sizeHint() const override

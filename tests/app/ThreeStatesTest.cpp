@@ -12,6 +12,9 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 namespace vbm {
 namespace {
 
@@ -136,84 +139,100 @@ TEST_F(ThreeStatesTest, PicturesBoxMarksTheFocusOnlyOnItsFrame)
     form->ThreeStatesWindow->close();
 }
 
-TEST_F(ThreeStatesTest, GradientAfterChangesEqualsTheSavedFilesAndChangesNothing)
+// One look's page: settings changed on it, then the view compared with
+// "Save" once, and again after each further change.
+struct AfterChanges {
+    const char* Look;
+    std::function<void(TForm1&)> Change;
+    // Before each later comparison; an empty step compares again unchanged.
+    std::vector<std::function<void(TForm1&)>> Then;
+    // Checked at the end.
+    std::function<void(TForm1&)> Finally;
+};
+
+const AfterChanges kAfterChanges[] = {
+    {"Windows",
+     [](TForm1& f) {
+         const auto& ui = f.Controls();
+         ui.Edit2->setText(QStringLiteral("&Go"));
+         ChooseColor(clRed, [&f] { f.Button14Click(); });
+         TypeSpinValue(ui.JvSpinEdit3, 3, [&f] { return f.Controls().Button10->BtnFrameSize(); });
+         ui.ComboBox4->setCurrentIndex(1);
+     },
+     // After a save the button holds the focus and the next pictures follow it.
+     {[](TForm1& f) { SetCheck(f.Controls().CheckBox1, false); },
+      [](TForm1& f) { SetCheck(f.Controls().CheckBox6, false); }},
+     [](TForm1& f) { EXPECT_EQ(f.ThreeStatesWindow->Pictures().size(), 1u); }},
+    {"XP",
+     [](TForm1& f) {
+         f.Controls().Edit3->setText(QStringLiteral("Next"));
+         TypeSpinValue(f.Controls().JvSpinEdit5, 90, [&f] { return f.Controls().dxButton1->Width(); });
+     },
+     // The save left the button focused: the next save and the view both set it aside for image 1.
+     {[](TForm1&) {}, [](TForm1& f) { SetCheck(f.Controls().CheckBox3, false); }},
+     nullptr},
+    {"Glass",
+     [](TForm1& f) {
+         const auto& ui = f.Controls();
+         ui.Edit4->setText(QStringLiteral("Glass"));
+         ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Rose")));
+         f.ComboBox2Select();
+         // Over colours that differ from the button's: the save puts them in for image 2 only.
+         ChooseColor(clLime, [&f] { f.GBMoveFaceClick(); });
+         ChooseColor(clNavy, [&f] { f.GBUpBorderClick(); });
+     },
+     {[](TForm1&) {}},
+     nullptr},
+    {"Office",
+     [](TForm1& f) {
+         f.Controls().OfficeEdit->setText(QStringLiteral("Office"));
+         TypeSpinValue(f.Controls().JvSpinEdit9, 100, [&f] { return f.ShownOfficePreview()->Width(); });
+     },
+     {[](TForm1& f) { SetCheck(f.Controls().CheckBox9, false); }},
+     nullptr},
+    {"CheckBox",
+     [](TForm1& f) {
+         f.Controls().Edit1->setText(QStringLiteral("Remember me"));
+         ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
+         // Checked on the page: the pictures are unchecked, unchecked, checked all the same.
+         f.Controls().CheckBox10->SetChecked(true);
+     },
+     {},
+     [](TForm1& f) { EXPECT_TRUE(f.Controls().CheckBox10->Checked()); }},
+    {"RadioButton",
+     [](TForm1& f) {
+         f.Controls().Edit5->setText(QStringLiteral("Option"));
+         ChooseColor(clAqua, [&f] { f.JvXPButton8Click(); });
+     },
+     {[](TForm1& f) { SetCheck(f.Controls().CheckBox12, false); }},
+     nullptr},
+};
+
+class ThreeStatesAfterChangesTest : public ThreeStatesTest, public ::testing::WithParamInterface<AfterChanges> {};
+
+TEST_P(ThreeStatesAfterChangesTest, EqualsTheSavedFilesAndChangesNothing)
 {
+    const AfterChanges& c = GetParam();
+    const TSaveLook* look = nullptr;
+    for (const TSaveLook& l : kSaveLooks)
+        if (QLatin1String(l.Name) == QLatin1String(c.Look))
+            look = &l;
+    ASSERT_TRUE(look);
     TForm1& f = *form;
-    const auto& ui = f.Controls();
-    ui.PageControl1->setCurrentWidget(ui.TabSheet2);
-    ui.Edit2->setText(QStringLiteral("&Go"));
-    ChooseColor(clRed, [&f] { f.Button14Click(); });
-    TypeSpinValue(ui.JvSpinEdit3, 3, [&f] { return f.Controls().Button10->BtnFrameSize(); });
-    ui.ComboBox4->setCurrentIndex(1);
-    ExpectViewEqualsSave([&f] { f.Button12Click(); }, "Windows");
-    // After a save the button holds the focus and the next pictures follow it.
-    SetCheck(ui.CheckBox1, false);
-    ExpectViewEqualsSave([&f] { f.Button12Click(); }, "Windows");
-    SetCheck(ui.CheckBox6, false);
-    ExpectViewEqualsSave([&f] { f.Button12Click(); }, "Windows");
-    EXPECT_EQ(f.ThreeStatesWindow->Pictures().size(), 1u);
+    f.Controls().PageControl1->setCurrentWidget(f.Controls().*look->Sheet);
+    c.Change(f);
+    const auto saveAsBmp = [&f, look] { (f.*look->SaveAsBmp)(); };
+    ExpectViewEqualsSave(saveAsBmp, c.Look);
+    for (const auto& step : c.Then) {
+        step(f);
+        ExpectViewEqualsSave(saveAsBmp, c.Look);
+    }
+    if (c.Finally)
+        c.Finally(f);
 }
 
-TEST_F(ThreeStatesTest, XPAfterChangesEqualsTheSavedFilesAndChangesNothing)
-{
-    TForm1& f = *form;
-    const auto& ui = f.Controls();
-    ui.PageControl1->setCurrentWidget(ui.TabSheet3);
-    ui.Edit3->setText(QStringLiteral("Next"));
-    TypeSpinValue(ui.JvSpinEdit5, 90, [&f] { return f.Controls().dxButton1->Width(); });
-    ExpectViewEqualsSave([&f] { f.Button16Click(); }, "XP");
-    // The save left the button focused: the next save and the view both set it aside for image 1.
-    ExpectViewEqualsSave([&f] { f.Button16Click(); }, "XP");
-    SetCheck(ui.CheckBox3, false);
-    ExpectViewEqualsSave([&f] { f.Button16Click(); }, "XP");
-}
-
-TEST_F(ThreeStatesTest, GlassAfterChangesEqualsTheSavedFilesAndChangesNothing)
-{
-    TForm1& f = *form;
-    const auto& ui = f.Controls();
-    ui.PageControl1->setCurrentWidget(ui.TabSheet4);
-    ui.Edit4->setText(QStringLiteral("Glass"));
-    ui.ComboBox2->setCurrentIndex(ui.ComboBox2->findText(QStringLiteral("Rose")));
-    f.ComboBox2Select();
-    // Over colours that differ from the button's: the save puts them in for image 2 only.
-    ChooseColor(clLime, [&f] { f.GBMoveFaceClick(); });
-    ChooseColor(clNavy, [&f] { f.GBUpBorderClick(); });
-    ExpectViewEqualsSave([&f] { f.dxButton6Click(); }, "Glass");
-    ExpectViewEqualsSave([&f] { f.dxButton6Click(); }, "Glass");
-}
-
-TEST_F(ThreeStatesTest, OfficeAfterChangesEqualsTheSavedFilesAndChangesNothing)
-{
-    TForm1& f = *form;
-    const auto& ui = f.Controls();
-    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
-    ui.OfficeEdit->setText(QStringLiteral("Office"));
-    TypeSpinValue(ui.JvSpinEdit9, 100, [&f] { return f.ShownOfficePreview()->Width(); });
-    ExpectViewEqualsSave([&f] { f.JvXPButton2Click(); }, "Office");
-    SetCheck(ui.CheckBox9, false);
-    ExpectViewEqualsSave([&f] { f.JvXPButton2Click(); }, "Office");
-}
-
-TEST_F(ThreeStatesTest, MarksAfterChangesEqualTheSavedFilesAndChangeNothing)
-{
-    TForm1& f = *form;
-    const auto& ui = f.Controls();
-    ui.PageControl1->setCurrentWidget(ui.TabSheet5);
-    ui.Edit1->setText(QStringLiteral("Remember me"));
-    ChooseColor(clYellow, [&f] { f.JvXPButton7Click(); });
-    // Checked on the page: the pictures are unchecked, unchecked, checked all the same.
-    ui.CheckBox10->SetChecked(true);
-    ExpectViewEqualsSave([&f] { f.JvXPButton6Click(); }, "CheckBox");
-    EXPECT_TRUE(ui.CheckBox10->Checked());
-
-    ui.PageControl1->setCurrentWidget(ui.TabSheet6);
-    ui.Edit5->setText(QStringLiteral("Option"));
-    ChooseColor(clAqua, [&f] { f.JvXPButton8Click(); });
-    ExpectViewEqualsSave([&f] { f.JvXPButton10Click(); }, "RadioButton");
-    SetCheck(ui.CheckBox12, false);
-    ExpectViewEqualsSave([&f] { f.JvXPButton10Click(); }, "RadioButton");
-}
+INSTANTIATE_TEST_SUITE_P(EachLook, ThreeStatesAfterChangesTest, ::testing::ValuesIn(kAfterChanges),
+                         [](const ::testing::TestParamInfo<AfterChanges>& info) { return info.param.Look; });
 
 TEST_F(ThreeStatesTest, OfficePreviewHoldingTheFocusShowsWhatSaveWrites)
 {
@@ -242,6 +261,37 @@ TEST_F(ThreeStatesTest, OfficePreviewHoldingTheFocusShowsWhatSaveWrites)
     ASSERT_EQ(files.size(), 3);
     for (int n = 0; n < 3; ++n)
         EXPECT_TRUE(SamePixels(Saved(files[n]), pictures[n])) << "image " << n + 1;
+}
+
+// A setting that no preview shows until the save (the gradient's colour swap
+// on a press) refreshes the pictures; a repaint of anything else does not.
+TEST_F(ThreeStatesTest, RefreshesWhenASettingChangesNotWhenTheWindowRepaints)
+{
+    Show();
+    TForm1& f = *form;
+    const auto& ui = f.Controls();
+    ui.PageControl1->setCurrentWidget(ui.TabSheet2);
+    f.ThreeStates1Click();
+    TThreeStatesWindow& view = *f.ThreeStatesWindow;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTest::qWait(50);
+    ASSERT_EQ(view.Pictures().size(), 3u);
+    const TBitmap down = view.Pictures()[2];
+    const uchar* const taken = down.Image().constBits();
+
+    // The caption field with its blinking cursor, a list, a label of the page.
+    ui.Edit2->setFocus();
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui.Edit2), static_cast<QWidget*>(ui.ComboBox4), static_cast<QWidget*>(ui.Label5)})
+        w->repaint();
+    QTest::qWait(50);
+    EXPECT_EQ(view.Pictures()[2].Image().constBits(), taken) << "taken again with no setting changed";
+
+    SetCheck(ui.CheckBox1, !ui.CheckBox1->isChecked());
+    QTest::qWait(50);
+    ASSERT_EQ(view.Pictures().size(), 3u);
+    EXPECT_FALSE(SamePixels(view.Pictures()[2], down));
+    f.ThreeStates1Click();
 }
 
 TEST_F(ThreeStatesTest, FollowsTheMainWindowUntilTheUserMovesItAway)
