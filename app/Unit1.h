@@ -250,7 +250,6 @@ public:
     TBitBtn& OfficeGlyphPreview() override { return *FUi.OfficeButtonGlyph; }
     bool OfficeEnabledChecked() const override { return FUi.CheckBox9->isChecked(); }
     QWidget& OfficePage() override { return *FUi.TabSheet1; }
-    const TXPMenu* OfficeLookMenu() const override { return XPMenu1; }
 
     // CheckBox page.
     void Edit1Change();

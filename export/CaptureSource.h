@@ -19,7 +19,6 @@ class TJvCheckBox;
 class TJvRadioButton;
 class TJvXPButton;
 class TXiButton;
-class TXPMenu;
 
 // The five edge and fill colours of one state of the glass button, as the
 // glass page's colour labels of that state show them.
@@ -57,8 +56,6 @@ public:
     virtual TBitBtn& OfficeGlyphPreview() = 0;
     virtual bool OfficeEnabledChecked() const = 0;
     virtual QWidget& OfficePage() = 0;
-    // The office look painted over the office previews (null without one).
-    virtual const TXPMenu* OfficeLookMenu() const { return nullptr; }
 
     // CheckBox page: CheckBox10 and its "Button Enabled" box.
     virtual TJvCheckBox& CheckBoxPreview() = 0;
