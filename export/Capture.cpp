@@ -156,58 +156,6 @@ QString CaptureFileName(const QString& folder, const QString& name, int n)
     return CaptureFileName(folder, name, QString::number(n) + QStringLiteral(".bmp"));
 }
 
-void CaptureGradient(TGradBtn& button, bool enabledBoxChecked, int frameSize, const TPictureSink& sink)
-{
-    const std::vector<TBitmap> pictures = GradientPictures(GradientShot(button, frameSize), enabledBoxChecked);
-    PressGradient(button, enabledBoxChecked);
-    Hand(pictures, sink);
-}
-
-void CaptureXP(TJvXPButton& button, bool enabledBoxChecked, const TPictureSink& sink)
-{
-    const std::vector<TBitmap> pictures = XPPictures(XPShot(button), enabledBoxChecked);
-    PressXP(button, enabledBoxChecked);
-    Hand(pictures, sink);
-}
-
-void CaptureGlass(TXiButton& button, bool enabledBoxChecked, const TGlassEdgeColors& up, const TGlassEdgeColors& over,
-                  const TPictureSink& sink)
-{
-    const std::vector<TBitmap> pictures = GlassPictures({button.Look(), up, over}, enabledBoxChecked);
-    PressGlass(button, enabledBoxChecked, up);
-    Hand(pictures, sink);
-}
-
-void CaptureCheckBox(TJvCheckBox& box, bool enabledBoxChecked, const TPictureSink& sink)
-{
-    const std::vector<TBitmap> pictures = MarkPictures(box.Look(), enabledBoxChecked);
-    HoverMark(box, enabledBoxChecked);
-    Hand(pictures, sink);
-}
-
-void CaptureRadioButton(TJvRadioButton& button, bool enabledBoxChecked, const TPictureSink& sink)
-{
-    const std::vector<TBitmap> pictures = MarkPictures(button.Look(), enabledBoxChecked);
-    HoverMark(button, enabledBoxChecked);
-    Hand(pictures, sink);
-}
-
-void CaptureOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked,
-                   const TPictureSink& sink)
-{
-    TLookShot shot;
-    shot.Look = TLook::Office;
-    shot.EnabledBoxChecked = enabledBoxChecked;
-    shot.Office = OfficeShotOf(shown);
-    if (!shot.Office) {
-        CaptureOfficeWithoutLook(shown, glyphButton, page, enabledBoxChecked, sink);
-        return;
-    }
-    const std::vector<TBitmap> pictures = ShotPictures(shot);
-    PressOffice(shown, glyphButton, page, enabledBoxChecked);
-    Hand(pictures, sink);
-}
-
 void SaveStepOnPreview(TCaptureSource& source, TLook look)
 {
     switch (look) {

@@ -39,15 +39,14 @@ const FontButton kButtons[] = {
     {"Button11", [](TForm1& f) -> TCustomControl* { return f.Controls().Button10; },
      [](TForm1& f) { f.Button11Click(); },
      [](TForm1& f, const QString& folder) {
-         test::CaptureToFiles(folder, QStringLiteral("BTN"), [&](const TPictureSink& sink) {
-             CaptureGradient(*f.Controls().Button10, true, 1, sink);
-         });
+         test::CaptureToFiles(folder, QStringLiteral("BTN"),
+                              [&](const TPictureSink& sink) { CaptureLook(f, TLook::Windows, sink); });
      }},
     {"Button5", [](TForm1& f) -> TCustomControl* { return f.Controls().dxButton1; },
      [](TForm1& f) { f.Button5Click(); },
      [](TForm1& f, const QString& folder) {
          test::CaptureToFiles(folder, QStringLiteral("BTN"),
-                              [&](const TPictureSink& sink) { CaptureXP(*f.Controls().dxButton1, true, sink); });
+                              [&](const TPictureSink& sink) { CaptureLook(f, TLook::XP, sink); });
      }},
 };
 

@@ -175,10 +175,19 @@ protected:
     }
     void Capture(bool enabled = true)
     {
-        test::CaptureToFiles(dir.path(), QStringLiteral("BTN"), [&](const TPictureSink& sink) {
-            CaptureGlass(*button, enabled, Labels(TXiButton::ColorFaceIndex), Labels(TXiButton::OverColorFaceIndex),
-                         sink);
-        });
+        CaptureGlass(enabled, Labels(TXiButton::ColorFaceIndex), Labels(TXiButton::OverColorFaceIndex));
+    }
+
+    // As "Save" on the glass page with these labels' colours.
+    void CaptureGlass(bool enabled, const TGlassEdgeColors& up, const TGlassEdgeColors& over)
+    {
+        test::FakeSource source;
+        source.Glass = button;
+        source.Enabled = enabled;
+        source.GlassUp = up;
+        source.GlassOver = over;
+        test::CaptureToFiles(dir.path(), QStringLiteral("BTN"),
+                             [&](const TPictureSink& sink) { CaptureLook(source, TLook::Glass, sink); });
     }
 
     QTemporaryDir dir;
@@ -235,8 +244,7 @@ TEST_F(GlassCapture, ImageTwoTakesTheOverLabelsAndTextAndTheUpLabelsStayOnTheBut
     button->SetColorText(clBlue);
     const TGlassEdgeColors over{clLime, clNavy, clYellow, clWhite, clFuchsia};
     const TGlassEdgeColors up{clMaroon, clOlive, clSilver, clWhite, clTeal};
-    test::CaptureToFiles(dir.path(), QStringLiteral("BTN"),
-                         [&](const TPictureSink& sink) { CaptureGlass(*button, true, up, over, sink); });
+    CaptureGlass(true, up, over);
     const TBitmap i2 = Load(Out(2)), i3 = Load(Out(3));
     ExpectGlassPicture(i2, {clYellow, clWhite, clNavy, clFuchsia, clLime}, false, "image 2");
     EXPECT_GT(CaptionBox(i2, clRed).Right, 0);

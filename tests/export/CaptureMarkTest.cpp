@@ -8,6 +8,7 @@
 #include "platform/JvRadioButton.h"
 #include "tests/common/CaptureFiles.h"
 #include "tests/common/TestSupport.h"
+#include "tests/export/FakeSource.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,14 @@ protected:
     }
     void Capture(bool enabledBox, const QString& folder, const QString& name)
     {
+        test::FakeSource source;
+        source.Enabled = enabledBox;
+        TLook look = TLook::RadioButton;
         if constexpr (std::is_same_v<T, TJvCheckBox>)
-            test::CaptureToFiles(folder, name,
-                                 [&](const TPictureSink& sink) { CaptureCheckBox(*preview, enabledBox, sink); });
+            source.Check = preview, look = TLook::CheckBox;
         else
-            test::CaptureToFiles(folder, name,
-                                 [&](const TPictureSink& sink) { CaptureRadioButton(*preview, enabledBox, sink); });
+            source.Radio = preview;
+        test::CaptureToFiles(folder, name, [&](const TPictureSink& sink) { CaptureLook(source, look, sink); });
     }
     // The preview's picture in a given state.
     TBitmap Picture(bool checked, bool hot)

@@ -8,6 +8,7 @@
 #include "render/XPMenu.h"
 #include "tests/common/CaptureFiles.h"
 #include "tests/common/TestSupport.h"
+#include "tests/export/FakeSource.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,16 @@ protected:
         return out;
     }
     QString Out(const QString& f) const { return dir.path() + QLatin1Char('/') + f; }
+    // As "Save" on the office page with shown as its preview.
+    void CaptureOffice(TButton* shown, bool enabledBox, const TPictureSink& sink)
+    {
+        test::FakeSource source;
+        source.Office = shown;
+        source.OfficeGlyph = glyph;
+        source.Page = page;
+        source.Enabled = enabledBox;
+        CaptureLook(source, TLook::Office, sink);
+    }
 
     QTemporaryDir dir;
     QWidget window;
@@ -72,7 +83,7 @@ TEST_F(CaptureOfficeTest, RestRestPressedForBothButtonsWithoutTheMouse)
     for (TButton* shown : {plain, static_cast<TButton*>(glyph)}) {
         SCOPED_TRACE(shown->metaObject()->className());
         test::CaptureToFiles(dir.path(), QStringLiteral("O"),
-                             [&](const TPictureSink& sink) { CaptureOffice(*shown, *glyph, *page, true, sink); });
+                             [&](const TPictureSink& sink) { CaptureOffice(shown, true, sink); });
         const TBitmap one = LoadBitmap(Out("O1.bmp")), two = LoadBitmap(Out("O2.bmp")),
                       three = LoadBitmap(Out("O3.bmp"));
         EXPECT_TRUE(SamePixels(one, Office(shown, false)));
@@ -87,7 +98,7 @@ TEST_F(CaptureOfficeTest, RestRestPressedForBothButtonsWithoutTheMouse)
     // The bit button held with the space key takes the light face; the push button keeps the resting one.
     EXPECT_EQ(LoadBitmap(Out("O3.bmp")).Pixel(3, 3), RGB(246, 246, 246));
     test::CaptureToFiles(dir.path(), QStringLiteral("P"),
-                         [&](const TPictureSink& sink) { CaptureOffice(*plain, *glyph, *page, true, sink); });
+                         [&](const TPictureSink& sink) { CaptureOffice(plain, true, sink); });
     EXPECT_EQ(LoadBitmap(Out("P3.bmp")).Pixel(3, 3), RGB(242, 242, 242));
 }
 
@@ -98,7 +109,7 @@ TEST_F(CaptureOfficeTest, UnderTheMouseImage2IsTheHotLookAndThePageTakesTheFocus
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(plain, &enter);
     test::CaptureToFiles(dir.path(), QStringLiteral("O"),
-                         [&](const TPictureSink& sink) { CaptureOffice(*plain, *glyph, *page, true, sink); });
+                         [&](const TPictureSink& sink) { CaptureOffice(plain, true, sink); });
     EXPECT_TRUE(SamePixels(LoadBitmap(Out("O2.bmp")), Office(plain, false, true)));
     EXPECT_TRUE(SamePixels(LoadBitmap(Out("O3.bmp")), Office(plain, true, true)));
     EXPECT_TRUE(page->hasFocus());
@@ -108,7 +119,7 @@ TEST_F(CaptureOfficeTest, ClearEnableBoxWritesTheDisabledImage1Only)
 {
     plain->SetEnabled(false);
     test::CaptureToFiles(dir.path(), QStringLiteral("O"),
-                         [&](const TPictureSink& sink) { CaptureOffice(*plain, *glyph, *page, false, sink); });
+                         [&](const TPictureSink& sink) { CaptureOffice(plain, false, sink); });
     const TBitmap one = LoadBitmap(Out("O1.bmp"));
     EXPECT_TRUE(SamePixels(one, Office(plain, false)));
     EXPECT_NE(test::BoxOfColor(one, RGB(170, 170, 170)), TRect{});

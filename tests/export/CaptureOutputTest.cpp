@@ -234,7 +234,7 @@ TEST(CaptureOutputTest, PngThatCannotBeWrittenRaisesTheFileCreationErrorAndLeave
     FakeSource source;
     TCaptureWriter writer(missing, "BTN", {TImageFormat::Png, false});
     try {
-        CaptureGradient(source.GradientPreview(), true, 1, writer.Sink());
+        CaptureLook(source, TLook::Windows, writer.Sink());
         FAIL() << "no error";
     } catch (const EFCreateError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot create file \"%1/BTN1.png\".").arg(missing)))

@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the save dialog sees it, for the export tests: one
-// preview of each look in one window and the page controls the sequences
-// consult.
+// preview of each look in one window and the page controls the save
+// consults; CaptureLook over it is what "Save" does.
 
 #include "export/CaptureSource.h"
 #include "platform/Buttons.h"
@@ -39,18 +39,17 @@ public:
     TJvXPButton& XPPreview() override { return *XP; }
     bool XPEnabledChecked() const override { return XPEnabled; }
     TXiButton& GlassPreview() override { return *Glass; }
-    bool GlassEnabledChecked() const override { return true; }
-    TGlassEdgeColors GlassUpColors() const override { return {}; }
-    TGlassEdgeColors GlassOverColors() const override { return {}; }
-    // The other looks are tested in files of their own.
+    bool GlassEnabledChecked() const override { return Enabled; }
+    TGlassEdgeColors GlassUpColors() const override { return GlassUp; }
+    TGlassEdgeColors GlassOverColors() const override { return GlassOver; }
     TButton& OfficePreview() override { return *Office; }
     TBitBtn& OfficeGlyphPreview() override { return *OfficeGlyph; }
-    bool OfficeEnabledChecked() const override { return true; }
-    QWidget& OfficePage() override { return Window; }
+    bool OfficeEnabledChecked() const override { return Enabled; }
+    QWidget& OfficePage() override { return *Page; }
     TJvCheckBox& CheckBoxPreview() override { return *Check; }
-    bool CheckBoxEnabledChecked() const override { return true; }
+    bool CheckBoxEnabledChecked() const override { return Enabled; }
     TJvRadioButton& RadioButtonPreview() override { return *Radio; }
-    bool RadioButtonEnabledChecked() const override { return true; }
+    bool RadioButtonEnabledChecked() const override { return Enabled; }
 
     QWidget Window;
     TButton* Office = new TButton(&Window);
@@ -59,11 +58,17 @@ public:
     TJvRadioButton* Radio = new TJvRadioButton(&Window);
     TGradBtn* Gradient;
     TJvXPButton* XP;
-    TXiButton* Glass;  // the glass look has tests of its own
+    TXiButton* Glass;
     std::optional<TLook> StyleTag;
     bool GradientEnabled = true;
     int FrameSize = 1;
     bool XPEnabled = true;
+    // The "Button Enabled" box of the glass, office and mark pages, the glass
+    // labels' colours and the office page. A test may point any preview at a
+    // widget of its own.
+    bool Enabled = true;
+    TGlassEdgeColors GlassUp, GlassOver;
+    QWidget* Page = &Window;
 };
 
 }  // namespace vbm::test

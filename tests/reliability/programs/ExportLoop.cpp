@@ -11,6 +11,7 @@
 //                                           the 1000th
 
 #include "export/Capture.h"
+#include "export/CapturePictures.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
 #include "render/GradBtn.h"
@@ -50,7 +51,9 @@ struct Preview {
     void Export(const QString& folder, const QString& name)
     {
         TCaptureWriter writer(folder, name, TCaptureOutput{});
-        CaptureGradient(*Button, true, 1, writer.Sink());
+        const std::vector<TBitmap> pictures = GradientPictures(GradientShot(*Button, 1), true);
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            writer.Sink()(int(i) + 1, pictures[i]);
         writer.Finish();
     }
     QWidget Window;
