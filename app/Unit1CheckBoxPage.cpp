@@ -13,8 +13,7 @@ namespace vbm {
 
 void TForm1::SetUpCheckBoxPage()
 {
-    FUi.CheckBox10->SetFont(WindowFont());
-    FUi.CheckBox10->SetCaption(QStringLiteral("CheckBox"));
+    SetUpCheckBoxPreview(*FUi.CheckBox10);
     SetUpPreviewScrollBox(FUi.ScrollBox6, FUi.CheckBox10);
 
     SetUpClearLink(FUi.Label5);
@@ -28,19 +27,6 @@ void TForm1::SetUpCheckBoxPage()
     FUi.JvXPButton7->OnClick = [this](TObject*) { JvXPButton7Click(); };
     Connect(FUi.CheckBox11, &QCheckBox::toggled, this, [this] { CheckBox11Click(); });
     FUi.JvXPButton6->OnClick = [this](TObject*) { JvXPButton6Click(); };
-}
-
-void CheckMarkPictureSize(const QString& caption, const TFont& font, const QString& setting)
-{
-    constexpr int kLargest = 999;
-    const TSize size = MarkControlSize(caption, font);
-    if (size.cx > kLargest || size.cy > kLargest)
-        throw EPlatformError(QStringLiteral("This %1 would make the picture %2 x %3 pixels; it can be at most "
-                                            "%4 x %4 pixels.")
-                                 .arg(setting)
-                                 .arg(size.cx)
-                                 .arg(size.cy)
-                                 .arg(kLargest));
 }
 
 bool TForm1::ChooseBoxColor(const TScrollBox* box)

@@ -50,38 +50,20 @@ private:
 
 std::array<TForm1::TGlassColorLabel, 16> TForm1::GlassColorLabels() const
 {
-    return {{
-        {FUi.GBUpBorder, TXiButton::ColorBorderIndex},
-        {FUi.GBUpDark, TXiButton::ColorDarkIndex},
-        {FUi.GBUpFace, TXiButton::ColorFaceIndex},
-        {FUi.GBUpFocus, TXiButton::ColorFocusRectIndex},
-        {FUi.GBUpGradient, TXiButton::ColorGradIndex},
-        {FUi.GBUpLight, TXiButton::ColorLightIndex},
-        {FUi.GBMoveBorder, TXiButton::OverColorBorderIndex},
-        {FUi.GBMoveDark, TXiButton::OverColorDarkIndex},
-        {FUi.GBMoveFace, TXiButton::OverColorFaceIndex},
-        {FUi.GBMoveGradient, TXiButton::OverColorGradIndex},
-        {FUi.GBMoveLight, TXiButton::OverColorLightIndex},
-        {FUi.GBDownBorder, TXiButton::DownColorBorderIndex},
-        {FUi.GBDownDark, TXiButton::DownColorDarkIndex},
-        {FUi.GBDownFace, TXiButton::DownColorFaceIndex},
-        {FUi.GBDownGradient, TXiButton::DownColorGradIndex},
-        {FUi.GBDownLight, TXiButton::DownColorLightIndex},
-    }};
+    TColorLabel* const labels[] = {
+        FUi.GBUpBorder,   FUi.GBUpDark,   FUi.GBUpFace,       FUi.GBUpFocus,      FUi.GBUpGradient, FUi.GBUpLight,
+        FUi.GBMoveBorder, FUi.GBMoveDark, FUi.GBMoveFace,     FUi.GBMoveGradient, FUi.GBMoveLight,  FUi.GBDownBorder,
+        FUi.GBDownDark,   FUi.GBDownFace, FUi.GBDownGradient, FUi.GBDownLight,
+    };
+    std::array<TGlassColorLabel, 16> result;
+    for (std::size_t i = 0; i < result.size(); ++i)
+        result[i] = {labels[i], GlassColorSlot(i)};
+    return result;
 }
 
 void TForm1::SetUpGlassPage()
 {
-    // The preview starts with the NeoSky colours, held as custom ones.
-    SetUpPreview(FUi.XiButton1);
-    FUi.XiButton1->SetColorScheme(csNeoSky);
-    FUi.XiButton1->SetColorScheme(csCustom);
-    FUi.XiButton1->SetCtl3D(true);
-    FUi.XiButton1->SetLayout(TButtonLayout::blGlyphLeft);
-    FUi.XiButton1->SetSpacing(4);
-    FUi.XiButton1->SetTransparentGlyph(true);
-    FUi.XiButton1->SetGradient(true);
-    FUi.XiButton1->SetHotTrack(true);
+    SetUpGlassPreview(*FUi.XiButton1);
     SetUpPreviewScrollBox(FUi.ScrollBox4, FUi.XiButton1);
 
     // The "Clear" link, as on every page.
@@ -287,10 +269,8 @@ void TForm1::GBDownLightClick() { PickGlassColor(15); }
 
 void TForm1::ComboBox2Select()
 {
-    const QString item = FUi.ComboBox2->currentText();
-    for (const TSchemeItem& s : SchemeItems())
-        if (item == QLatin1String(s.Name))
-            FUi.XiButton1->SetColorScheme(s.Scheme);
+    if (const auto scheme = SchemeOf(FUi.ComboBox2->currentText()))
+        FUi.XiButton1->SetColorScheme(*scheme);
     for (const TGlassColorLabel& l : GlassColorLabels())
         l.Label->SetColor(FUi.XiButton1->IndexedColor(l.Slot));
     // Every named scheme writes black text; after "Custom" the panels may differ from the preview.
@@ -376,10 +356,6 @@ TPageControls GlassControls(TForm1& f)
             ui.CheckBox8};
 }
 
-// The text colour "Set" buttons in the order of GlassTextColorNames(): the preview's slot each sets.
-constexpr int kTextColorSlots[] = {TXiButton::ColorTextIndex, TXiButton::OverColorTextIndex,
-                                   TXiButton::DownColorTextIndex};
-
 }  // namespace
 
 TGlassSettings TForm1::GlassSettings()
@@ -391,8 +367,8 @@ TGlassSettings TForm1::GlassSettings()
     for (std::size_t i = 0; i < labels.size(); ++i)
         s.Colors[i] = labels[i].Label->Color();
     // What the preview paints with; the panel shows the same after any "Set".
-    for (std::size_t i = 0; i < std::size(kTextColorSlots); ++i)
-        s.TextColors[i] = FUi.XiButton1->IndexedColor(kTextColorSlots[i]);
+    for (std::size_t i = 0; i < s.TextColors.size(); ++i)
+        s.TextColors[i] = FUi.XiButton1->IndexedColor(GlassTextColorSlot(i));
     s.Gradient = FUi.CheckBox4->isChecked();
     s.Glyph = GlassGlyphFileName;
     s.TransparentGlyph = FUi.CheckBox5->isChecked();
@@ -415,11 +391,11 @@ void TForm1::ApplyGlassSettings(const TGlassSettings& s, const TGiven& given)
         if (Given(given, GlassColorNames()[i].Given) && labels[i].Label->Color() != s.Colors[i])
             ApplyGlassColor(int(i), ColorToRGB(s.Colors[i]));
     const TPanel* const panels[] = {FUi.Panel4, FUi.Panel5, FUi.Panel6};
-    for (std::size_t i = 0; i < std::size(kTextColorSlots); ++i)
+    for (std::size_t i = 0; i < s.TextColors.size(); ++i)
         if (Given(given, GlassTextColorNames()[i].Given) &&
-            (FUi.XiButton1->IndexedColor(kTextColorSlots[i]) != s.TextColors[i] ||
+            (FUi.XiButton1->IndexedColor(GlassTextColorSlot(i)) != s.TextColors[i] ||
              panels[i]->Color() != s.TextColors[i]))
-            ApplyGlassTextColor(kTextColorSlots[i], ColorToRGB(s.TextColors[i]));
+            ApplyGlassTextColor(GlassTextColorSlot(i), ColorToRGB(s.TextColors[i]));
     if (Given(given, field::Gradient))
         SetCheck(FUi.CheckBox4, s.Gradient);
     if (Given(given, field::Glyph))

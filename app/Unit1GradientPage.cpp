@@ -12,14 +12,7 @@ namespace vbm {
 
 void TForm1::SetUpGradientPage()
 {
-    // The preview's start values, beyond what every preview is given.
-    SetUpPreview(FUi.Button10);
-    FUi.Button10->SetBtnHiliteClr(clWhite);
-    FUi.Button10->SetBeginColor(clWhite);
-    FUi.Button10->SetEndColor(33023);
-    FUi.Button10->SetGradientStyle(gsVertical);
-    FUi.Button10->SetTextStyle(tsNormal);
-    FUi.Button10->SetTabStop(true);
+    SetUpGradientPreview(*FUi.Button10);
     SetUpPreviewScrollBox(FUi.ScrollBox2, FUi.Button10);
 
     FUi.Button11->SetCaption(QStringLiteral("Set"));
@@ -147,11 +140,8 @@ void TForm1::dxButton9Click()
 void TForm1::ListBox1Click()
 {
     const QListWidgetItem* item = FUi.ListBox1->currentItem();
-    if (!item)
-        return;
-    for (const TGradientStyleItem& s : GradientStyleItems())
-        if (item->text() == QLatin1String(s.Text))
-            FUi.Button10->SetGradientStyle(s.Style);
+    if (const auto style = item ? GradientStyleOf(item->text()) : std::nullopt)
+        FUi.Button10->SetGradientStyle(*style);
 }
 
 void TForm1::RadioButton4Click() { FUi.Button10->SetJustification(jLeft); }
@@ -166,9 +156,8 @@ void TForm1::CheckBox6Click() { FUi.Button10->SetEnabled(FUi.CheckBox6->isChecke
 
 void TForm1::ComboBox4Change()
 {
-    const int index = FUi.ComboBox4->currentIndex();
-    if (index >= 0 && index < int(TextStyleItems().size()))
-        FUi.Button10->SetTextStyle(TextStyleItems()[index].Style);
+    if (const auto style = TextStyleOf(FUi.ComboBox4->currentText()))
+        FUi.Button10->SetTextStyle(*style);
 }
 
 void TForm1::CheckBox7Click() { FUi.Button10->SetTextShadeType(FUi.CheckBox7->isChecked() ? stHeavy : stLight); }

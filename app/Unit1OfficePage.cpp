@@ -14,9 +14,7 @@ namespace vbm {
 void TForm1::SetUpOfficePage()
 {
     for (TButton* b : {FUi.OfficeButton, static_cast<TButton*>(FUi.OfficeButtonGlyph)}) {
-        b->SetCaption(QStringLiteral("Button"));
-        b->SetCursor(TCursor::crHandPoint);
-        b->SetFont(WindowFont());
+        SetUpOfficePreview(*b);
         SetUpPreviewScrollBox(FUi.ScrollBox1, b);
     }
     FUi.OfficeButtonGlyph->SetVisible(false);

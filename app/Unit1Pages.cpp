@@ -45,8 +45,6 @@ void Fit(QScrollArea* box, QWidget* preview)
                           std::max(view.height() - 2, preview->y() + preview->height() + kScrollMargin));
 }
 
-TFont WindowFont() { return TFont(QStringLiteral("MS Sans Serif"), -11, 0, clBlack); }
-
 void SetUpPreviewScrollBox(QScrollArea* box, QWidget* preview)
 {
     box->setFrameShape(QFrame::StyledPanel);
@@ -74,14 +72,6 @@ void SetUpSizeEdit(TJvSpinEdit* e, int value)
     e->SetValue(value);
 }
 
-void SetUpPreview(TCustomControl* preview)
-{
-    preview->SetCaption(QStringLiteral("Button"));
-    preview->SetCursor(TCursor::crHandPoint);
-    preview->SetFont(WindowFont());
-    preview->CheckSize();
-}
-
 TCommonSettings CommonSettings(const TPageControls& c)
 {
     TCommonSettings s;
@@ -98,14 +88,7 @@ void ApplyCommonSettings(const TPageControls& c, const TCommonSettings& s, const
     if (Given(given, field::Caption) && Given(given, field::Font))
         c.Caption->clear();
     if (Given(given, field::Font)) {
-        // As the font dialog gives it: the face picked, colour and script as
-        // the preview had them; then the colour picked where it differs.
-        c.ApplyFont(FontWithFace(c.PreviewFont(), s.Font));
-        if (c.PreviewFont().Color() != s.Font.Color()) {
-            TFont colored = c.PreviewFont();
-            colored.SetColor(s.Font.Color());
-            c.ApplyFont(colored);
-        }
+        c.ApplyFont(GivenFont(c.PreviewFont(), s.Font));
     }
     if (Given(given, field::Caption))
         c.Caption->setText(s.Caption);

@@ -2,6 +2,7 @@
 // What the pages of the main window share: the window font, the preview's
 // scroll box, and the controls every page sets up alike.
 
+#include "export/LookPreviews.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
@@ -25,9 +26,6 @@ class TCustomControl;
 class TJvSpinEdit;
 class TJvXPButton;
 
-// The font of the window and of every preview at start: MS Sans Serif, 11 pixels.
-TFont WindowFont();
-
 // The scroll range of a preview's box: just large enough for the preview and its margin.
 void Fit(QScrollArea* box, QWidget* preview);
 // Frames the box and keeps its range fitted whenever the preview moves or changes size.
@@ -35,10 +33,6 @@ void SetUpPreviewScrollBox(QScrollArea* box, QWidget* preview);
 
 // A page's "Save as BMP" button: bold caption, the page's default button.
 void SetUpSaveButton(TJvXPButton* b);
-// A check box or radio button picture sizes itself by its caption and font,
-// and is kept to 999 x 999 like every other picture: raises EPlatformError
-// naming setting ("caption", "font") when the pair would make it larger.
-void CheckMarkPictureSize(const QString& caption, const TFont& font, const QString& setting);
 // A caption typed for a check box or radio button preview: refused by
 // CheckMarkPictureSize, the edit then showing again what the preview shows.
 template <typename TMark>
@@ -65,8 +59,6 @@ void ApplyMarkFont(TMark* mark, const TFont& font)
 
 // A size spin edit: 10 to 999, starting at value.
 void SetUpSizeEdit(TJvSpinEdit* e, int value);
-// A preview's start values: caption "Button", hand cursor, the window font.
-void SetUpPreview(TCustomControl* preview);
 
 // What every page has: caption field, font "Set" and the font it presets the
 // dialog to, size fields and what the preview took of them, "Button Enabled".

@@ -12,8 +12,7 @@ namespace vbm {
 
 void TForm1::SetUpRadioButtonPage()
 {
-    FUi.JvRadioButton1->SetFont(WindowFont());
-    FUi.JvRadioButton1->SetCaption(QStringLiteral("RadioButton"));
+    SetUpRadioButtonPreview(*FUi.JvRadioButton1);
     SetUpPreviewScrollBox(FUi.ScrollBox7, FUi.JvRadioButton1);
 
     SetUpClearLink(FUi.Label6);

@@ -12,8 +12,7 @@ namespace vbm {
 
 void TForm1::SetUpXPPage()
 {
-    SetUpPreview(FUi.dxButton1);
-    FUi.dxButton1->SetWordWrap(true);
+    SetUpXPPreview(*FUi.dxButton1);
     SetUpPreviewScrollBox(FUi.ScrollBox3, FUi.dxButton1);
 
     FUi.Button5->SetCaption(QStringLiteral("Set"));

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace vbm {
 
@@ -57,6 +58,15 @@ void Hand(const std::vector<TBitmap>& pictures, const TPictureSink& sink)
 {
     for (size_t i = 0; i < pictures.size(); ++i)
         sink(int(i) + 1, pictures[i]);
+}
+
+// HTML splits a class attribute at these: a strip's class could never be given.
+bool HasHtmlSpace(const QString& name)
+{
+    return std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\f') ||
+               c == QLatin1Char('\r');
+    });
 }
 
 // ---- What a save does to the live preview ------------------------------------
@@ -169,6 +179,18 @@ void SaveStepOnPreview(TCaptureSource& source, TLook look)
     case TLook::CheckBox: HoverMark(source.CheckBoxPreview(), source.CheckBoxEnabledChecked()); break;
     case TLook::RadioButton: HoverMark(source.RadioButtonPreview(), source.RadioButtonEnabledChecked()); break;
     }
+}
+
+bool SaveLook(TCaptureSource& source, const QString& folder, const QString& name, const TCaptureOutput& output,
+              TWriteGroup* group)
+{
+    if (output.Strip && HasHtmlSpace(name))
+        throw EPlatformError(QStringLiteral("A strip's name cannot contain spaces."));
+    TCaptureWriter writer(folder, name, output, group);
+    if (!CaptureLook(source, source.CaptureStyleTag(), writer.Sink()))
+        return false;
+    writer.Finish();
+    return true;
 }
 
 bool CaptureLook(TCaptureSource& source, std::optional<TLook> tag, const TPictureSink& sink)

@@ -33,4 +33,12 @@ void SaveStepOnPreview(TCaptureSource& source, TLook look);
 // over it is drawn as the keys reach it. False when no look is chosen.
 bool CaptureLook(TCaptureSource& source, std::optional<TLook> styleTag, const TPictureSink& sink);
 
+// What "Save" writes: the pictures of the look the source's StyleTag selects,
+// in the output's format, named after folder and name, put in place together
+// (or handed to group, which puts them in place with the rest of a longer
+// run). False when no look is chosen. A strip's name with a space is refused
+// with EPlatformError, as a failed write is, and then no file is replaced.
+bool SaveLook(TCaptureSource& source, const QString& folder, const QString& name, const TCaptureOutput& output,
+              TWriteGroup* group = nullptr);
+
 }  // namespace vbm

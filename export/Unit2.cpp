@@ -84,15 +84,6 @@ private:
 constexpr int kFormatLeft = 272;
 constexpr int kFormatWidth = 105;
 
-// HTML splits a class attribute at these: a strip's class could never be given.
-bool HasHtmlSpace(const QString& name)
-{
-    return std::any_of(name.begin(), name.end(), [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\f') ||
-               c == QLatin1Char('\r');
-    });
-}
-
 }  // namespace
 
 TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSource(source)
@@ -241,6 +232,20 @@ QStringList TForm2::ExportFormatKeys()
 
 QString TForm2::ExportFormatKey() const { return ExportFormatKeys().value(std::max(0, ComboBox1->currentIndex())); }
 
+std::optional<TCaptureOutput> TForm2::ExportFormatOfKey(const QString& key)
+{
+    const qsizetype i = ExportFormatKeys().indexOf(key);
+    return i < 0 ? std::nullopt : std::optional(kFormats[i].Output);
+}
+
+QString TForm2::ExportFormatKeyOf(const TCaptureOutput& output)
+{
+    for (const auto& f : kFormats)
+        if (f.Output == output)
+            return QLatin1String(f.Key);
+    return QString();
+}
+
 bool TForm2::SetExportFormatKey(const QString& key)
 {
     const int i = int(ExportFormatKeys().indexOf(key));
@@ -287,12 +292,7 @@ void TForm2::Button1Click() { SaveAs(Directory(), Edit1->text()); }
 
 void TForm2::SaveAs(const QString& folder, const QString& name)
 {
-    if (ExportFormat().Strip && HasHtmlSpace(name))
-        throw EPlatformError(QStringLiteral("A strip's name cannot contain spaces."));
-    TCaptureWriter writer(folder, name, ExportFormat(), SharedWrites);
-    const bool saved = CaptureLook(FSource, FSource.CaptureStyleTag(), writer.Sink());
-    if (saved) {
-        writer.Finish();
+    if (SaveLook(FSource, folder, name, ExportFormat(), SharedWrites)) {
         TApplication::Beep();
         accept();
     }

@@ -45,6 +45,9 @@ public:
     QString ExportFormatKey() const;
     // False for a key that names no choice.
     bool SetExportFormatKey(const QString& key);
+    // The choice of a key (none for a key no choice has), and the key of a choice.
+    static std::optional<TCaptureOutput> ExportFormatOfKey(const QString& key);
+    static QString ExportFormatKeyOf(const TCaptureOutput& output);
 
     // The folder list's current directory, a full path.
     QString Directory() const;

@@ -32,6 +32,29 @@ std::span<const TTextStyleItem> TextStyleItems()
 
 QStringList JustifyNames() { return {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")}; }
 
+std::optional<TGradientStyle> GradientStyleOf(const QString& text)
+{
+    for (const TGradientStyleItem& item : GradientStyleItems())
+        if (text == QLatin1String(item.Text))
+            return item.Style;
+    return std::nullopt;
+}
+
+std::optional<TTextStyle> TextStyleOf(const QString& text)
+{
+    for (const TTextStyleItem& item : TextStyleItems())
+        if (text == QLatin1String(item.Text))
+            return item.Style;
+    return std::nullopt;
+}
+
+std::optional<TJustification> JustificationOf(const QString& name)
+{
+    static constexpr TJustification kJustifications[] = {jLeft, jCenter, jRight};
+    const qsizetype i = JustifyNames().indexOf(name);
+    return i < 0 ? std::nullopt : std::optional(kJustifications[i]);
+}
+
 std::span<const TSchemeItem> SchemeItems()
 {
     static constexpr TSchemeItem kItems[] = {
@@ -41,6 +64,34 @@ std::span<const TSchemeItem> SchemeItems()
         {"Sun", csSun},
     };
     return kItems;
+}
+
+std::optional<TColorScheme> SchemeOf(const QString& name)
+{
+    for (const TSchemeItem& item : SchemeItems())
+        if (name == QLatin1String(item.Name))
+            return item.Scheme;
+    return std::nullopt;
+}
+
+int GlassColorSlot(std::size_t label)
+{
+    static constexpr int kSlots[] = {
+        TXiButton::ColorBorderIndex,     TXiButton::ColorDarkIndex,      TXiButton::ColorFaceIndex,
+        TXiButton::ColorFocusRectIndex,  TXiButton::ColorGradIndex,      TXiButton::ColorLightIndex,
+        TXiButton::OverColorBorderIndex, TXiButton::OverColorDarkIndex,  TXiButton::OverColorFaceIndex,
+        TXiButton::OverColorGradIndex,   TXiButton::OverColorLightIndex, TXiButton::DownColorBorderIndex,
+        TXiButton::DownColorDarkIndex,   TXiButton::DownColorFaceIndex,  TXiButton::DownColorGradIndex,
+        TXiButton::DownColorLightIndex,
+    };
+    return kSlots[label];
+}
+
+int GlassTextColorSlot(std::size_t text)
+{
+    static constexpr int kSlots[] = {TXiButton::ColorTextIndex, TXiButton::OverColorTextIndex,
+                                     TXiButton::DownColorTextIndex};
+    return kSlots[text];
 }
 
 std::span<const TNamedColor> GlassColorNames()

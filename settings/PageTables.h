@@ -6,6 +6,7 @@
 #include "render/XiButton.h"
 #include "settings/SettingsTable.h"
 
+#include <optional>
 #include <span>
 
 namespace vbm {
@@ -23,6 +24,10 @@ struct TTextStyleItem {
 std::span<const TTextStyleItem> TextStyleItems();
 // The caption's justification, as its three radio buttons name it.
 QStringList JustifyNames();
+// What a choice of those lists gives the preview; none for a text no item has.
+std::optional<TGradientStyle> GradientStyleOf(const QString& text);
+std::optional<TTextStyle> TextStyleOf(const QString& text);
+std::optional<TJustification> JustificationOf(const QString& name);
 
 // The glass page's scheme list in its sorted order, with the scheme each applies.
 struct TSchemeItem {
@@ -30,10 +35,14 @@ struct TSchemeItem {
     TColorScheme Scheme;
 };
 std::span<const TSchemeItem> SchemeItems();
+std::optional<TColorScheme> SchemeOf(const QString& name);
 // The glass page's colour labels, in the order of TGlassSettings::Colors,
 // and its three caption colours, in the order of TGlassSettings::TextColors.
 std::span<const TNamedColor> GlassColorNames();
 std::span<const TNamedColor> GlassTextColorNames();
+// The preview's colour slot each of them sets.
+int GlassColorSlot(std::size_t label);
+int GlassTextColorSlot(std::size_t text);
 
 const TSettingsTable<TGradientSettings>& GradientSettingsTable();
 const TSettingsTable<TXPSettings>& XPSettingsTable();

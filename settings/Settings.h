@@ -28,6 +28,7 @@ struct TCommonSettings {
     int Height = 0;
     int Width = 0;
     bool Enabled = true;
+    friend bool operator==(const TCommonSettings&, const TCommonSettings&) = default;
 };
 
 struct TGradientSettings {
@@ -40,6 +41,7 @@ struct TGradientSettings {
     QString Justify;
     int Frame = 0;
     bool SwapColors = true;
+    friend bool operator==(const TGradientSettings&, const TGradientSettings&) = default;
 };
 
 struct TXPSettings {
@@ -47,6 +49,7 @@ struct TXPSettings {
     // The file the glyph was loaded from; empty for none.
     QString Glyph;
     bool WordWrap = true;
+    friend bool operator==(const TXPSettings&, const TXPSettings&) = default;
 };
 
 struct TGlassSettings {
@@ -59,17 +62,20 @@ struct TGlassSettings {
     bool Gradient = true;
     QString Glyph;
     bool TransparentGlyph = true;
+    friend bool operator==(const TGlassSettings&, const TGlassSettings&) = default;
 };
 
 struct TOfficeSettings {
     TCommonSettings Common;
     QString Glyph;
+    friend bool operator==(const TOfficeSettings&, const TOfficeSettings&) = default;
 };
 
 // The check box and radio button pages.
 struct TMarkSettings {
     TCommonSettings Common;
     TColor Background = 0;
+    friend bool operator==(const TMarkSettings&, const TMarkSettings&) = default;
 };
 
 // The settings a design or a command line gives, by their design-file field:

@@ -13,12 +13,6 @@
 namespace vbm {
 namespace {
 
-bool operator==(const TCommonSettings& a, const TCommonSettings& b)
-{
-    return a.Caption == b.Caption && a.Font == b.Font && a.Height == b.Height && a.Width == b.Width &&
-           a.Enabled == b.Enabled;
-}
-
 // A design's fields read back into a value that differs everywhere.
 template <class S>
 S RoundTrip(const TSettingsTable<S>& table, const S& written, S start, TGiven& given)
