@@ -4,7 +4,11 @@
 
 #include "settings/DesignFile.h"
 
+#include "platform/Files.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -12,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace vbm {
 namespace {
@@ -192,6 +198,53 @@ TEST(DesignFile, ADesignRefusedAnywhereLeavesTheValuesAndSaysWhere)
     TDesignSettings s = DesignB();
     EXPECT_THROW(ReadDesignJson(Design(R"(, "exportFormat": "png")"), file, {QStringLiteral("bmp")}, s), EDesignError);
     EXPECT_EQ(s.ExportFormat, DesignB().ExportFormat);
+}
+
+// The design file itself: written in place whole (or with a group, at its
+// commit), read back whole; what is no file or too big is refused at once.
+TEST(DesignFile, TheFileIsWrittenWholeAndReadOnlyWhenItIsAFileOfSense)
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString file = folder.filePath(QStringLiteral("d.vbmdesign"));
+    const QByteArray first = DesignJson(DesignB(), file), second = DesignJson(DesignA(folder), file);
+    WriteDesignFile(file, first);
+    EXPECT_EQ(ReadDesignFile(file), first);
+    {
+        TWriteGroup group;
+        WriteDesignFile(file, second, &group);
+        EXPECT_EQ(ReadDesignFile(file), first);
+        group.Commit();
+    }
+    EXPECT_EQ(ReadDesignFile(file), second);
+
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = folder.filePath(QStringLiteral("huge.vbmdesign"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(kDesignFileLimit + 1));
+    }
+    for (const QString& refused : {fifo, huge, folder.filePath(QStringLiteral("none.vbmdesign"))}) {
+        try {
+            ReadDesignFile(refused);
+            ADD_FAILURE() << refused.toStdString() << " was read";
+        } catch (const EDesignError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot open the design \"%1\": ").arg(refused)))
+                << e.Message().toStdString();
+        }
+    }
+    // A folder in the way is left as it is.
+    const QString sub = folder.filePath(QStringLiteral("sub"));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("sub")));
+    try {
+        WriteDesignFile(sub, first);
+        ADD_FAILURE() << "written over a folder";
+    } catch (const EDesignError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot save the design \"%1\": ").arg(sub)))
+            << e.Message().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(sub).isDir());
 }
 
 }  // namespace
