@@ -224,6 +224,9 @@ TFont GivenFont(const TFont& previewFont, const TFont& given)
 
 TLookPreviews::TLookPreviews() : FPage(std::make_unique<QWidget>())
 {
+    // Far from any screen: the mouse pointer is never over a preview, as it
+    // is over the save dialog's "Save" when the window saves.
+    FPage->move(-32000, -32000);
     // Placed and sized as on the window's pages.
     FGradBtn = Placed(new TGradBtn(FPage.get()), 5, 5, 65, 33);
     FXPButton = Placed(new TJvXPButton(FPage.get()), 5, 5, 65, 33);

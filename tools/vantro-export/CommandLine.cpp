@@ -1,13 +1,12 @@
 #include "tools/vantro-export/CommandLine.h"
 
-#include "app/Design.h"
-#include "app/Unit1.h"
+#include "export/Capture.h"
 #include "export/Unit2.h"
 #include "platform/Application.h"
-#include "platform/Audio.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Font.h"
+#include "settings/DesignFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -173,6 +172,51 @@ int PrintHelp()
     return kExitOk;
 }
 
+// The design's pages over the previews' start, each set through its look's
+// settings as the window's pages take a design; then the format and the page
+// it names, over the save dialog's and the window's start.
+void ShowDesign(const QString& file, TLookPreviews& previews, std::optional<TLook>& page, TCaptureOutput& output)
+{
+    TDesignSettings d{previews.Gradient(),
+                      previews.XP(),
+                      previews.Glass(),
+                      previews.Office(),
+                      previews.CheckBox(),
+                      previews.RadioButton(),
+                      page,
+                      TForm2::ExportFormatKeyOf(output)};
+    const TDesignGiven given = ReadDesignJson(ReadDesignFile(file), file, TForm2::ExportFormatKeys(), d);
+    const auto givenOf = [&given](TLook look) {
+        const auto it = given.Pages.find(look);
+        return it == given.Pages.end() ? TGiven() : it->second;
+    };
+    if (given.ExportFormat)
+        output = TForm2::ExportFormatOfKey(d.ExportFormat).value_or(output);
+    previews.ShowGradient(d.Gradient, givenOf(TLook::Windows));
+    previews.ShowXP(d.XP, givenOf(TLook::XP));
+    previews.ShowGlass(d.Glass, givenOf(TLook::Glass));
+    previews.ShowOffice(d.Office, givenOf(TLook::Office));
+    previews.ShowCheckBox(d.CheckBox, givenOf(TLook::CheckBox));
+    previews.ShowRadioButton(d.RadioButton, givenOf(TLook::RadioButton));
+    if (given.Page)
+        page = d.Page;
+}
+
+// The design the previews, the look and the format make, as "Save Design..." writes it.
+void SaveDesignOf(const QString& file, const TLookPreviews& previews, TLook look, const TCaptureOutput& output,
+                  TWriteGroup& writes)
+{
+    const TDesignSettings d{previews.Gradient(),
+                            previews.XP(),
+                            previews.Glass(),
+                            previews.Office(),
+                            previews.CheckBox(),
+                            previews.RadioButton(),
+                            look,
+                            TForm2::ExportFormatKeyOf(output)};
+    WriteDesignFile(file, DesignJson(d, file), &writes);
+}
+
 int Export(TCommandLine& command, TApplication& app)
 {
     // A font that is drawn with another family is named once, as a warning.
@@ -190,72 +234,37 @@ int Export(TCommandLine& command, TApplication& app)
     // The pictures are put in place together once all are taken: one flush to
     // the disk for all of them, and a failed or interrupted run replaces no file.
     TWriteGroup writes;
-    TNullAudio audio;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    // The window lives beside the program's own files; the music file there
-    // belongs to the program, which may be running, so it is left alone.
-    const auto createWindows = [&] {
-        form2.reset();
-        form1 = std::make_unique<TForm1>(audio, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
-        form1->DeletesMusicFile = false;
-        form2 = std::make_unique<TForm2>(*form1, form1.get());
-        form2->SharedWrites = &writes;
-        form1->Form2 = form2.get();
-        return !form1->StartupFailed();
-    };
-    // The design, then the look's options over it.
-    const auto setUpPage = [&] {
-        if (!command.Design.isEmpty())
-            OpenDesign(*form1, command.Design);
-        if (!command.Look) {
-            const std::optional<TLook> shown = ShownLook(*form1);
-            command.Look = &ChooseLook(*command.Parser, shown ? QString::fromLatin1(LookName(*shown)) : QString());
-        }
-        command.Look->SetUpPage(*form1, command.Common, *command.Parser);
-        form1->StyleTag = command.Look->Look;
-        form2->SetDirectory(command.Out);
-        TCaptureOutput output = form2->ExportFormat();
-        if (command.Format)
-            output.Format = *command.Format;
-        output.Strip = output.Strip || command.Strip;
-        form2->SetExportFormat(output);
-    };
-    // What "Save" in the dialog does with the folder and a name; what it
-    // showed is a failure, and so is a dialog left open.
+    std::unique_ptr<TLookPreviews> previews;
+    // What "Save" writes; a message shown meanwhile is a failure.
+    TCaptureOutput output;
     const auto save = [&](const QString& name) {
-        form2->setResult(0);
-        form2->SaveAs(form2->Directory(), name);
-        if (!shown.isEmpty())
-            return false;
-        if (form2->result() != QDialog::Accepted) {
-            PrintLine(stderr, QStringLiteral("Nothing was saved."));
-            return false;
-        }
-        return true;
+        SaveLook(*previews, command.Out, name, output, &writes);
+        return shown.isEmpty();
     };
 
     int code = kExitOk;
     try {
-        if (!createWindows())
-            return kExitFailed;
-        setUpPage();
+        previews = std::make_unique<TLookPreviews>();
+        // The window starts on the gradient page.
+        std::optional<TLook> page = TLook::Windows;
+        if (!command.Design.isEmpty())
+            ShowDesign(command.Design, *previews, page, output);
+        if (!command.Look)
+            command.Look = &ChooseLook(*command.Parser, page ? QString::fromLatin1(LookName(*page)) : QString());
+        command.Look->SetUpPage(*previews, *command.Parser);
+        previews->SetStyleTag(command.Look->Look);
+        if (command.Format)
+            output.Format = *command.Format;
+        output.Strip = output.Strip || command.Strip;
         if (!command.SaveDesign.isEmpty())
-            SaveDesign(*form1, command.SaveDesign, &writes);
+            SaveDesignOf(command.SaveDesign, *previews, command.Look->Look, output, writes);
         if (!command.Captions.isEmpty()) {
-            const TDesignPage* designPage = nullptr;
-            for (const TDesignPage& page : DesignPages())
-                if (LookOfName(QLatin1String(page.Key)) == command.Look->Look)
-                    designPage = &page;
-            if (!designPage)
-                throw TUsageError{QStringLiteral("--captions does not take the look \"%1\" yet")
-                                      .arg(QLatin1String(LookName(command.Look->Look)))};
             const std::vector<TBatchButton> buttons = ReadCaptionList(command.Captions, command.Out, command.Overwrite);
             // The list checks the BMP names; PNG files and strips are checked here, before anything is written.
-            if (!command.Overwrite && !(form2->ExportFormat() == TCaptureOutput{})) {
+            if (!command.Overwrite && !(output == TCaptureOutput{})) {
                 QStringList existing;
                 for (const TBatchButton& b : buttons)
-                    for (const QString& file : TCaptureWriter(command.Out, b.Name, form2->ExportFormat()).FileNames(3))
+                    for (const QString& file : TCaptureWriter(command.Out, b.Name, output).FileNames(3))
                         if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
                             existing << QStringLiteral("\"%1\" exists (--overwrite replaces it)").arg(file);
                 if (!existing.isEmpty())
@@ -263,11 +272,11 @@ int Export(TCommandLine& command, TApplication& app)
                         QStringLiteral("Nothing was written; %1").arg(existing.join(QStringLiteral("; "))));
             }
             const bool progress = isatty(STDERR_FILENO);
-            // One window for the whole list: a save leaves the page as it found
+            // One preview for the whole list: a save leaves it as it found
             // it, so each button comes out as a single export of it would.
             for (std::size_t i = 0; i < buttons.size() && code == kExitOk; ++i) {
                 ThrowIfInterrupted();
-                designPage->CaptionEdit(*form1)->setText(buttons[i].Caption);
+                command.Look->ShowCaption(*previews, buttons[i].Caption);
                 if (progress)
                     PrintLine(stderr, QStringLiteral("[%1/%2] %3").arg(i + 1).arg(buttons.size()).arg(buttons[i].Name));
                 if (!save(buttons[i].Name))
@@ -277,11 +286,10 @@ int Export(TCommandLine& command, TApplication& app)
             if (!save(command.Name))
                 code = kExitFailed;
         }
-        // The windows go first: the disk writes the pictures meanwhile, so the
-        // flush that follows mostly waits for what is left.
+        // The previews go first: the disk writes the pictures meanwhile, so
+        // the flush that follows mostly waits for what is left.
         app.MessageBoxHook = nullptr;
-        form2.reset();
-        form1.reset();
+        previews.reset();
         if (code == kExitOk) {
             ThrowIfInterrupted();
             writes.Commit();
@@ -301,8 +309,7 @@ int Export(TCommandLine& command, TApplication& app)
     }
 
     app.MessageBoxHook = nullptr;
-    form2.reset();
-    form1.reset();
+    previews.reset();
     // A signal during the last renames: what is in place stays, and the exit
     // status still says the run was stopped.
     if (code == kExitOk && InterruptingSignal() != 0)

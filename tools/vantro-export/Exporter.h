@@ -1,7 +1,9 @@
 #pragma once
 // The exporter's parts: the options every look takes, and one descriptor per
 // look: its page's settings table and what the look adds to it (LookWindows.cpp,
-// LookXP.cpp, ...); Looks.cpp lists them.
+// LookXP.cpp, ...); Looks.cpp lists them. The options are read into the look's
+// settings value and shown on its preview (export/LookPreviews.h): no window
+// is built.
 
 #include "platform/Color.h"
 #include "platform/Errors.h"
@@ -10,7 +12,7 @@
 #include "settings/OptionValues.h"
 #include "settings/SettingsTable.h"
 
-#include "app/Unit1.h"
+#include "export/LookPreviews.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -42,9 +44,11 @@ struct TExportLook {
     std::vector<TLookOption> Options;
     // Its section of --help, below a line with its name.
     QString Help;
-    // Shows its page and sets it from the command line. The parser's values
-    // are checked here, so a bad value throws TUsageError.
-    std::function<void(TForm1&, const TCommonOptions&, const QCommandLineParser&)> SetUpPage;
+    // Sets its preview from the command line. The parser's values are
+    // checked here, so a bad value throws TUsageError.
+    std::function<void(TLookPreviews&, const QCommandLineParser&)> SetUpPage;
+    // Sets its preview's caption, as its caption field would.
+    std::function<void(TLookPreviews&, const QString&)> ShowCaption;
 };
 
 // Every look the exporter can write, in the order --help lists them.
@@ -63,20 +67,19 @@ struct TLookExtras {
     std::vector<TLookOption> Options;
     const char* Help = "";
     // Before the table's options are read: checks, and values they override.
-    std::function<void(TForm1&, const QCommandLineParser&, S&, TGiven&)> Before;
-    // After they are read, before the page changes.
-    std::function<void(TForm1&, const QCommandLineParser&, S&, TGiven&)> After;
-    // Once the page is set.
-    std::function<void(TForm1&, const QCommandLineParser&)> Done;
+    std::function<void(const QCommandLineParser&, S&, TGiven&)> Before;
+    // After they are read, before the preview changes.
+    std::function<void(const QCommandLineParser&, S&, TGiven&)> After;
+    // Once the preview is set.
+    std::function<void(const TLookPreviews&, const QCommandLineParser&)> Done;
 };
 
 // A look whose options are its page's settings table: they are read, checked,
-// into the page's settings value before the page changes; then the page is
-// shown and set through its settings apply, as a design sets it.
+// into the page's settings value before the preview changes; then the preview
+// shows the settings given, as a design sets them.
 template <class S>
-TExportLook MakeExportLook(TLook look, const TSettingsTable<S>& table, S (TForm1::*settings)(),
-                           void (TForm1::*apply)(const S&, const TGiven&), QWidget* Ui::TForm1::*sheet,
-                           TLookExtras<S> extras = {})
+TExportLook MakeExportLook(TLook look, const TSettingsTable<S>& table, const S& (TLookPreviews::*settings)() const,
+                           void (TLookPreviews::*show)(const S&, const TGiven&), TLookExtras<S> extras = {})
 {
     std::vector<TLookOption> options;
     QString help;
@@ -88,18 +91,22 @@ TExportLook MakeExportLook(TLook look, const TSettingsTable<S>& table, S (TForm1
     options.insert(options.end(), extras.Options.begin(), extras.Options.end());
     help += QLatin1String(extras.Help);
     return {look, options, help,
-            [&table, settings, apply, sheet, extras](TForm1& f, const TCommonOptions&, const QCommandLineParser& p) {
-                S s = (f.*settings)();
+            [&table, settings, show, extras](TLookPreviews& previews, const QCommandLineParser& p) {
+                S s = (previews.*settings)();
                 TGiven given;
                 if (extras.Before)
-                    extras.Before(f, p, s, given);
+                    extras.Before(p, s, given);
                 ReadOptions(p, table, s, given);
                 if (extras.After)
-                    extras.After(f, p, s, given);
-                f.Controls().PageControl1->setCurrentWidget(f.Controls().*sheet);
-                (f.*apply)(s, given);
+                    extras.After(p, s, given);
+                (previews.*show)(s, given);
                 if (extras.Done)
-                    extras.Done(f, p);
+                    extras.Done(previews, p);
+            },
+            [settings, show](TLookPreviews& previews, const QString& caption) {
+                S s = (previews.*settings)();
+                s.Common.Caption = caption;
+                (previews.*show)(s, {field::Caption});
             }};
 }
 

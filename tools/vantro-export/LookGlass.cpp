@@ -2,6 +2,7 @@
 
 #include "tools/vantro-export/Exporter.h"
 
+#include "platform/DataFolders.h"
 #include "platform/Errors.h"
 #include "presets/PresetsDatabase.h"
 #include "settings/PageTables.h"
@@ -26,6 +27,13 @@ void CheckPresetExists(const QString& database, const QString& name)
     else
         message += QStringLiteral(" It holds %1 presets.").arg(names.size());
     throw EPlatformError(message);
+}
+
+// The database --database names, else the program's own, as the window has it.
+QString Database(const QCommandLineParser& p)
+{
+    return p.isSet(QStringLiteral("database")) ? p.value(QStringLiteral("database"))
+                                               : DatabasePath(DatabaseFolder(ProgramFolder()));
 }
 
 // A stored preset's colours and "Gradient", as a choice in the presets list
@@ -67,23 +75,25 @@ const TExportLook& GlassLook()
             "                         --color, as a choice in the presets list applies it\n"
             "  --add-preset NAME      stores the resulting colours under NAME, as \"Add to\n"
             "                         presets\" does, then exports\n";
-        extras.After = [](TForm1& f, const QCommandLineParser& p, TGlassSettings& s, TGiven& given) {
-            if (p.isSet(QStringLiteral("database")))
-                f.SetPresetsDatabasePath(p.value(QStringLiteral("database")));
+        extras.After = [](const QCommandLineParser& p, TGlassSettings& s, TGiven& given) {
             if (p.isSet(QStringLiteral("preset"))) {
-                CheckPresetExists(f.PresetsDatabasePath(), p.value(QStringLiteral("preset")));
+                const QString database = Database(p);
+                CheckPresetExists(database, p.value(QStringLiteral("preset")));
                 TPresetOverOptions target(s, given);
-                ApplyPreset(target, f.PresetsDatabasePath(), p.value(QStringLiteral("preset")));
+                ApplyPreset(target, database, p.value(QStringLiteral("preset")));
             }
         };
         // As "Add to presets" stores the colours the page now shows; a name
         // the database cannot keep fails here, before anything is exported.
-        extras.Done = [](TForm1& f, const QCommandLineParser& p) {
-            if (p.isSet(QStringLiteral("add-preset")))
-                WritePreset(f, f.PresetsDatabasePath(), p.value(QStringLiteral("add-preset")));
+        extras.Done = [](const TLookPreviews& previews, const QCommandLineParser& p) {
+            if (p.isSet(QStringLiteral("add-preset"))) {
+                TGlassSettings shown = previews.Glass();
+                TGiven none;
+                WritePreset(TPresetOverOptions(shown, none), Database(p), p.value(QStringLiteral("add-preset")));
+            }
         };
-        return MakeExportLook(TLook::Glass, GlassSettingsTable(), &TForm1::GlassSettings, &TForm1::ApplyGlassSettings,
-                              &Ui::TForm1::TabSheet4, extras);
+        return MakeExportLook(TLook::Glass, GlassSettingsTable(), &TLookPreviews::Glass, &TLookPreviews::ShowGlass,
+                              extras);
     }();
     return look;
 }

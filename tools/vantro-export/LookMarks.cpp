@@ -13,7 +13,7 @@ TLookExtras<TMarkSettings> MarkExtras(TLook look)
 {
     TLookExtras<TMarkSettings> extras;
     extras.Help = "  (no --width or --height: it sizes itself by its caption and font)\n";
-    extras.Before = [look](TForm1&, const QCommandLineParser& p, TMarkSettings&, TGiven&) {
+    extras.Before = [look](const QCommandLineParser& p, TMarkSettings&, TGiven&) {
         for (const char* size : {"width", "height"})
             if (p.isSet(QLatin1String(size)))
                 throw TUsageError{
@@ -27,17 +27,15 @@ TLookExtras<TMarkSettings> MarkExtras(TLook look)
 
 const TExportLook& CheckBoxLook()
 {
-    static const TExportLook look =
-        MakeExportLook(TLook::CheckBox, MarkSettingsTable(), &TForm1::CheckBoxSettings, &TForm1::ApplyCheckBoxSettings,
-                       &Ui::TForm1::TabSheet5, MarkExtras(TLook::CheckBox));
+    static const TExportLook look = MakeExportLook(TLook::CheckBox, MarkSettingsTable(), &TLookPreviews::CheckBox,
+                                                   &TLookPreviews::ShowCheckBox, MarkExtras(TLook::CheckBox));
     return look;
 }
 
 const TExportLook& RadioButtonLook()
 {
-    static const TExportLook look =
-        MakeExportLook(TLook::RadioButton, MarkSettingsTable(), &TForm1::RadioButtonSettings,
-                       &TForm1::ApplyRadioButtonSettings, &Ui::TForm1::TabSheet6, MarkExtras(TLook::RadioButton));
+    static const TExportLook look = MakeExportLook(TLook::RadioButton, MarkSettingsTable(), &TLookPreviews::RadioButton,
+                                                   &TLookPreviews::ShowRadioButton, MarkExtras(TLook::RadioButton));
     return look;
 }
 

@@ -8,8 +8,8 @@ namespace vbm {
 
 const TExportLook& OfficeLook()
 {
-    static const TExportLook look = MakeExportLook(TLook::Office, OfficeSettingsTable(), &TForm1::OfficeSettings,
-                                                   &TForm1::ApplyOfficeSettings, &Ui::TForm1::TabSheet1);
+    static const TExportLook look =
+        MakeExportLook(TLook::Office, OfficeSettingsTable(), &TLookPreviews::Office, &TLookPreviews::ShowOffice);
     return look;
 }
 

@@ -58,12 +58,12 @@ const TExportLook& WindowsLook()
             "  --gradient-preset NAME GoldCoast, LimeBox, Aluminum, SunRise or BrassedOff: their\n"
             "                         colours, font, gradient, text style and shading, set\n"
             "                         before the other options\n";
-        extras.Before = [](TForm1&, const QCommandLineParser& p, TGradientSettings& s, TGiven& given) {
+        extras.Before = [](const QCommandLineParser& p, TGradientSettings& s, TGiven& given) {
             if (p.isSet(QStringLiteral("gradient-preset")))
                 GradientPreset(p.value(QStringLiteral("gradient-preset")), s, given);
         };
-        return MakeExportLook(TLook::Windows, GradientSettingsTable(), &TForm1::GradientSettings,
-                              &TForm1::ApplyGradientSettings, &Ui::TForm1::TabSheet2, extras);
+        return MakeExportLook(TLook::Windows, GradientSettingsTable(), &TLookPreviews::Gradient,
+                              &TLookPreviews::ShowGradient, extras);
     }();
     return look;
 }

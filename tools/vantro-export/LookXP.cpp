@@ -8,8 +8,8 @@ namespace vbm {
 
 const TExportLook& XPLook()
 {
-    static const TExportLook look = MakeExportLook(TLook::XP, XPSettingsTable(), &TForm1::XPSettings,
-                                                   &TForm1::ApplyXPSettings, &Ui::TForm1::TabSheet3);
+    static const TExportLook look =
+        MakeExportLook(TLook::XP, XPSettingsTable(), &TLookPreviews::XP, &TLookPreviews::ShowXP);
     return look;
 }
 
