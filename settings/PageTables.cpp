@@ -66,6 +66,14 @@ std::span<const TSchemeItem> SchemeItems()
     return kItems;
 }
 
+QStringList SchemeNames()
+{
+    QStringList names;
+    for (const TSchemeItem& item : SchemeItems())
+        names << QLatin1String(item.Name);
+    return names;
+}
+
 std::optional<TColorScheme> SchemeOf(const QString& name)
 {
     for (const TSchemeItem& item : SchemeItems())
@@ -193,18 +201,10 @@ const TSettingsTable<TGlassSettings>& GlassSettingsTable()
             "  --scheme NAME          a colour scheme as the page lists it: Custom, Desert,\n"
             "                         Grass, NeoDesert, NeoGrass, NeoRose, NeoSilver, NeoSky\n"
             "                         (the start), NeoSun, Rose, Silver, Sky or Sun\n",
-            [] {
-                QStringList names;
-                for (const TSchemeItem& item : SchemeItems())
-                    names << QLatin1String(item.Name);
-                return names;
-            },
+            SchemeNames,
             [](const QString& v) {
-                QStringList names;
-                for (const TSchemeItem& item : SchemeItems())
-                    names << QLatin1String(item.Name);
                 return QStringLiteral("--scheme: no scheme \"%1\"; the schemes are %2")
-                    .arg(v, names.join(QStringLiteral(", ")));
+                    .arg(v, SchemeNames().join(QStringLiteral(", ")));
             },
             [](auto& s) -> auto& { return s.Scheme; }));
         t.push_back(NamedColorsRow<S>(

@@ -35,6 +35,7 @@ struct TSchemeItem {
     TColorScheme Scheme;
 };
 std::span<const TSchemeItem> SchemeItems();
+QStringList SchemeNames();
 std::optional<TColorScheme> SchemeOf(const QString& name);
 // The glass page's colour labels, in the order of TGlassSettings::Colors,
 // and its three caption colours, in the order of TGlassSettings::TextColors.

@@ -1,8 +1,9 @@
-// vantro-export: writes a button's three pictures without a screen. It builds
-// the main window offscreen (never shown), sets the look's page through the
-// page's own handlers as a user would, and runs the save dialog's "Save".
-// It draws nothing and writes nothing itself: every byte comes from the
-// same code the program runs. The run itself is RunCommandLine; here is only
+// vantro-export: writes a button's three pictures without a screen or a
+// window. The options and the design are read into the looks' settings
+// values, shown on previews never put on a screen (TLookPreviews), and
+// written by what the save dialog's "Save" runs (SaveLook). It draws nothing
+// and writes nothing itself: every byte comes from the same code the program
+// runs. The run itself is RunCommandLine; here is only
 // what belongs to the process.
 
 #include "tools/vantro-export/CommandLine.h"
