@@ -6,7 +6,7 @@
 #include "app/Unit1.h"
 #include "export/Unit2.h"
 #include "platform/Application.h"
-#include "platform/AudioModule.h"
+#include "platform/AudioLoader.h"
 #include "platform/DataFolders.h"
 #include "platform/Errors.h"
 #include "presets/Unit7.h"
@@ -88,10 +88,12 @@ int main(int argc, char** argv)
 {
     using namespace vbm;
     TApplication app(argc, argv);
-    // The main window's start checks the sound output at 44100 Hz; the sound
-    // server's answer comes while the windows are built.
-    TModuleAudio audio;
-    audio.CheckOutputAhead(44100);
+    // The main window's start checks the sound output at 44100 Hz: the sound
+    // module is loaded, and the sound server's answer comes, while the
+    // windows are built.
+    const QString moduleName = QStringLiteral("libvbm-audio.so");
+    TLoadedAudio audio(
+        {ProgramFolder() + moduleName, ProgramFolder() + QStringLiteral(VBM_AUDIO_MODULE_DIR "/") + moduleName}, 44100);
     // Shells match the windows to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantro.ButtonMaker"));
     const QIcon programIcon(new TProgramIconEngine(DecodeIconPictures()));

@@ -30,9 +30,9 @@ cleanup() {
 trap cleanup EXIT
 start_pulse || { echo "the sound server did not start" >&2; exit 1; }
 # The program in a folder of its own, as a user runs a copy: it writes its
-# music file and reads its presets there.
+# music file and reads its presets there, and loads its sound module from there.
 mkdir "$work/app"
-cp "$bin/vantro-button-maker" "$work/app/"
+cp "$bin/vantro-button-maker" "$bin/libvbm-audio.so" "$work/app/"
 
 # One run: prints "MILLISECONDS RSS_KB MAIN_THREAD_CPU_MS". Each start is a
 # fresh one: the music file the previous run left is removed, as an exit would

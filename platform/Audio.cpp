@@ -8,8 +8,6 @@
 
 namespace vbm {
 
-TAudio::~TAudio() = default;
-
 std::uint16_t TAudio::RequiredVersion()
 {
     return static_cast<std::uint16_t>((OPENMPT_API_VERSION_MAJOR << 8) | OPENMPT_API_VERSION_MINOR);

@@ -18,7 +18,8 @@ namespace vbm {
 
 class TAudio {
 public:
-    virtual ~TAudio();
+    // Inline: the sound module (AudioLoader.h) carries no copy of this layer.
+    virtual ~TAudio() = default;
 
     // Runtime version: the high 16 bits hold major << 8 | minor.
     virtual std::uint32_t GetVersion() = 0;

@@ -20,6 +20,8 @@ start_pulse
 
 mkdir "$WORK/app"
 cp "$BIN" "$WORK/app/vantro-button-maker"
+# Its sound module goes with it, as with any copy of the program.
+cp "$(dirname "$BIN")/libvbm-audio.so" "$WORK/app/"
 ( cd "$WORK/app" && exec ./vantro-button-maker >"$WORK/app.log" 2>&1 ) &
 APP_PID=$!
 TITLE="Vantro Tool :: Vantro Button Maker :: Created by Korvel"

@@ -15,6 +15,8 @@ trap cleanup EXIT
 start_pulse || { echo "FAIL: the PulseAudio test server did not start"; exit 1; }
 mkdir "$WORK/app"
 cp "$BIN" "$WORK/app/vantro-button-maker"
+# Its sound module goes with it, as with any copy of the program.
+cp "$(dirname "$BIN")/libvbm-audio.so" "$WORK/app/"
 export HOME="$WORK" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
 # One session bus for program and walker; the accessibility bus starts on it when asked.
 dbus-run-session -- bash -c '

@@ -17,6 +17,8 @@ TITLE="Vantro Tool :: Vantro Button Maker :: Created by Korvel"
 APPDIR="$WORK/app"
 mkdir "$APPDIR"
 cp "$BIN" "$APPDIR/vantro-button-maker"
+# Its sound module goes with it, as with any copy of the program.
+cp "$(dirname "$BIN")/libvbm-audio.so" "$APPDIR/"
 
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds

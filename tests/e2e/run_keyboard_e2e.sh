@@ -15,6 +15,8 @@ TITLE="Vantro Tool :: Vantro Button Maker :: Created by Korvel"
 APPDIR="$WORK/app"
 mkdir "$APPDIR"
 cp "$BIN" "$APPDIR/vantro-button-maker"
+# Its sound module goes with it, as with any copy of the program.
+cp "$(dirname "$BIN")/libvbm-audio.so" "$APPDIR/"
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 shows() { [ -n "$(visible "$1")" ]; }
 gone() { [ -z "$(visible "$1")" ]; }

@@ -23,6 +23,8 @@ for f in bin/vantro-button-maker bin/vantro-export share/icons/hicolor/scalable/
   share/man/man1/vantro-button-maker.1.gz share/man/man1/vantro-export.1.gz; do
   [ -s "$PREFIX/$f" ] && pass "$f installed" || fail "$f missing"
 done
+ls "$PREFIX"/lib*/vantro-button-maker/libvbm-audio.so >/dev/null 2>&1 && pass "the sound module installed" \
+  || fail "the sound module is missing"
 for s in 16 24 32 48 64 128 256; do
   png="$PREFIX/share/icons/hicolor/${s}x${s}/apps/$ID.png"
   [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${s}x${s}" ] && pass "icon ${s}x${s}" || fail "icon ${s}x${s}"
@@ -86,6 +88,7 @@ xprop -id "$(main_window)" _NET_WM_ICON 2>/dev/null | grep -q "Icon (128 x 128)"
   || fail "the window has no 128x128 icon"
 xprop -id "$(main_window)" _KDE_NET_WM_DESKTOP_FILE WM_CLASS 2>/dev/null | grep -qi "vantro" \
   && pass "the window names its desktop entry" || fail "the window does not name its desktop entry"
+grep -q "no sound output" "$WORK/app.log" && { fail "the installed program found no sound output"; cat "$WORK/app.log"; }
 [ -e "$PREFIX/bin/music.xm" ] && fail "music.xm written beside the installed program"
 head -c 17 "$MUSIC" 2>/dev/null | grep -q "^Extended Module: $" && pass "music.xm is in the runtime folder" \
   || fail "music.xm is not in the runtime folder"
