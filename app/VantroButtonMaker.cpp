@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
@@ -87,13 +88,16 @@ QByteArray EmbeddedMusic()
 int main(int argc, char** argv)
 {
     using namespace vbm;
-    TApplication app(argc, argv);
-    // The main window's start checks the sound output at 44100 Hz: the sound
-    // module is loaded, and the sound server's answer comes, while the
-    // windows are built.
+    // The sound module is loaded while the application object is made, from
+    // beside the program or from its library folder once installed.
+    const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QLatin1Char('/');
     const QString moduleName = QStringLiteral("libvbm-audio.so");
     TLoadedAudio audio(
-        {ProgramFolder() + moduleName, ProgramFolder() + QStringLiteral(VBM_AUDIO_MODULE_DIR "/") + moduleName}, 44100);
+        {programFolder + moduleName, programFolder + QStringLiteral(VBM_AUDIO_MODULE_DIR "/") + moduleName});
+    TApplication app(argc, argv);
+    // The main window's start checks the sound output at 44100 Hz; the sound
+    // server's answer comes while the windows are built.
+    audio.CheckOutputAhead(44100);
     // Shells match the windows to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantro.ButtonMaker"));
     const QIcon programIcon(new TProgramIconEngine(DecodeIconPictures()));

@@ -19,7 +19,7 @@ std::unique_ptr<TAudio> NoOutput(const QString& reason)
     return none;
 }
 
-std::unique_ptr<TAudio> LoadModule(const QStringList& files, int checkFrequency)
+std::unique_ptr<TAudio> LoadModule(const QStringList& files, std::future<int> checkFrequency)
 {
     for (const QString& file : files) {
         if (!QFileInfo(file).isFile())
@@ -31,28 +31,41 @@ std::unique_ptr<TAudio> LoadModule(const QStringList& files, int checkFrequency)
         const auto create = reinterpret_cast<TCreateModuleAudio>(dlsym(module, kCreateModuleAudio));
         if (!create)
             return NoOutput(QStringLiteral("%1 is not the program's sound module").arg(file));
-        return std::unique_ptr<TAudio>(create(checkFrequency));
+        return std::unique_ptr<TAudio>(create(checkFrequency.get()));
     }
     return NoOutput(QStringLiteral("the sound module is missing (%1)").arg(files.join(QStringLiteral(", "))));
 }
 
 }  // namespace
 
-TLoadedAudio::TLoadedAudio(const QStringList& moduleFiles, int checkFrequency)
-    : FLoading(std::async(std::launch::async, LoadModule, moduleFiles, checkFrequency))
+TLoadedAudio::TLoadedAudio(const QStringList& moduleFiles)
+    : FLoading(std::async(std::launch::async, LoadModule, moduleFiles, FCheckFrequency.get_future()))
 {}
 
 TLoadedAudio::~TLoadedAudio()
 {
     // A load still under way ends before the output it makes goes.
-    if (FLoading.valid())
+    if (FLoading.valid()) {
+        CheckOutputAhead(0);
         FLoading.wait();
+    }
+}
+
+void TLoadedAudio::CheckOutputAhead(int frequency)
+{
+    if (FCheckStarted)
+        return;
+    FCheckStarted = true;
+    FCheckFrequency.set_value(frequency);
 }
 
 TAudio& TLoadedAudio::Output()
 {
-    if (!FOutput)
+    if (!FOutput) {
+        // Used before any check was asked for: the output makes its own.
+        CheckOutputAhead(0);
         FOutput = FLoading.get();
+    }
     return *FOutput;
 }
 

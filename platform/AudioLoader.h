@@ -16,17 +16,23 @@
 namespace vbm {
 
 // The module's one entry: the output, its check of the default output at
-// checkFrequency already started.
+// checkFrequency (when positive) already started.
 using TCreateModuleAudio = TAudio* (*)(int checkFrequency);
 inline constexpr const char* kCreateModuleAudio = "VbmCreateModuleAudio";
 
 class TLoadedAudio : public TAudio {
 public:
-    // Loads the first of the files that exists. A module that cannot be loaded
-    // is an output that cannot be initialised: Init is false, as with no
-    // sound device, and the reason goes to standard error.
-    TLoadedAudio(const QStringList& moduleFiles, int checkFrequency);
+    // Starts loading the first of the files that exists; no application
+    // object is needed yet, so the libraries are mapped while it is made. A
+    // module that cannot be loaded is an output that cannot be initialised:
+    // Init is false, as with no sound device, and the reason goes to
+    // standard error.
+    explicit TLoadedAudio(const QStringList& moduleFiles);
     ~TLoadedAudio() override;
+
+    // Once the application object exists: the output is made and its check
+    // of the default output at frequency started, as soon as the module is in.
+    void CheckOutputAhead(int frequency);
 
     std::uint32_t GetVersion() override;
     void SetConfig(int option, int value) override;
@@ -42,6 +48,8 @@ private:
     // Waits for the module the first time.
     TAudio& Output();
 
+    std::promise<int> FCheckFrequency;
+    bool FCheckStarted = false;
     std::future<std::unique_ptr<TAudio>> FLoading;
     std::unique_ptr<TAudio> FOutput;
 };

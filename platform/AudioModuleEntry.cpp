@@ -6,6 +6,7 @@
 extern "C" __attribute__((visibility("default"))) vbm::TAudio* VbmCreateModuleAudio(int checkFrequency)
 {
     auto* audio = new vbm::TModuleAudio;
-    audio->CheckOutputAhead(checkFrequency);
+    if (checkFrequency > 0)
+        audio->CheckOutputAhead(checkFrequency);
     return audio;
 }

@@ -14,7 +14,8 @@ QString BuiltModule() { return QCoreApplication::applicationDirPath() + QStringL
 
 TEST(AudioLoader, TheFirstModuleThatExistsIsTheRealOutput)
 {
-    TLoadedAudio audio({QStringLiteral("/nonexistent/libvbm-audio.so"), BuiltModule()}, 44100);
+    TLoadedAudio audio({QStringLiteral("/nonexistent/libvbm-audio.so"), BuiltModule()});
+    audio.CheckOutputAhead(44100);
     EXPECT_EQ(audio.GetVersion() >> 16, TAudio::RequiredVersion());
     EXPECT_TRUE(audio.LibrariesText().startsWith(QStringLiteral("libopenmpt "))) << audio.LibrariesText().toStdString();
     // A file that is no module plays nothing, whatever the output.
@@ -46,7 +47,7 @@ TEST(AudioLoader, WithoutAUsableModuleTheOutputCannotStart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        TLoadedAudio audio(c.Files, 44100);
+        TLoadedAudio audio(c.Files);
         EXPECT_EQ(audio.GetVersion() >> 16, TAudio::RequiredVersion());
         EXPECT_FALSE(audio.Init(-1, 44100, 0));
         EXPECT_TRUE(audio.LibrariesText().startsWith(QStringLiteral("no audio output (")));
