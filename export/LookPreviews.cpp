@@ -96,6 +96,19 @@ void ShowGlyph(const TGiven& given, QString& shown, const QString& file,
     }
 }
 
+// A push button preview takes a font below the font dialog's limit and any caption and size.
+template <class TPreview>
+TCommonPreview ButtonPreview(TPreview& b)
+{
+    return {[&b] { return b.Font(); },
+            [&b](const TFont& font) {
+                TFontDialog::CheckHeight(font);
+                b.SetFont(font);
+            },
+            [&b](const QString& text) { b.SetCaption(text); }, [&b](int h) { b.SetHeight(h); },
+            [&b](int w) { b.SetWidth(w); }};
+}
+
 template <class TMark>
 TCommonPreview MarkPreview(TMark& mark)
 {
@@ -285,14 +298,7 @@ void TLookPreviews::ShowGradient(const TGradientSettings& s, const TGiven& given
     TGradBtn& b = *FGradBtn;
     TGradientSettings& shown = FGradient;
     // Sizes before the frame: the button takes only a frame that fits.
-    ShowCommon({[&b] { return b.Font(); },
-                [&b](const TFont& font) {
-                    TFontDialog::CheckHeight(font);
-                    b.SetFont(font);
-                },
-                [&b](const QString& text) { b.SetCaption(text); }, [&b](int h) { b.SetHeight(h); },
-                [&b](int w) { b.SetWidth(w); }},
-               shown.Common, s.Common, given);
+    ShowCommon(ButtonPreview(b), shown.Common, s.Common, given);
     // The colours as the colour dialog gives them, plain RGB.
     if (Given(given, field::BeginColor)) {
         shown.BeginColor = ColorToRGB(s.BeginColor);
@@ -322,14 +328,7 @@ void TLookPreviews::ShowGradient(const TGradientSettings& s, const TGiven& given
 void TLookPreviews::ShowXP(const TXPSettings& s, const TGiven& given)
 {
     TJvXPButton& b = *FXPButton;
-    ShowCommon({[&b] { return b.Font(); },
-                [&b](const TFont& font) {
-                    TFontDialog::CheckHeight(font);
-                    b.SetFont(font);
-                },
-                [&b](const QString& text) { b.SetCaption(text); }, [&b](int h) { b.SetHeight(h); },
-                [&b](int w) { b.SetWidth(w); }},
-               FXP.Common, s.Common, given);
+    ShowCommon(ButtonPreview(b), FXP.Common, s.Common, given);
     ShowGlyph(given, FXP.Glyph, s.Glyph, [&b](const TBitmap& glyph) { b.SetGlyph(glyph); });
     ShowSwitch(given, field::WordWrap, FXP.WordWrap, s.WordWrap, [&b](bool on) { b.SetWordWrap(on); });
     ShowSwitch(given, field::Enabled, FXP.Common.Enabled, s.Common.Enabled, [&b](bool on) { b.SetEnabled(on); });
@@ -339,14 +338,7 @@ void TLookPreviews::ShowGlass(const TGlassSettings& s, const TGiven& given)
 {
     TXiButton& b = *FXiButton;
     TGlassSettings& shown = FGlass;
-    ShowCommon({[&b] { return b.Font(); },
-                [&b](const TFont& font) {
-                    TFontDialog::CheckHeight(font);
-                    b.SetFont(font);
-                },
-                [&b](const QString& text) { b.SetCaption(text); }, [&b](int h) { b.SetHeight(h); },
-                [&b](int w) { b.SetWidth(w); }},
-               shown.Common, s.Common, given);
+    ShowCommon(ButtonPreview(b), shown.Common, s.Common, given);
     // The scheme first, as it rewrites the labels; a label or text colour is
     // then set only where it differs, so colours the scheme gave stay exactly
     // as the scheme gave them. Each as its colour dialog gives it, plain RGB.
@@ -417,6 +409,25 @@ void TLookPreviews::ShowCheckBox(const TMarkSettings& s, const TGiven& given)
 void TLookPreviews::ShowRadioButton(const TMarkSettings& s, const TGiven& given)
 {
     ShowMark(*FRadioButtonMark, *FRadioButtonBox, FRadioButton, s, given);
+}
+
+TDesignSettings TLookPreviews::DesignSettings(std::optional<TLook> page, const QString& exportFormat) const
+{
+    return {FGradient, FXP, FGlass, FOffice, FCheckBox, FRadioButton, page, exportFormat};
+}
+
+void TLookPreviews::ShowDesign(const TDesignSettings& d, const TDesignGiven& given)
+{
+    const auto givenOf = [&given](TLook look) {
+        const auto it = given.Pages.find(look);
+        return it == given.Pages.end() ? TGiven() : it->second;
+    };
+    ShowGradient(d.Gradient, givenOf(TLook::Windows));
+    ShowXP(d.XP, givenOf(TLook::XP));
+    ShowGlass(d.Glass, givenOf(TLook::Glass));
+    ShowOffice(d.Office, givenOf(TLook::Office));
+    ShowCheckBox(d.CheckBox, givenOf(TLook::CheckBox));
+    ShowRadioButton(d.RadioButton, givenOf(TLook::RadioButton));
 }
 
 TGlassEdgeColors TLookPreviews::GlassUpColors() const

@@ -7,6 +7,7 @@
 
 #include "export/CaptureSource.h"
 #include "platform/Font.h"
+#include "settings/DesignFile.h"
 #include "settings/Settings.h"
 
 #include <QString>
@@ -71,6 +72,11 @@ public:
     void ShowOffice(const TOfficeSettings& s, const TGiven& given);
     void ShowCheckBox(const TMarkSettings& s, const TGiven& given);
     void ShowRadioButton(const TMarkSettings& s, const TGiven& given);
+
+    // Every page's settings as a design keeps them, with the page and format given.
+    TDesignSettings DesignSettings(std::optional<TLook> page, const QString& exportFormat) const;
+    // Each page's settings a design gave, in page order.
+    void ShowDesign(const TDesignSettings& d, const TDesignGiven& given);
 
     // The look a save takes: the page's "Save as BMP" sets it.
     void SetStyleTag(std::optional<TLook> look);

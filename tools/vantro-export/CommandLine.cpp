@@ -177,44 +177,13 @@ int PrintHelp()
 // it names, over the save dialog's and the window's start.
 void ShowDesign(const QString& file, TLookPreviews& previews, std::optional<TLook>& page, TCaptureOutput& output)
 {
-    TDesignSettings d{previews.Gradient(),
-                      previews.XP(),
-                      previews.Glass(),
-                      previews.Office(),
-                      previews.CheckBox(),
-                      previews.RadioButton(),
-                      page,
-                      TForm2::ExportFormatKeyOf(output)};
+    TDesignSettings d = previews.DesignSettings(page, TForm2::ExportFormatKeyOf(output));
     const TDesignGiven given = ReadDesignJson(ReadDesignFile(file), file, TForm2::ExportFormatKeys(), d);
-    const auto givenOf = [&given](TLook look) {
-        const auto it = given.Pages.find(look);
-        return it == given.Pages.end() ? TGiven() : it->second;
-    };
     if (given.ExportFormat)
         output = TForm2::ExportFormatOfKey(d.ExportFormat).value_or(output);
-    previews.ShowGradient(d.Gradient, givenOf(TLook::Windows));
-    previews.ShowXP(d.XP, givenOf(TLook::XP));
-    previews.ShowGlass(d.Glass, givenOf(TLook::Glass));
-    previews.ShowOffice(d.Office, givenOf(TLook::Office));
-    previews.ShowCheckBox(d.CheckBox, givenOf(TLook::CheckBox));
-    previews.ShowRadioButton(d.RadioButton, givenOf(TLook::RadioButton));
+    previews.ShowDesign(d, given);
     if (given.Page)
         page = d.Page;
-}
-
-// The design the previews, the look and the format make, as "Save Design..." writes it.
-void SaveDesignOf(const QString& file, const TLookPreviews& previews, TLook look, const TCaptureOutput& output,
-                  TWriteGroup& writes)
-{
-    const TDesignSettings d{previews.Gradient(),
-                            previews.XP(),
-                            previews.Glass(),
-                            previews.Office(),
-                            previews.CheckBox(),
-                            previews.RadioButton(),
-                            look,
-                            TForm2::ExportFormatKeyOf(output)};
-    WriteDesignFile(file, DesignJson(d, file), &writes);
 }
 
 int Export(TCommandLine& command, TApplication& app)
@@ -256,8 +225,12 @@ int Export(TCommandLine& command, TApplication& app)
         if (command.Format)
             output.Format = *command.Format;
         output.Strip = output.Strip || command.Strip;
+        // The design the previews, the look and the format make, as "Save Design..." writes it.
         if (!command.SaveDesign.isEmpty())
-            SaveDesignOf(command.SaveDesign, *previews, command.Look->Look, output, writes);
+            WriteDesignFile(command.SaveDesign,
+                            DesignJson(previews->DesignSettings(command.Look->Look, TForm2::ExportFormatKeyOf(output)),
+                                       command.SaveDesign),
+                            &writes);
         if (!command.Captions.isEmpty()) {
             const std::vector<TBatchButton> buttons = ReadCaptionList(command.Captions, command.Out, command.Overwrite);
             // The list checks the BMP names; PNG files and strips are checked here, before anything is written.
