@@ -55,8 +55,10 @@ TDesignSettings DesignSettings(TForm1& f)
 {
     TDesignSettings s{f.GradientSettings(), f.XPSettings(),          f.GlassSettings(), f.OfficeSettings(),
                       f.CheckBoxSettings(), f.RadioButtonSettings(), ShownLook(f),      QString()};
-    if (f.Form2)
+    if (f.Form2) {
         s.ExportFormat = f.Form2->ExportFormatKey();
+        s.ExportScale = ScalesKey(f.Form2->ExportScales());
+    }
     return s;
 }
 
@@ -73,9 +75,11 @@ void OpenDesignBytes(TForm1& f, const QByteArray& bytes, const QString& designFi
 {
     TDesignSettings s = DesignSettings(f);
     const TDesignGiven given = ReadDesignJson(bytes, designFile, TForm2::ExportFormatKeys(), s);
-    // The whole design has passed: the format, each page in page order, then the page shown.
+    // The whole design has passed: the format and scale, each page in page order, then the page shown.
     if (given.ExportFormat && f.Form2)
         f.Form2->SetExportFormatKey(s.ExportFormat);
+    if (given.ExportScale && f.Form2)
+        f.Form2->SetExportScales(ScalesOfKey(s.ExportScale).value_or(TScales::One));
     ForEachPage(std::as_const(s), [&](TLook look, const auto& settings, const auto&) {
         ApplyPage(f, look, settings, given.Pages.at(look));
     });

@@ -37,15 +37,15 @@ void SendSpace(QWidget* target)
     SendKey(target, QEvent::KeyRelease);
 }
 
-// The control's picture at one pixel per pixel, at (0, 0) of the bitmap,
+// The control's picture at scale pixels per pixel, at (0, 0) of the bitmap,
 // painted into a picture of its own size, never copied from the screen,
 // whose scale would change the bytes. Only for a push button without the
-// office look over it.
-void LookCopy(QWidget& control, TBitmap& bitmap)
+// office look over it: its style paints it at the larger scale itself.
+void LookCopy(QWidget& control, TBitmap& bitmap, int scale = 1)
 {
-    // As QWidget::grab() does at scale 1, without the screen's pixel ratio.
-    QImage image(control.size(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(1);
+    // As QWidget::grab() does at the scale, without the screen's pixel ratio.
+    QImage image(control.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     control.render(&image, QPoint(), QRegion(),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
@@ -56,6 +56,8 @@ void LookCopy(QWidget& control, TBitmap& bitmap)
 
 void Hand(const std::vector<TBitmap>& pictures, const TPictureSink& sink)
 {
+    if (!sink)
+        return;
     for (size_t i = 0; i < pictures.size(); ++i)
         sink(int(i) + 1, pictures[i]);
 }
@@ -139,21 +141,34 @@ void PressOffice(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabl
 }
 
 // A push button without the office look: its own picture, taken as the keys
-// reach it.
+// reach it, at each scale a sink is given for.
 void CaptureOfficeWithoutLook(TButton& shown, TBitBtn& glyphButton, QWidget& page, bool enabledBoxChecked,
-                              const TPictureSink& Write)
+                              const TPictureSink& Write, const TPictureSink& WriteDoubled)
 {
     TBitmap bitmap(shown.Width(), shown.Height());
-    LookCopy(shown, bitmap);
-    Write(1, bitmap);
+    TBitmap doubled(shown.Width() * 2, shown.Height() * 2);
+    const auto copy = [&] {
+        if (Write)
+            LookCopy(shown, bitmap);
+        if (WriteDoubled)
+            LookCopy(shown, doubled, 2);
+    };
+    const auto write = [&](int n) {
+        if (Write)
+            Write(n, bitmap);
+        if (WriteDoubled)
+            WriteDoubled(n, doubled);
+    };
+    copy();
+    write(1);
     if (enabledBoxChecked) {
         SendSpace(&shown);
-        LookCopy(shown, bitmap);
-        Write(2, bitmap);
+        copy();
+        write(2);
         SendKey(&shown, QEvent::KeyPress);
-        LookCopy(shown, bitmap);
+        copy();
         SendKey(&shown, QEvent::KeyRelease);
-        Write(3, bitmap);
+        write(3);
     }
     glyphButton.Repaint();
     page.setFocus();
@@ -187,25 +202,29 @@ bool SaveLook(TCaptureSource& source, const QString& folder, const QString& name
     if (output.Strip && HasHtmlSpace(name))
         throw EPlatformError(QStringLiteral("A strip's name cannot contain spaces."));
     TCaptureWriter writer(folder, name, output, group);
-    if (!CaptureLook(source, source.CaptureStyleTag(), writer.Sink()))
+    if (!CaptureLook(source, source.CaptureStyleTag(), output.HasScale(1) ? writer.Sink(1) : TPictureSink(),
+                     output.HasScale(2) ? writer.Sink(2) : TPictureSink()))
         return false;
     writer.Finish();
     return true;
 }
 
-bool CaptureLook(TCaptureSource& source, std::optional<TLook> tag, const TPictureSink& sink)
+bool CaptureLook(TCaptureSource& source, std::optional<TLook> tag, const TPictureSink& sink,
+                 const TPictureSink& doubledSink)
 {
     if (!tag)
         return false;
     const TLookShot shot = TakeShot(source, *tag);
     if (*tag == TLook::Office && !shot.Office) {
         CaptureOfficeWithoutLook(source.OfficePreview(), source.OfficeGlyphPreview(), source.OfficePage(),
-                                 shot.EnabledBoxChecked, sink);
+                                 shot.EnabledBoxChecked, sink, doubledSink);
         return true;
     }
-    const std::vector<TBitmap> pictures = ShotPictures(shot);
+    const std::vector<TBitmap> pictures = sink ? ShotPictures(shot) : std::vector<TBitmap>();
+    const std::vector<TBitmap> doubled = doubledSink ? ShotPictures(shot, 2) : std::vector<TBitmap>();
     SaveStepOnPreview(source, *tag);
     Hand(pictures, sink);
+    Hand(doubled, doubledSink);
     return true;
 }
 

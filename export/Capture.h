@@ -29,9 +29,12 @@ void SaveStepOnPreview(TCaptureSource& source, TLook look);
 
 // The save of the look StyleTag selects, with the source's previews and page
 // controls: its pictures (export/CapturePictures.h), the step on the preview,
-// then each picture to the sink. An office button without the office look
-// over it is drawn as the keys reach it. False when no look is chosen.
-bool CaptureLook(TCaptureSource& source, std::optional<TLook> styleTag, const TPictureSink& sink);
+// then each picture to the sink, and, given a second sink, each picture at
+// twice the size to it (either sink may be empty). An office button without
+// the office look over it is drawn as the keys reach it. False when no look
+// is chosen.
+bool CaptureLook(TCaptureSource& source, std::optional<TLook> styleTag, const TPictureSink& sink,
+                 const TPictureSink& doubledSink = TPictureSink());
 
 // What "Save" writes: the pictures of the look the source's StyleTag selects,
 // in the output's format, named after folder and name, put in place together

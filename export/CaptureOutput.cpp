@@ -2,11 +2,13 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "settings/DesignFile.h"
 
 #include <QBuffer>
 #include <QUrl>
 
 #include <algorithm>
+#include <iterator>
 
 namespace vbm {
 
@@ -17,6 +19,16 @@ QString CaptureFileName(const QString& folder, const QString& name, const QStrin
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
                                 .arg(FullFileName(path), QStringLiteral("A file name cannot contain \"/\".")));
     return path;
+}
+
+QString ScalesKey(TScales scales) { return QLatin1String(kExportScaleKeys[int(scales)]); }
+
+std::optional<TScales> ScalesOfKey(const QString& key)
+{
+    for (int i = 0; i < int(std::size(kExportScaleKeys)); ++i)
+        if (key == QLatin1String(kExportScaleKeys[i]))
+            return TScales(i);
+    return std::nullopt;
 }
 
 QString ImageSuffix(TImageFormat format)
@@ -82,21 +94,37 @@ QString CssString(const QString& text)
 
 }  // namespace
 
-QByteArray StripCss(const QString& baseName, const QString& stripFileName, int width, int height, int count)
+QByteArray StripCss(const QString& baseName, const QString& stripFileName, int width, int height, int count,
+                    const QString& doubledStripFileName)
 {
     // Names are data: they are joined in, never run through a format string
     // that would read a "%1" inside them as a place of its own.
     const QString cls = QLatin1Char('.') + CssClassName(baseName);
     const auto px = [](int v) { return QString::number(v) + QStringLiteral("px"); };
+    const auto url = [](const QString& file) {
+        return QStringLiteral("url(") + CssString(QString::fromLatin1(QUrl::toPercentEncoding(file, "@"))) +
+               QLatin1Char(')');
+    };
     // Declared first, so that a page in another encoding still reads the name right.
     QString css = QStringLiteral("@charset \"UTF-8\";\n");
     css += cls + QStringLiteral(" {\n");
     css += QStringLiteral("  display: inline-block;\n");
     css += QStringLiteral("  width: ") + px(width) + QStringLiteral(";\n");
     css += QStringLiteral("  height: ") + px(height) + QStringLiteral(";\n");
-    css += QStringLiteral("  background: url(") +
-           CssString(QString::fromLatin1(QUrl::toPercentEncoding(stripFileName))) +
-           QStringLiteral(") no-repeat 0 0;\n");
+    css += QStringLiteral("  background: ") + url(stripFileName.isEmpty() ? doubledStripFileName : stripFileName) +
+           QStringLiteral(" no-repeat 0 0;\n");
+    if (!doubledStripFileName.isEmpty()) {
+        if (!stripFileName.isEmpty()) {
+            // Browsers without image-set() keep the background above.
+            const QString set = QLatin1Char('(') + url(stripFileName) + QStringLiteral(" 1x, ") +
+                                url(doubledStripFileName) + QStringLiteral(" 2x);\n");
+            css += QStringLiteral("  background-image: -webkit-image-set") + set;
+            css += QStringLiteral("  background-image: image-set") + set;
+        }
+        // Either strip fills the same box.
+        css += QStringLiteral("  background-size: ") + px(width) + QLatin1Char(' ') + px(height * count) +
+               QStringLiteral(";\n");
+    }
     css += QStringLiteral("}\n");
     // Without the over and down pictures (a disabled button) the one picture stays.
     if (count >= 3) {
@@ -131,44 +159,66 @@ QByteArray Encoded(const TBitmap& picture, TImageFormat format)
 
 }  // namespace
 
+QString TCaptureWriter::PictureTail(int scale, int n) const
+{
+    const QString number = FOutput.Strip ? QString() : QString::number(n);
+    return number + (scale == 2 ? QStringLiteral("@2x") : QString()) + ImageSuffix(FOutput.Format);
+}
+
 QStringList TCaptureWriter::FileNames(int count) const
 {
     QStringList names;
     if (!FOutput.Strip) {
-        for (int n = 1; n <= count; ++n)
-            names << CaptureFileName(FFolder, FName, QString::number(n) + ImageSuffix(FOutput.Format));
+        for (int scale : {1, 2})
+            if (FOutput.HasScale(scale))
+                for (int n = 1; n <= count; ++n)
+                    names << CaptureFileName(FFolder, FName, PictureTail(scale, n));
         return names;
     }
     // A strip names a CSS class and a file of its own: it needs a name.
     if (FName.isEmpty())
         throw EFCreateError(CreateErrorMessage(FullFileName(FFolder + QLatin1Char('/') + ImageSuffix(FOutput.Format)),
                                                QStringLiteral("A strip needs a file name.")));
-    return {CaptureFileName(FFolder, FName, ImageSuffix(FOutput.Format)),
-            CaptureFileName(FFolder, FName, QStringLiteral(".css"))};
+    for (int scale : {1, 2})
+        if (FOutput.HasScale(scale))
+            names << CaptureFileName(FFolder, FName, PictureTail(scale, 1));
+    return names << CaptureFileName(FFolder, FName, QStringLiteral(".css"));
 }
 
-TPictureSink TCaptureWriter::Sink()
+TPictureSink TCaptureWriter::Sink(int scale)
 {
-    return [this](int n, const TBitmap& picture) {
+    return [this, scale](int n, const TBitmap& picture) {
         if (FOutput.Strip) {
-            if (FPictures.empty())
+            if (FPictures[0].empty() && FPictures[1].empty())
                 FileNames(1);  // a name that cannot be written fails before any picture is taken further
-            FPictures.push_back(picture);
+            FPictures[scale - 1].push_back(picture);
         } else {
-            Write(FileNames(n).last(), Encoded(picture, FOutput.Format));
+            Write(CaptureFileName(FFolder, FName, PictureTail(scale, n)), Encoded(picture, FOutput.Format));
         }
     };
 }
 
 void TCaptureWriter::Finish()
 {
-    if (FOutput.Strip && !FPictures.empty()) {
-        const QStringList files = FileNames(int(FPictures.size()));
-        Write(files[0], Encoded(StackPictures(FPictures), FOutput.Format));
-        const TBitmap& first = FPictures.front();
-        Write(files[1], StripCss(FName, FName + ImageSuffix(FOutput.Format), first.Width(), first.Height(),
-                                 int(FPictures.size())));
-        FPictures.clear();
+    const std::vector<TBitmap>& one = FPictures[0];
+    const std::vector<TBitmap>& two = FPictures[1];
+    if (FOutput.Strip && !(one.empty() && two.empty())) {
+        QString files[2];
+        for (int scale : {1, 2}) {
+            if (FPictures[scale - 1].empty())
+                continue;
+            files[scale - 1] = FName + PictureTail(scale, 1);
+            Write(CaptureFileName(FFolder, FName, PictureTail(scale, 1)),
+                  Encoded(StackPictures(FPictures[scale - 1]), FOutput.Format));
+        }
+        // The box is the size of a picture at scale 1.
+        const int width = one.empty() ? two.front().Width() / 2 : one.front().Width();
+        const int height = one.empty() ? two.front().Height() / 2 : one.front().Height();
+        const int count = int(one.empty() ? two.size() : one.size());
+        Write(CaptureFileName(FFolder, FName, QStringLiteral(".css")),
+              StripCss(FName, files[0], width, height, count, files[1]));
+        FPictures[0].clear();
+        FPictures[1].clear();
     }
     if (&FGroup == &FOwnGroup)
         FGroup.Commit();

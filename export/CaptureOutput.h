@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vbm {
@@ -15,9 +16,22 @@ namespace vbm {
 // Receives image n (1 normal, 2 over, 3 down) as soon as it is taken.
 using TPictureSink = std::function<void(int n, const TBitmap& picture)>;
 
+// The sizes a save writes: its pictures as they are, at twice the size for
+// high-density screens ("@2x" before the suffix), or both.
+enum class TScales { One, Two, Both };
+
+// "1", "2", "both", as design files and the exporter name them.
+QString ScalesKey(TScales scales);
+std::optional<TScales> ScalesOfKey(const QString& key);
+
 struct TCaptureOutput {
     TImageFormat Format = TImageFormat::Bmp;
     bool Strip = false;
+    TScales Scales = TScales::One;
+    bool HasScale(int scale) const
+    {
+        return scale == 1 ? Scales != TScales::Two : scale == 2 && Scales != TScales::One;
+    }
     friend bool operator==(const TCaptureOutput&, const TCaptureOutput&) = default;
 };
 
@@ -36,7 +50,11 @@ TBitmap StackPictures(const std::vector<TBitmap>& pictures);
 QString CssClassName(const QString& baseName);
 // The rule for a strip of count pictures of width x height each: the strip as
 // the background of the class, :hover and :active showing pictures 2 and 3.
-QByteArray StripCss(const QString& baseName, const QString& stripFileName, int width, int height, int count);
+// Given a strip at twice the size too, a browser on a high-density screen
+// takes that one (image-set(), the strip at scale 1 the fallback); given only
+// that one (no stripFileName), it is shown at the size of scale 1.
+QByteArray StripCss(const QString& baseName, const QString& stripFileName, int width, int height, int count,
+                    const QString& doubledStripFileName = QString());
 
 // Writes the pictures of one capture to folder + "/" + name as one set: single
 // files as each picture arrives, or, for a strip, the strip and its CSS file
@@ -48,7 +66,8 @@ class TCaptureWriter {
 public:
     TCaptureWriter(const QString& folder, const QString& name, const TCaptureOutput& output,
                    TWriteGroup* group = nullptr);
-    TPictureSink Sink();
+    // Takes the pictures at scale (1, or 2 for the "@2x" files).
+    TPictureSink Sink(int scale = 1);
     // Writes the strip and its CSS, then puts the set in place (unless a
     // group was given).
     void Finish();
@@ -59,11 +78,13 @@ private:
     QString FFolder;
     QString FName;
     TCaptureOutput FOutput;
-    std::vector<TBitmap> FPictures;
+    // The strip's pictures at scale 1 and 2.
+    std::vector<TBitmap> FPictures[2];
     TWriteGroup FOwnGroup;
     TWriteGroup& FGroup;
 
     void Write(const QString& fileName, const QByteArray& data);
+    QString PictureTail(int scale, int n) const;
 };
 
 }  // namespace vbm

@@ -15,17 +15,31 @@ namespace {
 
 // The pictures are handed on as the one bitmap reaches each state: a paint
 // that leaves a pixel alone keeps what the state before left there, as the
-// bitmap a save paints over and over does.
+// bitmap a save paints over and over does. At a larger scale the states are
+// painted at one pixel per pixel without their text, each picture is
+// enlarged, and the text is drawn on it from the font at the larger size.
 class TStates {
 public:
-    TStates(int width, int height) : FBitmap(width, height) {}
-    TBitmap& Bitmap() { return FBitmap; }
+    TStates(int width, int height, int scale) : FBitmap(width, height), FScale(scale)
+    {
+        if (scale > 1)
+            FText.emplace();
+    }
     TCanvas& Canvas() { return FBitmap.Canvas(); }
-    void Take() { FPictures.push_back(FBitmap); }
+    // For a paint of the whole look: the text the paint before drew is gone.
+    TCanvas& Repainted()
+    {
+        if (FText)
+            FText->Runs.clear();
+        return FBitmap.Canvas();
+    }
+    void Take() { FPictures.push_back(FText ? ScaledPicture(FBitmap, FScale, FText->Runs) : FBitmap); }
     std::vector<TBitmap> Pictures() && { return std::move(FPictures); }
 
 private:
     TBitmap FBitmap;
+    int FScale;
+    std::optional<TTextRecorder> FText;
     std::vector<TBitmap> FPictures;
 };
 
@@ -56,11 +70,11 @@ TGradientShot GradientShot(const TGradBtn& button, int frameSize)
     return {button.Look(), button.SwapColors(), button.CanFocus() && button.isActiveWindow(), frameSize};
 }
 
-std::vector<TBitmap> GradientPictures(const TGradientShot& shot, bool enabledBoxChecked)
+std::vector<TBitmap> GradientPictures(const TGradientShot& shot, bool enabledBoxChecked, int scale)
 {
     const TGradBtnLook& look = shot.Look;
-    TStates states(look.Width, look.Height);
-    PaintGradBtn(look, states.Canvas());
+    TStates states(look.Width, look.Height, scale);
+    PaintGradBtn(look, states.Repainted());
     states.Take();
     if (!enabledBoxChecked)
         return std::move(states).Pictures();
@@ -76,7 +90,7 @@ std::vector<TBitmap> GradientPictures(const TGradientShot& shot, bool enabledBox
             std::swap(pressed.BeginColor, pressed.EndColor);
         pressed.Focused = pressed.Focused || shot.PressTakesFocus;
     }
-    PaintGradBtn(pressed, states.Canvas());
+    PaintGradBtn(pressed, states.Repainted());
     states.Canvas().DrawFocusRect(r);
     states.Take();
     return std::move(states).Pictures();
@@ -92,11 +106,11 @@ TXPShot XPShot(const TJvXPButton& button)
     return {look, gradients, button.Default(), button.IsActiveControl(), button.CanFocus(), button.PointerInside()};
 }
 
-std::vector<TBitmap> XPPictures(const TXPShot& shot, bool enabledBoxChecked)
+std::vector<TBitmap> XPPictures(const TXPShot& shot, bool enabledBoxChecked, int scale)
 {
     TJvXPButtonLook look = shot.Look;
     look.Gradients = &shot.Gradients;
-    TStates states(look.Width, look.Height);
+    TStates states(look.Width, look.Height, scale);
     {
         TJvXPButtonLook rest = look;
         if (shot.Focused) {
@@ -106,7 +120,7 @@ std::vector<TBitmap> XPPictures(const TXPShot& shot, bool enabledBoxChecked)
             rest.DrawMarks.Exclude(TJvXPDrawMark::Pressed);
             rest.DefaultEligible = shot.Default && shot.CanFocus;
         }
-        PaintJvXPButton(rest, states.Canvas());
+        PaintJvXPButton(rest, states.Repainted());
         states.Take();
     }
     if (!enabledBoxChecked)
@@ -127,19 +141,19 @@ std::vector<TBitmap> XPPictures(const TXPShot& shot, bool enabledBoxChecked)
     if (!shot.PointerInside)
         look.DrawMarks.Exclude(TJvXPDrawMark::Hot);
     look.DrawMarks.Exclude(TJvXPDrawMark::Pressed);
-    PaintJvXPButton(look, states.Canvas());
+    PaintJvXPButton(look, states.Repainted());
     states.Take();
     press();
-    PaintJvXPButton(look, states.Canvas());
+    PaintJvXPButton(look, states.Repainted());
     states.Take();
     return std::move(states).Pictures();
 }
 
-std::vector<TBitmap> GlassPictures(const TGlassShot& shot, bool enabledBoxChecked)
+std::vector<TBitmap> GlassPictures(const TGlassShot& shot, bool enabledBoxChecked, int scale)
 {
     TXiButtonLook look = shot.Look;
-    TStates states(look.Width, look.Height);
-    PaintXiButton(look, states.Canvas());
+    TStates states(look.Width, look.Height, scale);
+    PaintXiButton(look, states.Repainted());
     states.Take();
     if (!enabledBoxChecked)
         return std::move(states).Pictures();
@@ -154,29 +168,30 @@ std::vector<TBitmap> GlassPictures(const TGlassShot& shot, bool enabledBoxChecke
     const TColor text = look.Sets[0].Text;
     setNormal(shot.Over);
     look.Sets[0].Text = look.Sets[1].Text;
-    PaintXiButton(look, states.Canvas());
+    PaintXiButton(look, states.Repainted());
     states.Take();
     setNormal(shot.Up);
     look.Sets[0].Text = text;
     look.DrawState = TXiButton::StateDown;
-    PaintXiButton(look, states.Canvas());
+    PaintXiButton(look, states.Repainted());
     states.Take();
     return std::move(states).Pictures();
 }
 
-std::vector<TBitmap> OfficePictures(const TOfficeShot& shot, bool enabledBoxChecked)
+std::vector<TBitmap> OfficePictures(const TOfficeShot& shot, bool enabledBoxChecked, int scale)
 {
     TOfficeButtonLook look = shot.Look;
-    TStates states(look.Width, look.Height);
+    TStates states(look.Width, look.Height, scale);
     const auto paint = [&shot, &look, &states] {
         if (look.Width <= 0 || look.Height <= 0)
             return;
+        TCanvas& target = states.Repainted();
         TBitmap picture(look.Width, look.Height);
         if (shot.BitButton)
             PaintBitButton(picture.Canvas(), look, shot.Colors);
         else
             PaintPushButton(picture.Canvas(), look, shot.Colors);
-        states.Canvas().Draw(0, 0, picture);
+        target.Draw(0, 0, picture);
     };
     paint();
     states.Take();
@@ -191,22 +206,22 @@ std::vector<TBitmap> OfficePictures(const TOfficeShot& shot, bool enabledBoxChec
     return std::move(states).Pictures();
 }
 
-std::vector<TBitmap> MarkPictures(const TMarkControlLook& shot, bool enabledBoxChecked)
+std::vector<TBitmap> MarkPictures(const TMarkControlLook& shot, bool enabledBoxChecked, int scale)
 {
     TMarkControlLook look = shot;
-    TStates states(look.Width, look.Height);
+    TStates states(look.Width, look.Height, scale);
     look.Checked = false;
-    PaintMarkControl(states.Canvas(), look);
+    PaintMarkControl(states.Repainted(), look);
     states.Take();
     if (!enabledBoxChecked)
         return std::move(states).Pictures();
     // A mouse move with no button held is the themed control's hover state.
     look.Hot = true;
-    PaintMarkControl(states.Canvas(), look);
+    PaintMarkControl(states.Repainted(), look);
     states.Take();
     look.Hot = false;
     look.Checked = true;
-    PaintMarkControl(states.Canvas(), look);
+    PaintMarkControl(states.Repainted(), look);
     states.Take();
     return std::move(states).Pictures();
 }
@@ -265,19 +280,19 @@ TLookShot AsNextSaveSees(TLookShot shot)
     return shot;
 }
 
-std::vector<TBitmap> ShotPictures(const TLookShot& shot)
+std::vector<TBitmap> ShotPictures(const TLookShot& shot, int scale)
 {
     const bool enabled = shot.EnabledBoxChecked;
     if (shot.Gradient)
-        return GradientPictures(*shot.Gradient, enabled);
+        return GradientPictures(*shot.Gradient, enabled, scale);
     if (shot.XP)
-        return XPPictures(*shot.XP, enabled);
+        return XPPictures(*shot.XP, enabled, scale);
     if (shot.Glass)
-        return GlassPictures(*shot.Glass, enabled);
+        return GlassPictures(*shot.Glass, enabled, scale);
     if (shot.Office)
-        return OfficePictures(*shot.Office, enabled);
+        return OfficePictures(*shot.Office, enabled, scale);
     if (shot.Mark)
-        return MarkPictures(*shot.Mark, enabled);
+        return MarkPictures(*shot.Mark, enabled, scale);
     return {};
 }
 

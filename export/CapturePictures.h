@@ -3,7 +3,8 @@
 // (normal), image 2 (over) and image 3 (down), or image 1 alone, in the look's
 // disabled state, when the page's "Button Enabled" box is clear. Nothing here
 // touches a widget once the snapshot is taken: "Save", the exporter and
-// Three States all make their pictures with these functions.
+// Three States all make their pictures with these functions, at scale 1 or,
+// for high-density screens, at a larger whole scale.
 
 #include "export/CaptureSource.h"
 #include "platform/Bitmap.h"
@@ -29,7 +30,7 @@ struct TGradientShot {
     int FrameSize = 0;
 };
 TGradientShot GradientShot(const TGradBtn& button, int frameSize);
-std::vector<TBitmap> GradientPictures(const TGradientShot& shot, bool enabledBoxChecked);
+std::vector<TBitmap> GradientPictures(const TGradientShot& shot, bool enabledBoxChecked, int scale = 1);
 
 // XP look, as a space press and release leave it. Image 1 is the button at
 // rest: a button holding its window's focus is drawn without it (an earlier
@@ -48,7 +49,7 @@ struct TXPShot {
 };
 // Builds the button's gradients of its size that were not built yet (a cache the paint fills anyway).
 TXPShot XPShot(const TJvXPButton& button);
-std::vector<TBitmap> XPPictures(const TXPShot& shot, bool enabledBoxChecked);
+std::vector<TBitmap> XPPictures(const TXPShot& shot, bool enabledBoxChecked, int scale = 1);
 
 // Glass look. Image 2 is the normal state painted with the over colours of
 // the page's labels and the over text colour; image 3 the down state with the
@@ -58,7 +59,7 @@ struct TGlassShot {
     TGlassEdgeColors Up;
     TGlassEdgeColors Over;
 };
-std::vector<TBitmap> GlassPictures(const TGlassShot& shot, bool enabledBoxChecked);
+std::vector<TBitmap> GlassPictures(const TGlassShot& shot, bool enabledBoxChecked, int scale = 1);
 
 // Office look at one pixel per pixel: image 1 as shown, image 2 after a space
 // press and release (the space no longer held), image 3 with the space held.
@@ -69,11 +70,11 @@ struct TOfficeShot {
 };
 // None while the office look is not over the button.
 std::optional<TOfficeShot> OfficeShotOf(const TButton& shown);
-std::vector<TBitmap> OfficePictures(const TOfficeShot& shot, bool enabledBoxChecked);
+std::vector<TBitmap> OfficePictures(const TOfficeShot& shot, bool enabledBoxChecked, int scale = 1);
 
 // Check box and radio button, drawn by the preview style: image 1 unchecked,
 // image 2 unchecked under the mouse, image 3 checked and no longer hot.
-std::vector<TBitmap> MarkPictures(const TMarkControlLook& look, bool enabledBoxChecked);
+std::vector<TBitmap> MarkPictures(const TMarkControlLook& look, bool enabledBoxChecked, int scale = 1);
 
 // The snapshot of one look's preview and page settings, as a save reads them.
 struct TLookShot {
@@ -95,7 +96,10 @@ TLookShot TakeShot(TCaptureSource& source, TLook look);
 // window's focus an XP-look button holds is not keyboard focus and stays.
 TLookShot AsNextSaveSees(TLookShot shot);
 // Images 1 to 3 (or 1 alone) of the snapshot; none for an office preview
-// without the office look.
-std::vector<TBitmap> ShotPictures(const TLookShot& shot);
+// without the office look. At scale 2 each is twice the size: the picture at
+// scale 1 with every pixel a 2 by 2 square (frames, gradients, corners,
+// focus rectangles, glyphs and marks), its text drawn from the font at twice
+// its pixel size.
+std::vector<TBitmap> ShotPictures(const TLookShot& shot, int scale = 1);
 
 }  // namespace vbm

@@ -22,9 +22,10 @@ namespace vbm {
 namespace {
 
 constexpr int kClientWidth = 386;
-// Room for the "Format" row below the others.
-constexpr int kClientHeight = 240;
-constexpr int kListHeight = 204;
+// Room for the "Format" and "Scale" rows below the others.
+constexpr int kClientHeight = 264;
+constexpr int kListHeight = 228;
+constexpr int kScaleTop = 213;
 constexpr int kStatusHeight = 22;
 
 // The "Format" choices, in list order, with the key a design file keeps.
@@ -58,6 +59,13 @@ const struct {
      "Image's format: PNG strip and CSS.",
      "One PNG picture with the three states side by side, and a CSS file that shows them"},
 };
+
+// The "Scale" choices; "2×" alone is not offered, but a design may ask for it.
+const struct {
+    const char* Caption;
+    TScales Scales;
+} kScaleChoices[] = {{"1×", TScales::One}, {"1× and 2×", TScales::Both}};
+constexpr const char* kDoubleOnlyCaption = "2×";
 
 // Enter on the folder list saves, as on the name field: the list itself
 // would only report the folder as activated.
@@ -147,6 +155,19 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     FExtraWidth = std::max(0, ComboBox1->sizeHint().width() - kFormatWidth);
     ComboBox1->setGeometry(kFormatLeft, 189, kFormatWidth + FExtraWidth, 21);
     Label3->setBuddy(ComboBox1);
+    Label4 = new QLabel(QStringLiteral("Scale:"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->move(232, kScaleTop + 4);
+    Label4->adjustSize();
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    for (const auto& c : kScaleChoices)
+        ComboBox2->addItem(QString::fromUtf8(c.Caption), int(c.Scales));
+    ComboBox2->setToolTip(
+        QStringLiteral("\"1× and 2×\" also writes each picture at twice the size for high-density screens "
+                       "(name1@2x.bmp…, or name@2x.png with the strip)"));
+    ComboBox2->setGeometry(kFormatLeft, kScaleTop, kFormatWidth + FExtraWidth, 21);
+    Label4->setBuddy(ComboBox2);
     Connect(ComboBox1, &QComboBox::currentIndexChanged, this,
             [this](int i) { Label1->setText(QLatin1String(kFormats[std::max(0, i)].Description)); });
     StatusBar1 = new QStatusBar(this);
@@ -163,6 +184,7 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     driveLabel->hide();
     Edit1->setAccessibleName(QStringLiteral("File name"));
     ComboBox1->setAccessibleName(QStringLiteral("Format"));
+    ComboBox2->setAccessibleName(QStringLiteral("Scale"));
     resize(kClientWidth + FExtraWidth, kClientHeight);
     // The smallest outer size is the client size with the frame:
     setMinimumSize(kClientWidth + FExtraWidth, kClientHeight);
@@ -213,13 +235,34 @@ void TForm2::FormCreate()
 
 QString TForm2::Directory() const { return FDirectory; }
 
-TCaptureOutput TForm2::ExportFormat() const { return kFormats[std::max(0, ComboBox1->currentIndex())].Output; }
+TCaptureOutput TForm2::ExportFormat() const
+{
+    TCaptureOutput output = kFormats[std::max(0, ComboBox1->currentIndex())].Output;
+    output.Scales = ExportScales();
+    return output;
+}
 
 void TForm2::SetExportFormat(const TCaptureOutput& output)
 {
     for (int i = 0; i < int(std::size(kFormats)); ++i)
-        if (kFormats[i].Output == output)
+        if (kFormats[i].Output.Format == output.Format && kFormats[i].Output.Strip == output.Strip)
             ComboBox1->setCurrentIndex(i);
+    SetExportScales(output.Scales);
+}
+
+TScales TForm2::ExportScales() const
+{
+    return ComboBox2->currentIndex() < 0 ? TScales::One : TScales(ComboBox2->currentData().toInt());
+}
+
+void TForm2::SetExportScales(TScales scales)
+{
+    int i = ComboBox2->findData(int(scales));
+    if (i < 0) {
+        ComboBox2->addItem(QString::fromUtf8(kDoubleOnlyCaption), int(scales));
+        i = ComboBox2->count() - 1;
+    }
+    ComboBox2->setCurrentIndex(i);
 }
 
 QStringList TForm2::ExportFormatKeys()
@@ -241,7 +284,7 @@ std::optional<TCaptureOutput> TForm2::ExportFormatOfKey(const QString& key)
 QString TForm2::ExportFormatKeyOf(const TCaptureOutput& output)
 {
     for (const auto& f : kFormats)
-        if (f.Output == output)
+        if (f.Output.Format == output.Format && f.Output.Strip == output.Strip)
             return QLatin1String(f.Key);
     return QString();
 }
@@ -379,6 +422,8 @@ void TForm2::resizeEvent(QResizeEvent* e)
     CheckBox1->move(233 + dx, 168);
     Label3->move(232 + dx, 193);
     ComboBox1->move(kFormatLeft + dx, 189);
+    Label4->move(232 + dx, kScaleTop + 4);
+    ComboBox2->move(kFormatLeft + dx, kScaleTop);
     StatusBar1->setGeometry(0, e->size().height() - kStatusHeight, e->size().width(), kStatusHeight);
     QDialog::resizeEvent(e);
 }

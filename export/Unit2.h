@@ -37,15 +37,23 @@ public:
     // "Format": single BMP or PNG files, or a strip of the states with its CSS.
     QLabel* Label3;
     QComboBox* ComboBox1;
+    // "Scale": the pictures as they are, or also at twice the size.
+    QLabel* Label4;
+    QComboBox* ComboBox2;
 
+    // Both boxes: the format and the scale.
     TCaptureOutput ExportFormat() const;
     void SetExportFormat(const TCaptureOutput& output);
+    TScales ExportScales() const;
+    // Scales the list does not offer ("2×" alone, from a design) join it.
+    void SetExportScales(TScales scales);
     // The choices as a design file keeps them ("bmp", "png", "bmp strip", "png strip"), in list order.
     static QStringList ExportFormatKeys();
     QString ExportFormatKey() const;
     // False for a key that names no choice.
     bool SetExportFormatKey(const QString& key);
-    // The choice of a key (none for a key no choice has), and the key of a choice.
+    // The choice of a key (none for a key no choice has; the scale is left at
+    // 1), and the key of a choice's format.
     static std::optional<TCaptureOutput> ExportFormatOfKey(const QString& key);
     static QString ExportFormatKeyOf(const TCaptureOutput& output);
 

@@ -103,6 +103,17 @@ const std::uint32_t* TBitmap::ScanLine(int y) const
 
 void TBitmap::SetImage(const QImage& image) { FImage = image.convertToFormat(QImage::Format_RGB32); }
 
+TBitmap ScaledPicture(const TBitmap& picture, int scale, const std::vector<TTextRun>& text)
+{
+    if (scale <= 1 || picture.Empty())
+        return picture;
+    TBitmap scaled;
+    scaled.SetImage(picture.Image().scaled(picture.Width() * scale, picture.Height() * scale, Qt::IgnoreAspectRatio,
+                                           Qt::FastTransformation));
+    scaled.Canvas().DrawTextRuns(text, scale);
+    return scaled;
+}
+
 void TBitmap::SaveToStream(QIODevice& device) const
 {
     const int w = Width(), h = Height();

@@ -72,4 +72,8 @@ private:
     TCanvas FCanvas;
 };
 
+// The picture at scale times its size: each pixel a square of scale by scale
+// pixels, then the text kept while it was painted drawn at that scale.
+TBitmap ScaledPicture(const TBitmap& picture, int scale, const std::vector<TTextRun>& text);
+
 }  // namespace vbm

@@ -440,10 +440,20 @@ TSize TCanvas::TextExtent(const QString& text) const
     return TSize{fm.horizontalAdvance(text), fm.height()};
 }
 
+namespace {
+
+thread_local TTextRecorder* tRecorder = nullptr;
+
+}  // namespace
+
+TTextRecorder::TTextRecorder() : FOuter(tRecorder) { tRecorder = this; }
+
+TTextRecorder::~TTextRecorder() { tRecorder = FOuter; }
+
+TTextRecorder* TTextRecorder::Current() { return tRecorder; }
+
 int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
 {
-    const QFont qf = Font.ToQFont();
-    const QFontMetrics fm(qf);
     if (text.isEmpty()) {
         if (flags & DT_CALCRECT) {
             rect.Right = rect.Left;
@@ -451,17 +461,48 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
         }
         return 0;
     }
-    const std::vector<TextLine> lines = LayoutLines(text, flags, rect.Right - rect.Left, fm);
-    const int lineHeight = fm.height();
-    const int textHeight = lineHeight * int(lines.size());
     if (flags & DT_CALCRECT) {
+        const QFontMetrics fm(Font.ToQFont());
+        const std::vector<TextLine> lines = LayoutLines(text, flags, rect.Right - rect.Left, fm);
         int textWidth = 0;
         for (const TextLine& l : lines)
             textWidth = std::max(textWidth, fm.horizontalAdvance(l.Text));
+        const int textHeight = fm.height() * int(lines.size());
         rect.Right = rect.Left + textWidth;
         rect.Bottom = rect.Top + textHeight;
         return textHeight;
     }
+    if (FTarget && tRecorder) {
+        tRecorder->Runs.push_back({text, rect, flags, Font, Brush});
+        const QFontMetrics fm(Font.ToQFont());
+        return fm.height() * int(LayoutLines(text, flags, rect.Right - rect.Left, fm).size());
+    }
+    return DrawScaledText(text, rect, flags, 1);
+}
+
+void TCanvas::DrawTextRuns(const std::vector<TTextRun>& runs, int scale)
+{
+    const TFont font = Font;
+    const TBrush brush = Brush;
+    for (const TTextRun& run : runs) {
+        Font = run.Font;
+        Brush = run.Brush;
+        DrawScaledText(run.Text, run.Rect, run.Flags, scale);
+    }
+    Font = font;
+    Brush = brush;
+}
+
+int TCanvas::DrawScaledText(const QString& text, const TRect& rect, unsigned flags, int scale)
+{
+    // The lines are laid out, and placed, at scale 1; at a larger scale each
+    // is drawn from the larger font around the same place, so a caption keeps
+    // its breaks and its alignment in the box.
+    const QFont qf = Font.ToQFont();
+    const QFontMetrics fm(qf);
+    const std::vector<TextLine> lines = LayoutLines(text, flags, rect.Right - rect.Left, fm);
+    const int lineHeight = fm.height();
+    const int textHeight = lineHeight * int(lines.size());
     if (!FTarget)
         return textHeight;
 
@@ -469,14 +510,16 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
     if ((flags & DT_SINGLELINE) && (flags & DT_VCENTER))
         y = rect.Top + (rect.Bottom - rect.Top - textHeight) / 2;
 
+    const QFont drawn = scale == 1 ? qf : Font.ToQFont(scale);
+    const QFontMetrics dm(drawn);
     QPainter p(FTarget);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setFont(qf);
+    p.setFont(drawn);
     const QRect clip(QPoint(std::min(rect.Left, rect.Right), std::min(rect.Top, rect.Bottom)),
                      QSize(std::abs(rect.Right - rect.Left), std::abs(rect.Bottom - rect.Top)));
     if (!(flags & DT_NOCLIP))
-        p.setClipRect(clip);
+        p.setClipRect(QRect(clip.topLeft() * scale, clip.size() * scale));
     const QColor color = ToQColor(Font.Color());
     p.setPen(color);
     for (const TextLine& l : lines) {
@@ -485,21 +528,24 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
             y += lineHeight;
             continue;
         }
-        const int w = fm.horizontalAdvance(l.Text);
-        int x = rect.Left;
+        const int w = dm.horizontalAdvance(l.Text);
+        int x = rect.Left * scale;
         if (flags & DT_CENTER)
-            x = rect.Left + (rect.Right - rect.Left - w) / 2;
+            x = rect.Left * scale + ((rect.Right - rect.Left) * scale - w) / 2;
         else if (flags & DT_RIGHT)
-            x = rect.Right - w;
+            x = rect.Right * scale - w;
+        // The baseline where the one at scale 1 falls, times the scale.
+        const int top = y * scale;
+        const int baseline = (y + fm.ascent()) * scale;
         if (Brush.Style == TBrushStyle::bsSolid) {
-            p.fillRect(QRect(x, y, w, lineHeight), ToQColor(Brush.Color));
+            p.fillRect(QRect(x, top, w, lineHeight * scale), ToQColor(Brush.Color));
         }
-        p.drawText(QPoint(x, y + fm.ascent()), l.Text);
+        p.drawText(QPoint(x, baseline), l.Text);
         if (l.Underline >= 0) {
-            const int ux = x + fm.horizontalAdvance(l.Text.left(l.Underline));
-            const int uw = fm.horizontalAdvance(l.Text.mid(l.Underline, 1));
-            const int uy = y + fm.ascent() + std::max(1, fm.underlinePos());
-            p.fillRect(QRect(ux, uy, uw, std::max(1, fm.lineWidth())), color);
+            const int ux = x + dm.horizontalAdvance(l.Text.left(l.Underline));
+            const int uw = dm.horizontalAdvance(l.Text.mid(l.Underline, 1));
+            const int uy = baseline + std::max(scale, dm.underlinePos());
+            p.fillRect(QRect(ux, uy, uw, std::max(scale, dm.lineWidth())), color);
         }
         y += lineHeight;
     }

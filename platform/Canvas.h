@@ -49,6 +49,32 @@ enum : unsigned {
     DT_END_ELLIPSIS = 0x8000,
 };
 
+// A DrawText onto a picture, kept to be drawn again at another scale.
+struct TTextRun {
+    QString Text;
+    TRect Rect;
+    unsigned Flags = 0;
+    TFont Font;
+    TBrush Brush;
+};
+
+// While one lives on a thread, text drawn there onto a picture is kept in
+// Runs instead of drawn (measuring is unchanged): a picture painted at one
+// pixel per pixel and enlarged then gets its text drawn at the larger scale,
+// from the font, rather than enlarged.
+class TTextRecorder {
+public:
+    TTextRecorder();
+    ~TTextRecorder();
+    TTextRecorder(const TTextRecorder&) = delete;
+    TTextRecorder& operator=(const TTextRecorder&) = delete;
+    static TTextRecorder* Current();
+    std::vector<TTextRun> Runs;
+
+private:
+    TTextRecorder* FOuter;
+};
+
 // Horizontal pixel span [X0, X1) of one row of a shape.
 struct TSpan {
     int X0 = 0;
@@ -108,6 +134,10 @@ public:
     // Formatted text in a box with the DT_ flags; with DT_CALCRECT only
     // measures and sets the box's right and bottom. Returns the text height.
     int DrawText(const QString& text, TRect& rect, unsigned flags);
+    // The runs onto this canvas's target at scale times their size: the
+    // lines fall as at scale 1, each drawn from the font at scale times its
+    // pixel size.
+    void DrawTextRuns(const std::vector<TTextRun>& runs, int scale);
 
     // Rows of the shapes Ellipse and RoundRect fill, for code that paints only parts of them.
     static bool RoundRectSpan(int l, int t, int r, int b, int ellipseW, int ellipseH, int y, TSpan& span);
@@ -118,6 +148,7 @@ public:
 
 private:
     void FillSpan(int y, int x0, int x1, std::uint32_t pixel);
+    int DrawScaledText(const QString& text, const TRect& rect, unsigned flags, int scale);
     void PlotPen(int x, int y);
     void Shape(int l, int t, int r, int b, int ew, int eh);
 

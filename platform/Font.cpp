@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 #include <utility>
@@ -41,7 +42,7 @@ int TFont::Size() const
 
 void TFont::SetSize(int points) { FHeight = -int(std::lround(double(points) * ScreenPixelsPerInch / 72.0)); }
 
-QFont TFont::ToQFont() const
+QFont TFont::ToQFont(int scale) const
 {
     // The family asked for stays the font's name; the one that draws it
     // follows (Qt tries them in order), then the fallbacks that give other
@@ -54,7 +55,7 @@ QFont TFont::ToQFont() const
     f.setFamilies(families);
     // A positive height is the cell height; its character part is about 80 %.
     int px = FHeight < 0 ? -FHeight : int(std::lround(FHeight * 0.8));
-    f.setPixelSize(px > 0 ? px : 11);
+    f.setPixelSize((px > 0 ? px : 11) * std::max(scale, 1));
     ApplyFontStyles(f, FStyle);
     f.setKerning(false);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));

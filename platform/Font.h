@@ -52,7 +52,8 @@ public:
 
     // The Qt font that draws it: pixel-sized, no kerning, no smoothing, so
     // text lands on the same pixels on every run.
-    QFont ToQFont() const;
+    // At scale s the pixel size is s times the one at scale 1.
+    QFont ToQFont(int scale = 1) const;
     // The family shown to the user and kept by the program is the chosen one;
     // only the drawing goes through the substitutions.
     static TFont FromQFont(const QFont& f, TColor color = clWindowText);

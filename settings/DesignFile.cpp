@@ -24,6 +24,8 @@ QByteArray DesignJson(const TDesignSettings& s, const QString& designFile)
                      {"pages", pages}};
     if (!s.ExportFormat.isEmpty())
         root.insert(QStringLiteral("exportFormat"), s.ExportFormat);
+    if (!s.ExportScale.isEmpty())
+        root.insert(QStringLiteral("exportScale"), s.ExportScale);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -62,6 +64,13 @@ TDesignGiven ReadDesignJson(const QByteArray& bytes, const QString& designFile, 
         if (root.Has("exportFormat")) {
             read.ExportFormat = root.Choice("exportFormat", exportFormatKeys);
             given.ExportFormat = true;
+        }
+        if (root.Has("exportScale")) {
+            QStringList keys;
+            for (const char* key : kExportScaleKeys)
+                keys << QLatin1String(key);
+            read.ExportScale = root.Choice("exportScale", keys);
+            given.ExportScale = true;
         }
         if (root.Has("pages")) {
             TDesignReader pages = root.Object("pages");

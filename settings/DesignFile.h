@@ -28,7 +28,12 @@ inline constexpr const char* kDesignSuffix = "vbmdesign";
 // A design is refused beyond this size: a full design is a few kilobytes.
 inline constexpr qint64 kDesignFileLimit = 1024 * 1024;
 
-// Every page's settings, the page shown and the save dialog's "Format" choice.
+// The save dialog's "Scale" choices as a design keeps them: pictures at
+// scale 1, at scale 2, or both.
+inline constexpr const char* kExportScaleKeys[] = {"1", "2", "both"};
+
+// Every page's settings, the page shown and the save dialog's "Format" and
+// "Scale" choices.
 struct TDesignSettings {
     TGradientSettings Gradient;
     TXPSettings XP;
@@ -40,6 +45,8 @@ struct TDesignSettings {
     std::optional<TLook> Page;
     // A key of the format list (e.g. "bmp"); empty: the file keeps none.
     QString ExportFormat;
+    // One of kExportScaleKeys; empty: the file keeps none.
+    QString ExportScale;
 };
 
 // What a design gave: per look the fields (a look absent from the file: an
@@ -48,6 +55,7 @@ struct TDesignGiven {
     std::map<TLook, TGiven> Pages;
     bool Page = false;
     bool ExportFormat = false;
+    bool ExportScale = false;
 };
 
 // Calls f(look, settings, table) for every look, in page order; D is

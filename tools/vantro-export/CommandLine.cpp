@@ -26,9 +26,9 @@ namespace vbm {
 
 namespace {
 
-const TLookOption kGeneralOptions[] = {{"look", true},       {"out", true},         {"name", true},
-                                       {"design", true},     {"save-design", true}, {"captions", true},
-                                       {"overwrite", false}, {"format", true},      {"strip", false}};
+const TLookOption kGeneralOptions[] = {
+    {"look", true},     {"out", true},        {"name", true},   {"design", true}, {"save-design", true},
+    {"captions", true}, {"overwrite", false}, {"format", true}, {"strip", false}, {"scale", true}};
 const TLookOption kCommonOptions[] = {
     {"width", true}, {"height", true}, {"caption", true}, {"font", true}, {"disabled", false},
 };
@@ -107,6 +107,9 @@ const char* const kHelpHead =
     "  --format bmp|png       the file type (default bmp); the pixels are the same\n"
     "  --strip                one picture BASE.bmp (or BASE.png) of the states stacked\n"
     "                         top to bottom, and BASE.css with its :hover and :active rule\n"
+    "  --scale 1|2|both       the pictures as they are (default), at twice the size for\n"
+    "                         high-density screens (BASE1@2x.bmp..., BASE@2x.png with\n"
+    "                         --strip), or both; the CSS then picks the size with image-set()\n"
     "  --help                 this text\n"
     "\n"
     "Design files:\n"
@@ -172,15 +175,29 @@ int PrintHelp()
     return kExitOk;
 }
 
+// The design "Save Design..." would write of the previews, the page and the
+// save dialog's choices.
+TDesignSettings DesignOf(const TLookPreviews& previews, std::optional<TLook> page, const TCaptureOutput& output)
+{
+    TDesignSettings d = previews.DesignSettings(page, TForm2::ExportFormatKeyOf(output));
+    d.ExportScale = ScalesKey(output.Scales);
+    return d;
+}
+
 // The design's pages over the previews' start, each set through its look's
 // settings as the window's pages take a design; then the format and the page
 // it names, over the save dialog's and the window's start.
 void ShowDesign(const QString& file, TLookPreviews& previews, std::optional<TLook>& page, TCaptureOutput& output)
 {
-    TDesignSettings d = previews.DesignSettings(page, TForm2::ExportFormatKeyOf(output));
+    TDesignSettings d = DesignOf(previews, page, output);
     const TDesignGiven given = ReadDesignJson(ReadDesignFile(file), file, TForm2::ExportFormatKeys(), d);
-    if (given.ExportFormat)
+    if (given.ExportFormat) {
+        const TScales scales = output.Scales;
         output = TForm2::ExportFormatOfKey(d.ExportFormat).value_or(output);
+        output.Scales = scales;
+    }
+    if (given.ExportScale)
+        output.Scales = ScalesOfKey(d.ExportScale).value_or(output.Scales);
     previews.ShowDesign(d, given);
     if (given.Page)
         page = d.Page;
@@ -225,12 +242,12 @@ int Export(TCommandLine& command, TApplication& app)
         if (command.Format)
             output.Format = *command.Format;
         output.Strip = output.Strip || command.Strip;
+        if (command.Scales)
+            output.Scales = *command.Scales;
         // The design the previews, the look and the format make, as "Save Design..." writes it.
         if (!command.SaveDesign.isEmpty())
             WriteDesignFile(command.SaveDesign,
-                            DesignJson(previews->DesignSettings(command.Look->Look, TForm2::ExportFormatKeyOf(output)),
-                                       command.SaveDesign),
-                            &writes);
+                            DesignJson(DesignOf(*previews, command.Look->Look, output), command.SaveDesign), &writes);
         if (!command.Captions.isEmpty()) {
             const std::vector<TBatchButton> buttons = ReadCaptionList(command.Captions, command.Out, command.Overwrite);
             // The list checks the BMP names; PNG files and strips are checked here, before anything is written.
@@ -351,6 +368,12 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
             throw TUsageError{QStringLiteral("--format must be bmp or png, not \"%1\"").arg(format)};
     }
     c.Strip = p.isSet(QStringLiteral("strip"));
+    if (p.isSet(QStringLiteral("scale"))) {
+        c.Scales = ScalesOfKey(p.value(QStringLiteral("scale")));
+        if (!c.Scales)
+            throw TUsageError{
+                QStringLiteral("--scale must be 1, 2 or both, not \"%1\"").arg(p.value(QStringLiteral("scale")))};
+    }
     if (!p.isSet(QStringLiteral("look")) && c.Design.isEmpty())
         throw TUsageError{QStringLiteral("--look is required")};
     if (c.Out.isEmpty() && (c.SaveDesign.isEmpty() || !c.Captions.isEmpty()))

@@ -2,6 +2,7 @@
 // The exporter's command line, parsed and checked without opening a window or
 // a file (what the command-line fuzz target feeds), and the run of it.
 
+#include "export/CaptureOutput.h"
 #include "platform/Bitmap.h"
 #include "tools/vantro-export/Exporter.h"
 
@@ -26,6 +27,7 @@ struct TCommandLine {
     // Unset options keep what the design (or the dialog's start) chose.
     std::optional<TImageFormat> Format;
     bool Strip = false;
+    std::optional<TScales> Scales;
     TCommonOptions Common;
     // Kept for the look's own options, read when its page is set.
     std::shared_ptr<QCommandLineParser> Parser;
