@@ -17,9 +17,11 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace vbm {
 
@@ -158,14 +160,17 @@ void TThreeStatesWindow::Refresh()
 {
     FScheduled = false;
     FStyleTag = ShownLook(FForm);
-    FPictures = NextSavePictures(FForm, FStyleTag);
+    // On a screen of scale 2 or more, the pictures of that scale: what the
+    // "@2x" files hold, not the pictures of scale 1 enlarged.
+    FScale = TextScale(devicePixelRatioF());
+    FPictures = NextSavePictures(FForm, FStyleTag, FScale);
     FTitle->setText(FForm.Controls().PageControl1->tabText(FForm.Controls().PageControl1->currentIndex()));
     for (int i = 0; i < 3; ++i) {
         const bool shown = i < int(FPictures.size());
         FCaptions[i]->setVisible(shown);
         FImages[i]->setVisible(shown);
         if (shown)
-            FImages[i]->setPixmap(PicturePixmap(FPictures[i].Image(), devicePixelRatioF()));
+            FImages[i]->setPixmap(PicturePixmap(FPictures[i].Image(), devicePixelRatioF(), FScale));
     }
 }
 
@@ -193,6 +198,11 @@ void TThreeStatesWindow::showEvent(QShowEvent* e)
 {
     FForm.installEventFilter(this);
     QWidget::showEvent(e);
+    // Moved to a screen of another scale, the pictures are made at that scale.
+    if (QWindow* w = windowHandle(); w && !FWatchingScreen) {
+        FWatchingScreen = true;
+        Connect(w, &QWindow::screenChanged, this, [this] { ScheduleRefresh(); });
+    }
     ScheduleRefresh();
 }
 

@@ -36,6 +36,8 @@ public:
     // page's enable box is clear.
     std::optional<TLook> StyleTag() const { return FStyleTag; }
     const std::vector<TBitmap>& Pictures() const { return FPictures; }
+    // The scale the pictures are painted at: 1, or the screen's whole scale of 2 or more.
+    int PictureScale() const { return FScale; }
     // Beside the main window's right edge, tops level; from then on it
     // follows the main window's moves until the user moves it elsewhere.
     void PlaceBesideMainWindow();
@@ -55,6 +57,8 @@ private:
     TForm1& FForm;
     std::optional<TLook> FStyleTag;
     std::vector<TBitmap> FPictures;
+    int FScale = 1;
+    bool FWatchingScreen = false;
     QLabel* FTitle;
     QLabel* FImages[3];
     QLabel* FCaptions[3];

@@ -4,11 +4,11 @@
 
 namespace vbm {
 
-std::vector<TBitmap> NextSavePictures(TCaptureSource& source, std::optional<TLook> styleTag)
+std::vector<TBitmap> NextSavePictures(TCaptureSource& source, std::optional<TLook> styleTag, int scale)
 {
     if (!styleTag)
         return {};
-    return ShotPictures(AsNextSaveSees(TakeShot(source, *styleTag)));
+    return ShotPictures(AsNextSaveSees(TakeShot(source, *styleTag)), scale);
 }
 
 }  // namespace vbm

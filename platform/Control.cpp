@@ -438,9 +438,12 @@ void TCustomControl::paintEvent(QPaintEvent*)
         if (FFrame.isNull())
             return;
         FCanvas.SetTarget(&FFrame);
-        Paint();
         QPainter p(this);
-        DrawPicture(p, FFrame);
+        // On a screen of scale 2 or more the text is drawn at that scale,
+        // as the pictures at twice the size have it.
+        const TScaledText text(p);
+        Paint();
+        DrawPicture(p, FFrame, text.Runs());
     });
 }
 

@@ -64,9 +64,10 @@ void TMarkControl::PaintTo(TCanvas& target) const { PaintMarkControl(target, Loo
 void TMarkControl::Paint()
 {
     TBitmap picture(FSelf->width(), FSelf->height());
-    PaintTo(picture.Canvas());
     QPainter p(FSelf);
-    DrawPicture(p, picture.Image());
+    const TScaledText text(p);
+    PaintTo(picture.Canvas());
+    DrawPicture(p, picture.Image(), text.Runs());
 }
 
 void TMarkControl::Track(const QEvent* e)

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vbm {
 
@@ -50,24 +51,60 @@ bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1Stri
 
 int PicturePixelSide(qreal devicePixelRatio) { return std::max(1, int(std::floor(devicePixelRatio + kRatioSlack))); }
 
-void DrawPicture(QPainter& painter, const QImage& picture)
+namespace {
+
+// The painter's device pixels per logical pixel, or none when its transform is
+// more than a plain scale and move (a rotated or sheared painter).
+std::optional<qreal> PlainRatio(const QPainter& painter)
+{
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != device.m22() || device.m11() <= 0)
+        return std::nullopt;
+    return device.m11();
+}
+
+}  // namespace
+
+int TextScale(qreal devicePixelRatio)
+{
+    return devicePixelRatio >= 2 - kRatioSlack && WholeRatio(devicePixelRatio) ? PicturePixelSide(devicePixelRatio) : 1;
+}
+
+int TextScale(const QPainter& painter)
+{
+    const std::optional<qreal> ratio = PlainRatio(painter);
+    return ratio ? TextScale(*ratio) : 1;
+}
+
+TScaledText::TScaledText(const QPainter& painter)
+{
+    if (TextScale(painter) > 1)
+        FText.emplace();
+}
+
+void DrawPicture(QPainter& painter, const QImage& picture, const std::vector<TTextRun>* text)
 {
     if (picture.isNull())
         return;
-    const QTransform device = painter.deviceTransform();
     // Only a plain scale and move is laid onto the device pixel grid; anything
-    // else (a rotated or sheared painter) is drawn as Qt draws it.
-    if (device.type() > QTransform::TxScale || device.m11() != device.m22() || device.m11() <= 0) {
+    // else is drawn as Qt draws it.
+    const std::optional<qreal> plain = PlainRatio(painter);
+    if (!plain) {
         painter.drawImage(0, 0, picture);
         return;
     }
-    const qreal ratio = device.m11();
-    const QPointF origin = device.map(QPointF(0, 0));
+    const qreal ratio = *plain;
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
     const QPointF whole(std::ceil(origin.x() - kRatioSlack), std::ceil(origin.y() - kRatioSlack));
     // At a fractional ratio the picture fills the whole device pixels inside its place.
     const int width = int(std::floor(origin.x() + picture.width() * ratio + kRatioSlack) - whole.x());
     const int height = int(std::floor(origin.y() + picture.height() * ratio + kRatioSlack) - whole.y());
     QImage shown = Enlarged(picture, ratio, width, height);
+    if (text && !text->empty()) {
+        if (shown.constBits() == picture.constBits())
+            shown = picture.copy();
+        TCanvas(&shown).DrawTextRuns(*text, TextScale(ratio));
+    }
     shown.setDevicePixelRatio(ratio);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -75,11 +112,14 @@ void DrawPicture(QPainter& painter, const QImage& picture)
     painter.restore();
 }
 
-QPixmap PicturePixmap(const QImage& picture, qreal devicePixelRatio)
+QPixmap PicturePixmap(const QImage& picture, qreal devicePixelRatio, int pictureScale)
 {
-    QPixmap p = QPixmap::fromImage(Enlarged(picture, devicePixelRatio,
-                                            int(std::floor(picture.width() * devicePixelRatio + kRatioSlack)),
-                                            int(std::floor(picture.height() * devicePixelRatio + kRatioSlack))));
+    const qreal ratio = devicePixelRatio / std::max(pictureScale, 1);
+    const qreal logicalWidth = qreal(picture.width()) / std::max(pictureScale, 1);
+    const qreal logicalHeight = qreal(picture.height()) / std::max(pictureScale, 1);
+    QPixmap p =
+        QPixmap::fromImage(Enlarged(picture, ratio, int(std::floor(logicalWidth * devicePixelRatio + kRatioSlack)),
+                                    int(std::floor(logicalHeight * devicePixelRatio + kRatioSlack))));
     p.setDevicePixelRatio(devicePixelRatio);
     return p;
 }

@@ -2,8 +2,13 @@
 // What the screen and the window system allow: pictures shown crisp at any
 // display scale, and the window features some compositors keep to themselves.
 
+#include "platform/Canvas.h"
+
 #include <QImage>
 #include <QPixmap>
+
+#include <optional>
+#include <vector>
 
 class QObject;
 class QPainter;
@@ -21,10 +26,31 @@ int PicturePixelSide(qreal devicePixelRatio);
 // PicturePixelSide device pixels at a whole ratio; at a fractional one the
 // picture fills the whole device pixels of its place, none of its rows or
 // columns dropped.
-void DrawPicture(QPainter& painter, const QImage& picture);
+// Given the text kept while the picture was painted (TTextRecorder), a whole
+// ratio of 2 or more draws it from the font at that scale over the squares.
+void DrawPicture(QPainter& painter, const QImage& picture, const std::vector<TTextRun>* text = nullptr);
 
-// The picture as a pixmap for a device of the given ratio, drawn alike.
-QPixmap PicturePixmap(const QImage& picture, qreal devicePixelRatio);
+// The scale at which text is drawn on the painter's device: a whole ratio of 2
+// or more, where a picture's text is drawn from the font at that size rather
+// than enlarged; otherwise 1, and the picture is shown with its own text.
+int TextScale(const QPainter& painter);
+int TextScale(qreal devicePixelRatio);
+
+// While it lives, a painter's device with a TextScale above 1 keeps the text
+// painted on this thread for DrawPicture to draw at that scale.
+class TScaledText {
+public:
+    explicit TScaledText(const QPainter& painter);
+    // None at a TextScale of 1: the picture holds its text.
+    const std::vector<TTextRun>* Runs() const { return FText ? &FText->Runs : nullptr; }
+
+private:
+    std::optional<TTextRecorder> FText;
+};
+
+// The picture as a pixmap for a device of the given ratio, drawn alike; a
+// picture painted at pictureScale already (a whole scale) is that much larger.
+QPixmap PicturePixmap(const QImage& picture, qreal devicePixelRatio, int pictureScale = 1);
 
 // Wayland compositors place top-level windows themselves, give no window
 // opacity and no explicit pointer grab: the program leaves those out there.

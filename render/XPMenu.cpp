@@ -61,11 +61,12 @@ TBitmap TControlSubClass::Picture() const
 void TControlSubClass::PaintOver()
 {
     // Composed off screen, then copied over what the control's own paint left.
+    QPainter p(FControl);
+    const TScaledText text(p);
     const TBitmap picture = Picture();
     if (picture.Empty())
         return;
-    QPainter p(FControl);
-    DrawPicture(p, picture.Image());
+    DrawPicture(p, picture.Image(), text.Runs());
 }
 
 TXPMenu::TXPMenu(QWidget* owner) : QObject(owner), FOwner(owner), FColors(OfficeColors(ScreenDepth(owner))) {}

@@ -2,8 +2,11 @@
 // server, a Wayland compositor, at any scale) with real input events, from
 // inside, where no outside tool can reach a Wayland window:
 //   vbm_window_saves looks REFERENCE OUT   every look saved through its page's
-//       "Save as BMP" and the dialog's "Save", into OUT/<look>/, compared byte
-//       for byte with REFERENCE/<look>/ (the exporter's files at scale 1);
+//       "Save as BMP" and the dialog's "Save" with "1× and 2×", into
+//       OUT/<look>/, compared byte for byte with REFERENCE/<look>/ (the
+//       exporter's files with --scale both), and Three States' pictures with
+//       the files of the screen's scale (the "@2x" ones at a whole scale of 2
+//       or more);
 //   vbm_window_saves session REFERENCE OUT  start with the music file beside
 //       the program, one save, maximise and full-screen requests, a visual
 //       resizing drag, then File > Exit answered Yes: the window keeps its
@@ -11,10 +14,14 @@
 //       and the music file is gone.
 // Prints one PASS or FAIL line per check; exits 0 only when all pass.
 
+#include "app/ThreeStatesWindow.h"
 #include "app/Unit1.h"
 #include "export/Unit2.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
+#include "platform/Bitmap.h"
+#include "platform/Errors.h"
+#include "platform/WindowSystem.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -94,8 +101,8 @@ public:
     }
 
     // The page's tab clicked, then its "Save as BMP"; in the dialog the
-    // folder set, the name typed, "Save" clicked.
-    bool SaveThroughWindow(const TLookPage& page, const QString& folder)
+    // folder set, the name typed, the scale chosen, "Save" clicked.
+    bool SaveThroughWindow(const TLookPage& page, const QString& folder, TScales scales = TScales::One)
     {
         auto* tabs = FForm->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
         auto* sheet = FForm->findChild<QWidget*>(QLatin1String(page.Sheet));
@@ -115,6 +122,7 @@ public:
             // Set, not typed: with no keyboard on the compositor's seat (a
             // headless one has none) Qt's Wayland text input crashes on a key.
             FDialog->Edit1->setText(QLatin1String(page.Look));
+            FDialog->SetExportScales(scales);
             Click(FDialog->Button1);
             answered = true;
         });
@@ -137,6 +145,42 @@ public:
             const QByteArray a = Bytes(QDir(saved).filePath(n)), b = Bytes(QDir(reference).filePath(n));
             Check(!b.isEmpty() && a == b, QStringLiteral("%1: %2 same bytes as the exporter's").arg(page.Look, n));
         }
+    }
+
+    // Three States, open beside the window, shows the pictures of the files
+    // of the screen's scale.
+    void CompareThreeStates(const TLookPage& page, const QString& reference)
+    {
+        if (!FForm->ThreeStatesWindow || !FForm->ThreeStatesWindow->isVisible())
+            FForm->ThreeStates1Click();
+        TThreeStatesWindow* view = FForm->ThreeStatesWindow;
+        const int scale = TextScale(view->devicePixelRatioF());
+        const QString tail = scale == 2 ? QStringLiteral("@2x.bmp") : QStringLiteral(".bmp");
+        std::vector<QImage> expected;
+        for (int n = 1; n <= 3; ++n) {
+            TBitmap b;
+            try {
+                b.LoadFromFile(QDir(reference).filePath(QLatin1String(page.Look) + QString::number(n) + tail));
+            } catch (const EPlatformError& e) {
+                Check(false, e.Message());
+                return;
+            }
+            expected.push_back(b.Image());
+        }
+        const auto same = [&] {
+            const std::vector<TBitmap>& shown = view->Pictures();
+            if (shown.size() != expected.size())
+                return false;
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                if (shown[i].Image() != expected[i])
+                    return false;
+            return true;
+        };
+        Check(view->PictureScale() == scale && WaitFor(same, 5000),
+              QStringLiteral("%1: Three States at scale %2 shows the pictures of %3%4")
+                  .arg(page.Look)
+                  .arg(view->devicePixelRatioF())
+                  .arg(QLatin1String(page.Look), QStringLiteral("1") + tail));
     }
 
     // File > Exit from the menu, the question answered Yes.
@@ -185,11 +229,13 @@ int RunLooks(const QString& reference, const QString& out)
     Check(d.Show(), QStringLiteral("the main window is shown"));
     for (const TLookPage& page : kPages) {
         const QString folder = QDir(out).filePath(QLatin1String(page.Look));
-        Check(d.SaveThroughWindow(page, folder), QStringLiteral("%1: saved through the window").arg(page.Look));
+        Check(d.SaveThroughWindow(page, folder, TScales::Both),
+              QStringLiteral("%1: saved through the window").arg(page.Look));
         // Pictures of the window as drawn at this scale, to look at.
         if (const QString shots = qEnvironmentVariable("VBM_SHOTS"); !shots.isEmpty())
             d.Form()->grab().save(QDir(shots).filePath(QStringLiteral("%1.png").arg(page.Look)));
         d.CompareWithReference(page, folder, QDir(reference).filePath(QLatin1String(page.Look)));
+        d.CompareThreeStates(page, QDir(reference).filePath(QLatin1String(page.Look)));
     }
     return gFailures == 0 ? 0 : 1;
 }

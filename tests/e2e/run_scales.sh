@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every look saved through the window at scales 1, 1.25, 1.5 and 2, under an
 # X server and under a Wayland compositor, compared byte for byte with the
-# exporter's files at scale 1. One program start per platform and scale.
+# exporter's files (both sizes), and Three States beside the window showing
+# those of the screen's scale. One program start per platform and scale.
 # Usage: run_scales.sh BIN_DIR (holding vantro-export and vbm_window_saves).
 set -u
 BIN="$1"
@@ -18,11 +19,11 @@ cleanup() {
 trap cleanup EXIT
 
 # The reference: the exporter without a display at scale 1, what each page
-# saves after start-up, under the name the driver types.
+# saves after start-up with "1× and 2×", under the name the driver types.
 for look in Windows XP Glass Office CheckBox RadioButton; do
   mkdir -p "$WORK/reference/$look"
   if ! env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
-      "$BIN/vantro-export" --look "$look" --name "$look" --out "$WORK/reference/$look" >"$WORK/export.log" 2>&1; then
+      "$BIN/vantro-export" --look "$look" --name "$look" --scale both --out "$WORK/reference/$look" >"$WORK/export.log" 2>&1; then
     echo "FAIL: the exporter wrote no $look reference"; cat "$WORK/export.log"; exit 1
   fi
 done

@@ -129,6 +129,72 @@ TEST(CaptureOutputTest, CssRuleShowsPictures2And3OnHoverAndActive)
     EXPECT_TRUE(StripCss("x", "Next #1?é.png", 1, 1, 1).contains("url(\"Next%20%231%3F%C3%A9.png\")"));
 }
 
+TEST(CaptureOutputTest, OneAndTwoTimesWritesTheDoubledPicturesBesideTheSameFiles)
+{
+    for (const char* look : kLooks)
+        for (const bool strip : {false, true}) {
+            SCOPED_TRACE(std::string(look) + (strip ? " strip" : " singles"));
+            QTemporaryDir one, both, two;
+            Save(look, {TImageFormat::Png, strip, TScales::One}, one.path());
+            Save(look, {TImageFormat::Png, strip, TScales::Both}, both.path());
+            Save(look, {TImageFormat::Png, strip, TScales::Two}, two.path());
+            const QStringList doubled =
+                strip ? QStringList{"BTN@2x.png"} : QStringList{"BTN1@2x.png", "BTN2@2x.png", "BTN3@2x.png"};
+            QStringList expected = Files(one.path()) + doubled;
+            expected.sort();
+            ASSERT_EQ(Files(both.path()), expected);
+            // The files of scale 1 are what they are without the doubled ones.
+            for (const QString& file : Files(one.path()))
+                if (file != QLatin1String("BTN.css"))
+                    EXPECT_EQ(test::ReadFile(both.filePath(file)), test::ReadFile(one.filePath(file)))
+                        << file.toStdString();
+            QStringList alone = doubled;
+            if (strip)
+                alone << "BTN.css";
+            alone.sort();
+            EXPECT_EQ(Files(two.path()), alone);
+            for (const QString& file : doubled) {
+                const QImage a = Decode(both.filePath(file));
+                const QImage b = Decode(two.filePath(file));
+                EXPECT_EQ(a, b) << file.toStdString();
+                const QImage single = Decode(one.filePath(QString(file).remove(QStringLiteral("@2x"))));
+                EXPECT_EQ(a.size(), single.size() * 2) << file.toStdString();
+            }
+            if (strip) {
+                const QImage first = Decode(one.filePath("BTN.png"));
+                EXPECT_EQ(test::ReadFile(both.filePath("BTN.css")),
+                          StripCss("BTN", "BTN.png", first.width(), first.height() / 3, 3, "BTN@2x.png"));
+                EXPECT_EQ(test::ReadFile(two.filePath("BTN.css")),
+                          StripCss("BTN", QString(), first.width(), first.height() / 3, 3, "BTN@2x.png"));
+            }
+        }
+}
+
+TEST(CaptureOutputTest, CssOfBothStripsLetsTheBrowserPickTheDoubledOneInTheSameBox)
+{
+    EXPECT_EQ(StripCss("BTN", "BTN.png", 65, 33, 3, "BTN@2x.png"),
+              QByteArray("@charset \"UTF-8\";\n"
+                         ".BTN {\n"
+                         "  display: inline-block;\n"
+                         "  width: 65px;\n"
+                         "  height: 33px;\n"
+                         "  background: url(\"BTN.png\") no-repeat 0 0;\n"
+                         "  background-image: -webkit-image-set(url(\"BTN.png\") 1x, url(\"BTN@2x.png\") 2x);\n"
+                         "  background-image: image-set(url(\"BTN.png\") 1x, url(\"BTN@2x.png\") 2x);\n"
+                         "  background-size: 65px 99px;\n"
+                         "}\n"
+                         ".BTN:hover {\n"
+                         "  background-position: 0 -33px;\n"
+                         "}\n"
+                         ".BTN:active {\n"
+                         "  background-position: 0 -66px;\n"
+                         "}\n"));
+    // The doubled strip alone is shown in the box of scale 1.
+    const QByteArray alone = StripCss("BTN", QString(), 65, 33, 1, "BTN@2x.png");
+    EXPECT_TRUE(alone.contains("  background: url(\"BTN@2x.png\") no-repeat 0 0;\n  background-size: 65px 33px;\n"));
+    EXPECT_FALSE(alone.contains("image-set"));
+}
+
 TEST(CaptureOutputTest, NamesThatLookLikePlacesOfAFormatStringStayData)
 {
     const struct {

@@ -507,11 +507,24 @@ TEST(SaveDialogLayout, FormatLineSaysWhatSaveWritesAndEveryChoiceFits)
     EXPECT_LT(dialog.Label3->geometry().right(), box->geometry().left());
     EXPECT_LE(box->geometry().right(), dialog.width() - 8);
     EXPECT_LT(dialog.DirectoryListBox1->geometry().right(), dialog.Label3->geometry().left());
+    // The "Scale" row below it, clear of it and of the status bar, its two choices.
+    QComboBox* scale = dialog.ComboBox2;
+    EXPECT_EQ(dialog.Label4->text(), QStringLiteral("Scale:"));
+    EXPECT_EQ(scale->count(), 2);
+    EXPECT_EQ(scale->itemText(0), QStringLiteral("1×"));
+    EXPECT_EQ(scale->itemText(1), QStringLiteral("1× and 2×"));
+    EXPECT_EQ(dialog.ExportScales(), TScales::One);
+    EXPECT_GT(scale->geometry().top(), box->geometry().bottom());
+    EXPECT_LT(scale->geometry().bottom(), dialog.StatusBar1->geometry().top());
+    EXPECT_LT(dialog.Label4->geometry().right(), scale->geometry().left());
+    EXPECT_EQ(scale->geometry().left(), box->geometry().left());
     // Larger, the right column keeps its distance from the right edge.
     const int fromRight = dialog.width() - box->geometry().right();
-    dialog.resize(dialog.width() + 50, dialog.height());
+    dialog.resize(dialog.width() + 50, dialog.height() + 20);
     EXPECT_EQ(dialog.width() - box->geometry().right(), fromRight);
+    EXPECT_EQ(dialog.width() - scale->geometry().right(), fromRight);
     EXPECT_LT(dialog.DirectoryListBox1->geometry().right(), dialog.Label3->geometry().left());
+    EXPECT_LT(scale->geometry().bottom(), dialog.StatusBar1->geometry().top());
 }
 
 TEST(SaveDialogLayout, FirstShowingIsCentredOnTheScreenLaterOnesStayWhereTheUserPutIt)

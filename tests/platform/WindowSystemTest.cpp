@@ -170,6 +170,10 @@ TEST(WindowSystem, ControlsShowTheirPictureAsEvenSquares)
             // The walk at a fractional ratio needs neighbours that differ: the checker only.
             if (w == mark && c.Ratio != c.Side)
                 continue;
+            // At a whole ratio of 2 or more a caption is drawn from the font
+            // at that size (tests/export/ScaledPicturesTest.cpp): the checker only.
+            if (w == mark && c.Side >= 2)
+                continue;
             QImage own(w->size(), QImage::Format_RGB32);
             {
                 // The picture at one device pixel per pixel.

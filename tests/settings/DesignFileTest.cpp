@@ -200,6 +200,34 @@ TEST(DesignFile, ADesignRefusedAnywhereLeavesTheValuesAndSaysWhere)
     EXPECT_EQ(s.ExportFormat, DesignB().ExportFormat);
 }
 
+TEST(DesignFile, TheScaleChoiceIsKeptOnlyAsOneOfItsKeys)
+{
+    const QString file = QStringLiteral("/nowhere/d.vbmdesign");
+    for (const char* key : {"1", "2", "both"}) {
+        TDesignSettings s = DesignB();
+        const TDesignGiven given =
+            ReadDesignJson(Design((std::string(R"(, "exportScale": ")") + key + "\"").c_str()), file, kFormatKeys, s);
+        EXPECT_TRUE(given.ExportScale);
+        EXPECT_EQ(s.ExportScale, QLatin1String(key));
+        // Written back as it was read.
+        TDesignSettings again = DesignB();
+        ReadDesignJson(DesignJson(s, file), file, kFormatKeys, again);
+        EXPECT_EQ(again.ExportScale, QLatin1String(key));
+    }
+    TDesignSettings s = DesignB();
+    EXPECT_FALSE(ReadDesignJson(Design(""), file, kFormatKeys, s).ExportScale);
+    EXPECT_FALSE(QJsonDocument::fromJson(DesignJson(s, file)).object().contains(QStringLiteral("exportScale")));
+    for (const char* bad : {R"(, "exportScale": "3")", R"(, "exportScale": 2)", R"(, "exportScale": "Both")"}) {
+        try {
+            ReadDesignJson(Design(bad), file, kFormatKeys, s);
+            ADD_FAILURE() << bad << " taken";
+        } catch (const EDesignError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("exportScale: "))) << e.Message().toStdString();
+        }
+        EXPECT_TRUE(s.ExportScale.isEmpty());
+    }
+}
+
 // The design file itself: written in place whole (or with a group, at its
 // commit), read back whole; what is no file or too big is refused at once.
 TEST(DesignFile, TheFileIsWrittenWholeAndReadOnlyWhenItIsAFileOfSense)

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +115,65 @@ TEST(ExporterFormatTest, HelpNamesTheNewOptions)
     EXPECT_EQ(r.ExitCode, 0);
     EXPECT_TRUE(r.Out.contains(QStringLiteral("  --format bmp|png ")));
     EXPECT_TRUE(r.Out.contains(QStringLiteral("  --strip ")));
+}
+
+TEST(ExporterFormatTest, ScaleWritesTheDoubledPicturesAndLeavesTheOthersAsTheyAre)
+{
+    QTemporaryDir one, both, two;
+    const QStringList common{"--look", "Glass", "--caption", "Play", "--format", "png"};
+    ASSERT_EQ(RunExporter(common + QStringList{"--out", one.path()}).ExitCode, 0);
+    ASSERT_EQ(RunExporter(common + QStringList{"--out", both.path(), "--scale", "both"}).ExitCode, 0);
+    ASSERT_EQ(RunExporter(common + QStringList{"--out", two.path(), "--scale", "2"}).ExitCode, 0);
+    EXPECT_EQ(Files(both.path()),
+              (QStringList{"BTN1.png", "BTN1@2x.png", "BTN2.png", "BTN2@2x.png", "BTN3.png", "BTN3@2x.png"}));
+    EXPECT_EQ(Files(two.path()), (QStringList{"BTN1@2x.png", "BTN2@2x.png", "BTN3@2x.png"}));
+    for (int n = 1; n <= 3; ++n) {
+        const QString single = QStringLiteral("BTN%1.png").arg(n), doubled = QStringLiteral("BTN%1@2x.png").arg(n);
+        EXPECT_EQ(test::ReadFile(QDir(both.path()).filePath(single)),
+                  test::ReadFile(QDir(one.path()).filePath(single)));
+        EXPECT_EQ(test::ReadFile(QDir(both.path()).filePath(doubled)),
+                  test::ReadFile(QDir(two.path()).filePath(doubled)));
+        EXPECT_EQ(QImage(QDir(two.path()).filePath(doubled)).size(),
+                  QImage(QDir(one.path()).filePath(single)).size() * 2);
+    }
+    for (const char* bad : {"3", "", "1x", "Both"}) {
+        QTemporaryDir out;
+        const RunResult r = RunExporter(common + QStringList{"--out", out.path(), "--scale", bad});
+        EXPECT_EQ(r.ExitCode, 2) << bad;
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("--scale must be 1, 2 or both"))) << r.Err.toStdString();
+        EXPECT_TRUE(Files(out.path()).isEmpty());
+    }
+    EXPECT_TRUE(RunExporter({"--help"}).Out.contains(QStringLiteral("  --scale 1|2|both ")));
+}
+
+TEST(ExporterFormatTest, DesignKeepsTheScaleChoiceBothWays)
+{
+    test::MessageBoxRecorder boxes;
+    QTemporaryDir dir, out;
+    const QString design = dir.filePath(QStringLiteral("b.vbmdesign"));
+    {
+        Program p;
+        p.Form2->SetExportScales(TScales::Both);
+        SaveDesign(*p.Form1, design);
+    }
+    EXPECT_TRUE(test::ReadFile(design).contains("\"exportScale\": \"both\""));
+    RunResult r = RunExporter({"--design", design, "--out", out.path()});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    EXPECT_EQ(Files(out.path()).filter(QStringLiteral("@2x")).size(), 3);
+    // The exporter's "2", which the dialog does not list, comes back as it went.
+    const QString alone = dir.filePath(QStringLiteral("two.vbmdesign"));
+    r = RunExporter({"--design", design, "--scale", "2", "--save-design", alone});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    EXPECT_TRUE(test::ReadFile(alone).contains("\"exportScale\": \"2\""));
+    {
+        Program p;
+        OpenDesign(*p.Form1, alone);
+        EXPECT_EQ(p.Form2->ExportScales(), TScales::Two);
+        EXPECT_EQ(p.Form2->ComboBox2->currentText(), QStringLiteral("2×"));
+        const QString again = dir.filePath(QStringLiteral("again.vbmdesign"));
+        SaveDesign(*p.Form1, again);
+        EXPECT_TRUE(test::ReadFile(again).contains("\"exportScale\": \"2\""));
+    }
 }
 
 TEST(ExporterFormatTest, DesignKeepsTheFormatChoiceAndTheExporterFollowsIt)
