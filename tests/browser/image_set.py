@@ -15,15 +15,18 @@ import signal
 import subprocess
 import sys
 
-# (file base name, look, options): every look, each with a caption so that
-# its 2x picture holds text drawn at twice the size, not an enlarged 1x one.
+# (file base name, look, --scale, options): every look, each with a caption
+# so that its 2x picture holds text drawn at twice the size, not an enlarged
+# 1x one; and a strip with only its 2x picture, which a browser shrinks at
+# scale 1 (so it is compared at 2 alone).
 LOOKS = [
-    ("windows", "Windows", ["--caption", "Play"]),
-    ("glass", "Glass", ["--caption", "Play"]),
-    ("xp", "XP", ["--caption", "Stop"]),
-    ("office", "Office", ["--caption", "Next"]),
-    ("checkbox", "CheckBox", ["--caption", "Loop"]),
-    ("radio", "RadioButton", ["--caption", "Mute"]),
+    ("windows", "Windows", "both", ["--caption", "Play"]),
+    ("glass", "Glass", "both", ["--caption", "Play"]),
+    ("xp", "XP", "both", ["--caption", "Stop"]),
+    ("office", "Office", "both", ["--caption", "Next"]),
+    ("checkbox", "CheckBox", "both", ["--caption", "Loop"]),
+    ("radio", "RadioButton", "both", ["--caption", "Mute"]),
+    ("glassonly2x", "Glass", "2", ["--caption", "Play"]),
 ]
 STATES = ["normal", "hover", "pressed"]
 # What :hover and :active do, as classes: a screenshot cannot hover or press.
@@ -124,25 +127,29 @@ def main():
         print("FAIL:", text)
 
     looks = []
-    for base, look, options in LOOKS:
+    for base, look, scales, options in LOOKS:
         cmd = [exporter, "--look", look, "--out", work, "--name", base, "--strip", "--format", "png",
-               "--scale", "both"] + options
+               "--scale", scales] + options
         run = subprocess.run(cmd, capture_output=True, text=True, timeout=60)
         if run.returncode != 0:
             fail(f"{look}: the exporter stopped with {run.returncode}: {run.stderr.strip()}")
             continue
-        one = Image(os.path.join(work, base + ".png"))
+        one = Image(os.path.join(work, base + ".png")) if scales == "both" else None
         two = Image(os.path.join(work, base + "@2x.png"))
         with open(os.path.join(work, base + ".css"), encoding="utf-8") as f:
             css = f.read()
-        if one.height % 3 or (two.width, two.height) != (2 * one.width, 2 * one.height):
-            fail(f"{look}: strips of {one.width}x{one.height} and {two.width}x{two.height}")
+        w, h = two.width // 2, two.height // 6
+        if two.height % 6 or two.width % 2 or (one and (one.width, one.height) != (w, 3 * h)):
+            sizes = f"{one.width}x{one.height} and " if one else ""
+            fail(f"{look}: strips of {sizes}{two.width}x{two.height}")
             continue
-        looks.append((base, look, one, two, css))
+        label = look if one else f"{look} (--scale 2)"
+        looks.append((base, label, w, h, one, two, css))
 
     # The check must be able to tell a real 2x picture from an enlarged 1x one.
-    for base, look, one, two, _ in looks:
-        w, h = one.width, one.height // 3
+    for base, look, w, h, one, two, _ in looks:
+        if one is None:
+            continue
         for state, name in enumerate(STATES):
             same, _ = compare(two, 0, 2 * h * state, one, 0, h * state, 2 * w, 2 * h, scale_ref=2)
             if same == 0:
@@ -151,8 +158,7 @@ def main():
     # Rows of buttons, the three states side by side, at whole CSS pixels.
     boxes, style, body = [], [], []
     y = GAP
-    for base, look, one, two, css in looks:
-        w, h = one.width, one.height // 3
+    for base, look, w, h, one, two, css in looks:
         style.append(state_rules(css, base))
         for state in range(3):
             x = GAP + state * (w + GAP)
@@ -160,7 +166,7 @@ def main():
             body.append(f'<div class="{cls}" style="left:{x}px;top:{y}px"></div>')
             boxes.append((look, state, x, y, w, h, one, two))
         y += h + GAP
-    page_w = GAP + 3 * max(one.width + GAP for _, _, one, _, _ in looks)
+    page_w = GAP + 3 * max(w + GAP for _, _, w, *_ in looks)
     page_h = y
     links = "".join(f'<link rel="stylesheet" href="{base}.css">' for base, *_ in looks)
     bg = "rgb(%d,%d,%d)" % BACKGROUND
@@ -181,12 +187,15 @@ def main():
         for look, state, x, y, w, h, one, two in boxes:
             ref = two if scale == 2 else one
             sw, sh = scale * w, scale * h
-            count, first = compare(shot, scale * x, scale * y, ref, 0, state * sh, sw, sh)
             where = f"{look} {STATES[state]} at scale {scale}"
+            if ref is None:
+                count = None  # a shrunk 2x picture: only its box is checked
+            else:
+                count, first = compare(shot, scale * x, scale * y, ref, 0, state * sh, sw, sh)
             if count:
                 fx, fy, got, want = first
                 fail(f"{where}: {count} of {sw * sh} pixels differ, first at ({fx},{fy}): {got} not {want}")
-            else:
+            elif count == 0:
                 print(f"PASS: {where}: {sw}x{sh} pixels as the strip's rows {state * sh}-{(state + 1) * sh - 1}")
             outside = ring_not_background(shot, scale * x, scale * y, sw, sh, scale)
             if outside:
