@@ -146,6 +146,9 @@ def main():
         label = look if one else f"{look} (--scale 2)"
         looks.append((base, label, w, h, one, two, css))
 
+    if not looks:
+        return 1
+
     # The check must be able to tell a real 2x picture from an enlarged 1x one.
     for base, look, w, h, one, two, _ in looks:
         if one is None:
