@@ -14,6 +14,7 @@ packages=(
   librsvg2-bin desktop-file-utils appstream groff-base
   at-spi2-core python3-pyatspi dbus-x11
   qt6-wayland weston
+  chromium
 )
 
 missing=()
