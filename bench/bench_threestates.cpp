@@ -4,6 +4,8 @@
 
 #include "app/ThreeStatesWindow.h"
 #include "app/Unit1.h"
+#include "export/CapturePictures.h"
+#include "export/LookPreviews.h"
 #include "platform/Audio.h"
 
 #include <benchmark/benchmark.h>
@@ -48,5 +50,19 @@ void BM_ThreeStatesAfterChange(benchmark::State& state)
 }
 // The six pages at the previews' start sizes (65 x 33 and the like).
 BENCHMARK(BM_ThreeStatesAfterChange)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// The three pictures of a look at its start size, at scale 1 and at scale 2
+// (what Three States and the "@2x" files of a save take on a screen of scale 2).
+void BM_PicturesAtScale(benchmark::State& state)
+{
+    TLookPreviews previews;
+    const TLook look = kLooks[std::size_t(state.range(0))];
+    const int scale = int(state.range(1));
+    const TLookShot shot = AsNextSaveSees(TakeShot(previews, look));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ShotPictures(shot, scale).data());
+    state.SetLabel(std::string(LookName(look)) + " at scale " + std::to_string(scale));
+}
+BENCHMARK(BM_PicturesAtScale)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 2}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
