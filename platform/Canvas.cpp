@@ -450,8 +450,6 @@ TTextRecorder::TTextRecorder() : FOuter(tRecorder) { tRecorder = this; }
 
 TTextRecorder::~TTextRecorder() { tRecorder = FOuter; }
 
-TTextRecorder* TTextRecorder::Current() { return tRecorder; }
-
 int TCanvas::DrawText(const QString& text, TRect& rect, unsigned flags)
 {
     if (text.isEmpty()) {

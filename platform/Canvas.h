@@ -68,7 +68,6 @@ public:
     ~TTextRecorder();
     TTextRecorder(const TTextRecorder&) = delete;
     TTextRecorder& operator=(const TTextRecorder&) = delete;
-    static TTextRecorder* Current();
     std::vector<TTextRun> Runs;
 
 private:
