@@ -102,7 +102,10 @@ def screenshot(browser, work, page, scale, width, height):
         browser, "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
         "--disable-background-networking", "--disable-component-update", "--disable-sync",
         f"--user-data-dir={profile}", "--hide-scrollbars", f"--force-device-scale-factor={scale}",
-        f"--window-size={width},{height}", f"--screenshot={out}", "file://" + page,
+        f"--window-size={width},{height}", f"--screenshot={out}",
+        # The picture is taken once every fetch has ended: a strip that
+        # image-set() asks for after the page has loaded is still drawn.
+        "--virtual-time-budget=10000", "file://" + page,
     ]
     # Its own process group, so that a hung browser goes with all its helpers.
     proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True)
@@ -172,6 +175,10 @@ def main():
     page_w = GAP + 3 * max(w + GAP for _, _, w, *_ in looks)
     page_h = y
     links = "".join(f'<link rel="stylesheet" href="{base}.css">' for base, *_ in looks)
+    # Every strip also as a hidden picture: the page's load, and so the
+    # screenshot, waits for them all, and the backgrounds find them fetched.
+    strips = sorted(n for n in os.listdir(work) if n.endswith(".png"))
+    body.extend(f'<img src="{n}" alt="" style="display:none">' for n in strips)
     bg = "rgb(%d,%d,%d)" % BACKGROUND
     page = os.path.join(work, "page.html")
     with open(page, "w", encoding="utf-8") as f:
