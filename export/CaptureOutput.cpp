@@ -46,6 +46,7 @@ TBitmap StackPictures(const std::vector<TBitmap>& pictures)
     TBitmap strip(width, height);
     int top = 0;
     for (const TBitmap& p : pictures) {
+        strip.SetDensity(p.Density());
         strip.Canvas().Draw(0, top, p);
         top += p.Height();
     }

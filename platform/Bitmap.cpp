@@ -55,7 +55,7 @@ TBitmap::TBitmap(int width, int height) : TBitmap() { SetSize(width, height); }
 
 // The pixels stay shared until either side writes: every write goes through
 // QImage's writing accessors, which take a copy of their own first.
-TBitmap::TBitmap(const TBitmap& other) : FImage(other.FImage), FCanvas(&FImage)
+TBitmap::TBitmap(const TBitmap& other) : FImage(other.FImage), FCanvas(&FImage), FDensity(other.FDensity)
 {
     FCanvas.Pen = other.FCanvas.Pen;
     FCanvas.Brush = other.FCanvas.Brush;
@@ -66,6 +66,7 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
 {
     if (this != &other) {
         FImage = other.FImage;
+        FDensity = other.FDensity;
         FCanvas.Pen = other.FCanvas.Pen;
         FCanvas.Brush = other.FCanvas.Brush;
         FCanvas.Font = other.FCanvas.Font;
@@ -111,6 +112,7 @@ TBitmap ScaledPicture(const TBitmap& picture, int scale, const std::vector<TText
     scaled.SetImage(picture.Image().scaled(picture.Width() * scale, picture.Height() * scale, Qt::IgnoreAspectRatio,
                                            Qt::FastTransformation));
     scaled.Canvas().DrawTextRuns(text, scale);
+    scaled.SetDensity(picture.Density() * scale);
     return scaled;
 }
 
@@ -133,8 +135,8 @@ void TBitmap::SaveToStream(QIODevice& device) const
     Put16(out, kBitsPerPixel);
     Put32(out, kBiRgb);
     Put32(out, imageBytes);
-    Put32(out, quint32(kPixelsPerMetre));
-    Put32(out, quint32(kPixelsPerMetre));
+    Put32(out, quint32(kPixelsPerMetre * FDensity));
+    Put32(out, quint32(kPixelsPerMetre * FDensity));
     Put32(out, 0);  // colours used: none, no palette at 24 bits
     Put32(out, 0);  // important colours
 
@@ -156,8 +158,12 @@ void TBitmap::SaveToPngStream(QIODevice& device) const
 {
     // Alpha is dropped first: the picture is opaque, and a file with an alpha
     // channel would decode to other values where a viewer blends it.
+    QImage rgb = FImage.convertToFormat(QImage::Format_RGB888);
+    // Set here, not taken from the picture: a new QImage's resolution follows the screen's.
+    rgb.setDotsPerMeterX(kPixelsPerMetre * FDensity);
+    rgb.setDotsPerMeterY(kPixelsPerMetre * FDensity);
     QImageWriter writer(&device, "PNG");
-    if (!writer.write(FImage.convertToFormat(QImage::Format_RGB888)))
+    if (!writer.write(rgb))
         throw EPlatformError(writer.errorString());
 }
 

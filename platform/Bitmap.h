@@ -43,6 +43,10 @@ public:
     TColor Pixel(int x, int y) const { return FCanvas.Pixel(x, y); }
 
     const QImage& Image() const { return FImage; }
+    // Pixels per 96-dpi pixel (2 for an @2x picture): the files declare
+    // 96 dpi times this, so a host places either at the same size.
+    int Density() const { return FDensity; }
+    void SetDensity(int density) { FDensity = density < 1 ? 1 : density; }
     // Takes over a picture (converted to 32-bit RGB).
     void SetImage(const QImage& image);
 
@@ -70,6 +74,7 @@ public:
 private:
     QImage FImage;
     TCanvas FCanvas;
+    int FDensity = 1;
 };
 
 // The picture at scale times its size: each pixel a square of scale by scale

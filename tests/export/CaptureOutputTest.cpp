@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QtEndian>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -166,6 +167,39 @@ TEST(CaptureOutputTest, OneAndTwoTimesWritesTheDoubledPicturesBesideTheSameFiles
                           StripCss("BTN", "BTN.png", first.width(), first.height() / 3, 3, "BTN@2x.png"));
                 EXPECT_EQ(test::ReadFile(two.filePath("BTN.css")),
                           StripCss("BTN", QString(), first.width(), first.height() / 3, 3, "BTN@2x.png"));
+            }
+        }
+}
+
+// A host places a picture by its declared resolution: the doubled one must
+// declare twice the dots per inch, or it lands at twice the size.
+TEST(CaptureOutputTest, DoubledPicturesDeclareTwiceTheResolution)
+{
+    const auto bmpDotsPerMetre = [](const QByteArray& file) {
+        // XPelsPerMeter and YPelsPerMeter of the 40-byte info header.
+        return std::pair<quint32, quint32>(qFromLittleEndian<quint32>(file.constData() + 38),
+                                           qFromLittleEndian<quint32>(file.constData() + 42));
+    };
+    for (const TImageFormat format : {TImageFormat::Bmp, TImageFormat::Png})
+        for (const bool strip : {false, true}) {
+            if (strip && format == TImageFormat::Bmp)
+                continue;
+            SCOPED_TRACE(std::string(format == TImageFormat::Png ? "png" : "bmp") + (strip ? " strip" : " singles"));
+            QTemporaryDir dir;
+            Save("Glass", {format, strip, TScales::Both}, dir.path());
+            for (const QString& file : Files(dir.path())) {
+                if (file.endsWith(QLatin1String(".css")))
+                    continue;
+                SCOPED_TRACE(file.toStdString());
+                const quint32 expected = file.contains(QLatin1String("@2x")) ? 7560 : 3780;
+                if (format == TImageFormat::Bmp) {
+                    EXPECT_EQ(bmpDotsPerMetre(test::ReadFile(dir.filePath(file))),
+                              std::make_pair(expected, expected));
+                } else {
+                    const QImage image(dir.filePath(file));
+                    EXPECT_EQ(image.dotsPerMeterX(), int(expected));
+                    EXPECT_EQ(image.dotsPerMeterY(), int(expected));
+                }
             }
         }
 }
