@@ -12,14 +12,18 @@
 #include "presets/Unit7.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
 #include <QPixmap>
+#include <cstdio>
 #include <future>
 #include <memory>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,6 +87,35 @@ QByteArray EmbeddedMusic()
     return resource.readAll();
 }
 
+// Qt ends a start without a display in an abort that advises reinstalling
+// the program. While the application object is made, its messages wait here:
+// a start that fails says in the program's words what it needs instead.
+QtMessageHandler gQtMessages = nullptr;
+std::vector<std::pair<QtMsgType, QString>> gHeldMessages;
+
+void HoldStartMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        gHeldMessages.emplace_back(type, message);
+        return;
+    }
+    if (message.contains(QLatin1String("platform plugin"))) {
+        std::fputs("Vantro Button Maker needs an X11 or Wayland session, and none could be opened here.\n"
+                   "vantro-export makes the same pictures without one (vantro-export --help).\n",
+                   stderr);
+        ::_exit(1);
+    }
+    gQtMessages(type, context, message);
+}
+
+// The messages a start that succeeded kept back.
+void ReleaseStartMessages()
+{
+    qInstallMessageHandler(gQtMessages);
+    for (const auto& [type, message] : std::exchange(gHeldMessages, {}))
+        gQtMessages(type, QMessageLogContext(), message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -94,7 +127,9 @@ int main(int argc, char** argv)
     const QString moduleName = QStringLiteral("libvbm-audio.so");
     TLoadedAudio audio(
         {programFolder + moduleName, programFolder + QStringLiteral(VBM_AUDIO_MODULE_DIR "/") + moduleName});
+    gQtMessages = qInstallMessageHandler(HoldStartMessages);
     TApplication app(argc, argv);
+    ReleaseStartMessages();
     // The main window's start checks the sound output at 44100 Hz; the sound
     // server's answer comes while the windows are built.
     audio.CheckOutputAhead(44100);
