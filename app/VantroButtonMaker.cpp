@@ -100,9 +100,10 @@ void HoldStartMessages(QtMsgType type, const QMessageLogContext& context, const 
         return;
     }
     if (message.contains(QLatin1String("platform plugin"))) {
-        std::fputs("Vantro Button Maker needs an X11 or Wayland session, and none could be opened here.\n"
-                   "vantro-export makes the same pictures without one (vantro-export --help).\n",
-                   stderr);
+        std::fputs(
+            "Vantro Button Maker needs an X11 or Wayland session, and none could be opened here.\n"
+            "vantro-export makes the same pictures without one (vantro-export --help).\n",
+            stderr);
         ::_exit(1);
     }
     gQtMessages(type, context, message);

@@ -12,8 +12,8 @@
 
 #include <QDir>
 #include <QImage>
-#include <QtEndian>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <memory>
 
@@ -193,8 +193,7 @@ TEST(CaptureOutputTest, DoubledPicturesDeclareTwiceTheResolution)
                 SCOPED_TRACE(file.toStdString());
                 const quint32 expected = file.contains(QLatin1String("@2x")) ? 7560 : 3780;
                 if (format == TImageFormat::Bmp) {
-                    EXPECT_EQ(bmpDotsPerMetre(test::ReadFile(dir.filePath(file))),
-                              std::make_pair(expected, expected));
+                    EXPECT_EQ(bmpDotsPerMetre(test::ReadFile(dir.filePath(file))), std::make_pair(expected, expected));
                 } else {
                     const QImage image(dir.filePath(file));
                     EXPECT_EQ(image.dotsPerMeterX(), int(expected));
