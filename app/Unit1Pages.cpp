@@ -77,8 +77,10 @@ TCommonSettings CommonSettings(const TPageControls& c)
     TCommonSettings s;
     s.Caption = c.Caption->text();
     s.Font = c.PreviewFont();
-    s.Height = c.Height ? c.Height->Value() : 0;
-    s.Width = c.Width ? c.Width->Value() : 0;
+    // The preview's size, which the pictures have: a field may show another
+    // (the XP page starts at 73 over a 65-pixel preview).
+    s.Height = c.Height ? c.PreviewHeight() : 0;
+    s.Width = c.Width ? c.PreviewWidth() : 0;
     s.Enabled = c.Enabled->isChecked();
     return s;
 }

@@ -7,6 +7,7 @@
 #include "platform/ControlInput.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace vbm {
 
@@ -128,6 +129,9 @@ TXPSettings TForm1::XPSettings()
 void TForm1::ApplyXPSettings(const TXPSettings& s, const TGiven& given)
 {
     const TPageControls controls = XPControls(*this);
+    // As in a fresh window, whatever a save left focused.
+    FUi.dxButton1->SetSizesIgnoreRing(true);
+    const auto ringAgain = qScopeGuard([this] { FUi.dxButton1->SetSizesIgnoreRing(false); });
     ApplyCommonSettings(controls, s.Common, given);
     if (Given(given, field::Glyph))
         ApplyGlyphSetting(

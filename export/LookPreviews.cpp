@@ -276,11 +276,12 @@ TLookPreviews::TLookPreviews() : FPage(std::make_unique<QWidget>())
     FGradient.Justify = QStringLiteral("Center");
     FGradient.Frame = 1;
     FGradient.SwapColors = true;
-    FXP.Common = common(FXPButton->Font(), QStringLiteral("Button"), 33, 73);
+    FXP.Common = common(FXPButton->Font(), QStringLiteral("Button"), FXPButton->Height(), FXPButton->Width());
     FXP.WordWrap = true;
-    FGlass.Common = common(FXiButton->Font(), QStringLiteral("Button"), 33, 65);
+    FGlass.Common = common(FXiButton->Font(), QStringLiteral("Button"), FXiButton->Height(), FXiButton->Width());
     FGlass.TextColors.fill(clBlack);
-    FOffice.Common = common(FOfficeButton->Font(), QStringLiteral("Button"), 33, 73);
+    FOffice.Common =
+        common(FOfficeButton->Font(), QStringLiteral("Button"), FOfficeButton->Height(), FOfficeButton->Width());
     FCheckBox = {common(FCheckBoxMark->Font(), QStringLiteral("CheckBox"), 0, 0), FCheckBoxBox->Color()};
     FRadioButton = {common(FRadioButtonMark->Font(), QStringLiteral("RadioButton"), 0, 0), FRadioButtonBox->Color()};
     // The glass scheme as if "NeoSky" had been picked.

@@ -491,7 +491,7 @@ const TBitmap& TJvXPButton::Gradient(TBitmap TJvXPGradients::*which) const
 void TJvXPButton::WMSize()
 {
     // A size too small for a gradient keeps the one it had.
-    const bool ringShown = JvXPSpecialState(FLook, true);
+    const bool ringShown = !FSizesIgnoreRing && JvXPSpecialState(FLook, true);
     for (size_t i = 0; i < std::size(kGradientKinds); ++i) {
         const QSize size = GradientSize(kGradientKinds[i], Width(), Height(), ringShown);
         if (size.width() >= 1 && size.height() >= 1)

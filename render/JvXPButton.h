@@ -140,6 +140,9 @@ public:
     // Whether the ring look is drawn; without IgnoreDefault an eligible
     // default button (no XP-look control holds the focus) counts too.
     bool SpecialState(bool IgnoreDefault) const;
+    // While set, a new size builds the faces as with no ring shown: a size
+    // that comes from a design must not depend on where the focus was.
+    void SetSizesIgnoreRing(bool v) { FSizesIgnoreRing = v; }
 
     // Handlers.
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -176,6 +179,7 @@ private:
 
     bool FMouseDownSeen = false;
     bool FActiveIsXP = false;
+    bool FSizesIgnoreRing = false;
 };
 
 }  // namespace vbm
