@@ -79,6 +79,8 @@ extern "C" void RecordSignal(int signal)
 // name at once and is closed, so a long list never runs out of descriptors.
 int gOpenUnnamed = 0;
 
+void (*gPlacedHook)(std::size_t) = nullptr;
+
 int UnnamedBudget()
 {
     struct rlimit limit {};
@@ -101,28 +103,48 @@ QByteArray TemporaryName(const QString& target)
     return name;
 }
 
-// The file a name stands for once its symbolic links are followed; error is
-// set when they lead nowhere (a loop, an unreadable link).
-QString FollowLinks(const QString& path, int& error)
+// The file a name stands for once its symbolic links are followed, or why it
+// must not be written through them. The program follows them itself, so the
+// kernel's protected_symlinks rule never applies: the same rule is kept here.
+// A link that leads nowhere is refused too, or the write would make a file
+// wherever it points.
+struct TResolved {
+    QString Target;
+    QString Refusal;
+};
+
+TResolved ResolveLinks(const QString& path)
 {
+    const auto shown = [](const QString& at) { return QDir::toNativeSeparators(at); };
     QString at = path;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
-        if (::lstat(Encoded(at).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return at;
+        if (::lstat(Encoded(at).constData(), &st) != 0) {
+            if (errno == ENOENT && hops > 0)
+                return {at, QStringLiteral("It is a symbolic link to \"%1\", which does not exist.").arg(shown(at))};
+            return {at, {}};  // a new file, or a reason the checks that follow give
+        }
+        if (!S_ISLNK(st.st_mode))
+            return {at, {}};
+        const QString folder = QFileInfo(at).absolutePath();
+        struct stat in {};
+        const bool anyoneMayPlant =
+            ::stat(Encoded(folder).constData(), &in) == 0 && (in.st_mode & S_ISVTX) != 0 && (in.st_mode & S_IWOTH) != 0;
+        if (anyoneMayPlant && st.st_uid != ::geteuid() && st.st_uid != in.st_uid) {
+            const QString planted =
+                QStringLiteral("a symbolic link owned by another user in a folder anyone may write to.");
+            return {at, hops == 0 ? QStringLiteral("It is ") + planted
+                                  : QStringLiteral("It leads to \"%1\", ").arg(shown(at)) + planted};
+        }
         QByteArray to(PATH_MAX, '\0');
         const ssize_t n = ::readlink(Encoded(at).constData(), to.data(), to.size());
-        if (n < 0) {
-            error = errno;
-            return at;
-        }
+        if (n < 0)
+            return {at, SystemReason(errno)};
         to.truncate(n);
         const QString next = QFile::decodeName(to);
-        at =
-            QDir::cleanPath(QDir::isAbsolutePath(next) ? next : QFileInfo(at).absolutePath() + QLatin1Char('/') + next);
+        at = QDir::cleanPath(QDir::isAbsolutePath(next) ? next : folder + QLatin1Char('/') + next);
     }
-    error = ELOOP;
-    return at;
+    return {at, SystemReason(ELOOP)};
 }
 
 // Why a target cannot be replaced; empty when it is missing or a regular file.
@@ -166,16 +188,139 @@ bool WriteAll(int fd, const QByteArray& data)
     return true;
 }
 
+// Copies length bytes from offset of one file to the end of another.
+bool CopyRange(int from, off_t offset, int to, off_t length)
+{
+    off_t at = offset;
+    while (length > 0) {
+        const ssize_t n = ::copy_file_range(from, &at, to, nullptr, size_t(length), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+            // No copy in the kernel between these two: through a buffer.
+            QByteArray buffer(qsizetype(std::min<off_t>(length, 1 << 20)), '\0');
+            while (length > 0) {
+                const ssize_t got = ::pread(from, buffer.data(), size_t(std::min<off_t>(length, buffer.size())), at);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got <= 0) {
+                    if (got == 0)
+                        errno = EIO;
+                    return false;
+                }
+                if (!WriteAll(to, QByteArray::fromRawData(buffer.constData(), got)))
+                    return false;
+                at += got;
+                length -= got;
+            }
+            return true;
+        }
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        length -= n;
+    }
+    return true;
+}
+
+// What a group keeps in memory, at most, where a folder has no unnamed files.
+constexpr qint64 kMaxHeldBytes = 64 * 1024 * 1024;
+
 }  // namespace
 
+// One unnamed file per folder that holds, one after the other, the bytes of
+// the files past the descriptor budget and copies of the files they replace:
+// a killed program leaves it nowhere. Opened when first needed.
+struct TWriteGroup::TPack {
+    QString Folder;
+    int Fd = -1;
+    off_t End = 0;
+    bool Unsupported = false;  // the folder has no unnamed files
+
+    ~TPack()
+    {
+        if (Fd >= 0) {
+            ::close(Fd);
+            --gOpenUnnamed;
+        }
+    }
+
+    // False, with errno set, where there is no pack to be had.
+    bool Open()
+    {
+        if (Fd >= 0)
+            return true;
+        if (Unsupported) {
+            errno = EOPNOTSUPP;
+            return false;
+        }
+        Fd = ::open(Encoded(Folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (Fd < 0) {
+            Unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
+            return false;
+        }
+        ++gOpenUnnamed;
+        return true;
+    }
+
+    // Appends data; where it starts, or -1 with errno set.
+    off_t Append(const QByteArray& data)
+    {
+        if (!Open())
+            return -1;
+        const off_t at = End;
+        if (!WriteAll(Fd, data)) {
+            const int error = errno;
+            (void)!::ftruncate(Fd, at);
+            ::lseek(Fd, at, SEEK_SET);
+            errno = error;
+            return -1;
+        }
+        End += data.size();
+        return at;
+    }
+
+    // Appends the rest of an open file; false with errno set.
+    bool AppendFile(int from, off_t& at, off_t& length)
+    {
+        struct stat st {};
+        if (!Open() || ::fstat(from, &st) != 0)
+            return false;
+        at = End;
+        if (!CopyRange(from, 0, Fd, st.st_size)) {
+            const int error = errno;
+            (void)!::ftruncate(Fd, at);
+            ::lseek(Fd, at, SEEK_SET);
+            errno = error;
+            return false;
+        }
+        length = st.st_size;
+        End += length;
+        return true;
+    }
+};
+
 struct TWriteGroup::TPending {
-    QString Shown;          // the name as the messages show it
-    QString Target;         // the file replaced: links followed
-    QString Set;            // the lock its commit holds; empty: none
-    int Unnamed = -1;       // an unnamed file, given a name only when it is put in place
-    QByteArray Named;       // the temporary name beside the target
-    QByteArray Aside;       // the replaced file, kept until the whole set is in place
-    int UnnamedAside = -1;  // or an unnamed copy of it, which a killed program leaves nowhere
+    QString Shown;    // the name as the messages show it
+    QString Target;   // the file replaced: links followed
+    QString Set;      // the lock its commit holds; empty: none
+    mode_t Mode = 0;  // the permissions the file gets
+    int Folder = -1;  // the target's folder during the commit (the group's)
+    // Where the bytes wait for the commit: one of
+    int Unnamed = -1;             // an unnamed file, given a name only when it is put in place
+    std::shared_ptr<TPack> Pack;  // the folder's pack (also for the copy of the replaced file)
+    off_t Offset = -1;            // the bytes in the pack, when there
+    off_t Length = 0;
+    QByteArray Held;   // the bytes themselves, where the folder has no unnamed files
+    QByteArray Named;  // a temporary file beside the target
+    // The replaced file, kept until the whole set is in place, as
+    QByteArray Aside;        // a temporary name, or
+    int UnnamedAside = -1;   // an unnamed copy, or
+    off_t AsideOffset = -1;  // a copy in the pack (with its permissions)
+    off_t AsideLength = 0;
+    mode_t AsideMode = 0;
     bool Created = false;
 
     ~TPending()
@@ -203,21 +348,63 @@ struct TWriteGroup::TPending {
             UnnamedAside = -1;
             --gOpenUnnamed;
         }
+        AsideOffset = -1;
     }
 
-    // A name beside the target for an unnamed file; raises the failure.
+    QByteArray Base() const { return Encoded(QFileInfo(Target).fileName()); }
+    static QByteArray BaseOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
+
+    // A temporary name in the target's folder for an unnamed file; raises the failure.
     QByteArray LinkUnnamed(int fd) const
     {
         const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
         for (int attempt = 0;; ++attempt) {
             const QByteArray name = TemporaryName(Target);
-            int result = ::linkat(AT_FDCWD, proc.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW);
+            const QByteArray base = BaseOf(name);
+            int result = ::linkat(AT_FDCWD, proc.constData(), Folder, base.constData(), AT_SYMLINK_FOLLOW);
             if (result != 0 && errno == ENOENT)  // no /proc: the same through the descriptor
-                result = ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH);
+                result = ::linkat(fd, "", Folder, base.constData(), AT_EMPTY_PATH);
             if (result == 0)
                 return name;
             if (errno != EEXIST || attempt > 100)
                 throw Failure(SystemReason(errno));
+        }
+    }
+
+    // Bytes held in the pack or in memory become a file of their own, on the
+    // disk before it gets a name: one at a time, so that a kill leaves at most
+    // that one behind.
+    void Materialize()
+    {
+        if (Offset >= 0) {
+            const int fd = ::openat(Folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, Mode);
+            const bool copied =
+                fd >= 0 && CopyRange(Pack->Fd, Offset, fd, Length) && ::fchmod(fd, Mode) == 0 && ::fdatasync(fd) == 0;
+            const int error = errno;
+            if (!copied) {
+                if (fd >= 0)
+                    ::close(fd);
+                throw Failure(SystemReason(error));
+            }
+            Unnamed = fd;
+            ++gOpenUnnamed;
+            Offset = -1;
+        } else if (!Held.isEmpty() || (Unnamed < 0 && Named.isEmpty())) {
+            int fd = -1;
+            for (int attempt = 0; fd < 0; ++attempt) {
+                const QByteArray name = TemporaryName(Target);
+                fd = ::openat(Folder, BaseOf(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                if (fd >= 0)
+                    Named = name;
+                else if (errno != EEXIST || attempt > 100)
+                    throw Failure(SystemReason(errno));
+            }
+            const bool written = WriteAll(fd, Held) && ::fchmod(fd, Mode) == 0 && ::fdatasync(fd) == 0;
+            const int error = errno;
+            ::close(fd);
+            if (!written)
+                throw Failure(SystemReason(error));
+            Held.clear();
         }
     }
 
@@ -232,46 +419,48 @@ struct TWriteGroup::TPending {
         --gOpenUnnamed;
     }
 
-    // An unnamed copy of the file about to be replaced; false where there are
-    // no unnamed files or no descriptor to spare.
-    bool CopyAsideUnnamed(const QByteArray& target)
+    // A copy of the file about to be replaced under no name: its own unnamed
+    // file while descriptors last, then in the pack. False where there are no
+    // unnamed files.
+    bool CopyAside()
     {
-        if (gOpenUnnamed >= UnnamedBudget())
-            return false;
-        const int from = ::open(target.constData(), O_RDONLY | O_CLOEXEC);
+        const int from = ::openat(Folder, Base().constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (from < 0)
             return false;
-        const int to =
-            ::open(Encoded(QFileInfo(Target).absolutePath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        bool copied = to >= 0;
         struct stat st {};
-        copied = copied && ::fstat(from, &st) == 0;
-        for (off_t left = st.st_size; copied && left > 0;) {
-            const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, size_t(left), 0);
-            copied = n > 0;
-            left -= n;
-        }
-        copied = copied && ::fchmod(to, st.st_mode & 07777) == 0;
-        ::close(from);
-        if (!copied) {
+        bool copied = ::fstat(from, &st) == 0 && S_ISREG(st.st_mode);
+        if (copied && gOpenUnnamed < UnnamedBudget()) {
+            const int to = ::openat(Folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+            if (to >= 0 && CopyRange(from, 0, to, st.st_size) && ::fchmod(to, st.st_mode & 07777) == 0) {
+                ::close(from);
+                UnnamedAside = to;
+                ++gOpenUnnamed;
+                return true;
+            }
             if (to >= 0)
                 ::close(to);
+        }
+        copied = copied && Pack && Pack->AppendFile(from, AsideOffset, AsideLength);
+        ::close(from);
+        if (!copied) {
+            AsideOffset = -1;
             return false;
         }
-        UnnamedAside = to;
-        ++gOpenUnnamed;
+        AsideMode = st.st_mode & 07777;
         return true;
     }
 
     void Place()
     {
+        Materialize();
         Name();
-        const QByteArray target = Encoded(Target);
+        const QByteArray base = Base();
+        const QByteArray named = BaseOf(Named);
         struct stat st {};
-        const bool exists = ::lstat(target.constData(), &st) == 0;
-        if (exists && CopyAsideUnnamed(target)) {
+        const bool exists = ::fstatat(Folder, base.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        if (exists && CopyAside()) {
             // The old file is kept as an unnamed copy: one plain rename.
-            if (::rename(Named.constData(), target.constData()) != 0) {
+            if (::renameat(Folder, named.constData(), Folder, base.constData()) != 0) {
                 const int error = errno;
                 DropUnnamedAside();
                 throw Failure(SystemReason(error));
@@ -281,7 +470,7 @@ struct TWriteGroup::TPending {
         }
         if (exists) {
             // One step: the new file in place, the old one under the temporary name.
-            if (::renameat2(AT_FDCWD, Named.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+            if (::renameat2(Folder, named.constData(), Folder, base.constData(), RENAME_EXCHANGE) == 0) {
                 Aside = Named;
                 Named.clear();
                 return;
@@ -291,16 +480,16 @@ struct TWriteGroup::TPending {
             // No exchange on this file system: a second link keeps the old file.
             for (int attempt = 0; attempt < 100 && Aside.isEmpty(); ++attempt) {
                 const QByteArray aside = TemporaryName(Target);
-                if (::link(target.constData(), aside.constData()) == 0)
+                if (::linkat(Folder, base.constData(), Folder, BaseOf(aside).constData(), 0) == 0)
                     Aside = aside;
                 else if (errno != EEXIST)
                     break;
             }
         }
-        if (::rename(Named.constData(), target.constData()) != 0) {
+        if (::renameat(Folder, named.constData(), Folder, base.constData()) != 0) {
             const int error = errno;
             if (!Aside.isEmpty())
-                ::unlink(Aside.constData());
+                ::unlinkat(Folder, BaseOf(Aside).constData(), 0);
             Aside.clear();
             throw Failure(SystemReason(error));
         }
@@ -310,19 +499,30 @@ struct TWriteGroup::TPending {
 
     void PutBack()
     {
-        if (UnnamedAside >= 0) {
-            try {
+        try {
+            if (UnnamedAside >= 0) {
                 Aside = LinkUnnamed(UnnamedAside);
                 DropUnnamedAside();
-            } catch (const EFCreateError&) {
-                return;
+            } else if (AsideOffset >= 0) {
+                const int fd = ::openat(Folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+                const bool copied =
+                    fd >= 0 && CopyRange(Pack->Fd, AsideOffset, fd, AsideLength) && ::fchmod(fd, AsideMode) == 0;
+                if (copied)
+                    Aside = LinkUnnamed(fd);
+                if (fd >= 0)
+                    ::close(fd);
+                if (!copied)
+                    return;
+                AsideOffset = -1;
             }
+        } catch (const EFCreateError&) {
+            return;
         }
         if (!Aside.isEmpty()) {
-            if (::rename(Aside.constData(), Encoded(Target).constData()) == 0)
+            if (::renameat(Folder, BaseOf(Aside).constData(), Folder, Base().constData()) == 0)
                 Aside.clear();
         } else if (Created) {
-            ::unlink(Encoded(Target).constData());
+            ::unlinkat(Folder, Base().constData(), 0);
         }
         Created = false;
     }
@@ -342,28 +542,57 @@ void TWriteGroup::Write(const QString& fileName, const QByteArray& data, const Q
     p.Shown = FullFileName(fileName);
     p.Set = set;
     CheckWritableName(p.Shown);
-    int error = 0;
-    p.Target = FollowLinks(p.Shown, error);
-    if (error != 0)
-        throw p.Failure(SystemReason(error));
+    const TResolved resolved = ResolveLinks(p.Shown);
+    if (!resolved.Refusal.isEmpty())
+        throw p.Failure(resolved.Refusal);
+    p.Target = resolved.Target;
     if (p.Target != p.Shown)
         CheckWritableName(p.Target);
     const QString refusal = RefusalOf(p.Target);
     if (!refusal.isEmpty())
         throw p.Failure(refusal);
-    const mode_t mode = TargetMode(p.Target);
+    p.Mode = TargetMode(p.Target);
+    const QString folder = QFileInfo(p.Target).absolutePath();
+    auto pack = std::find_if(FPacks.begin(), FPacks.end(), [&](const auto& k) { return k->Folder == folder; });
+    if (pack == FPacks.end()) {
+        FPacks.push_back(std::make_shared<TPack>());
+        FPacks.back()->Folder = folder;
+        pack = FPacks.end() - 1;
+    }
+    p.Pack = *pack;
     int fd = -1;
-    if (gOpenUnnamed < UnnamedBudget()) {
-        fd = ::open(Encoded(QFileInfo(p.Target).absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (gOpenUnnamed < UnnamedBudget() && !p.Pack->Unsupported) {
+        fd = ::open(Encoded(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, p.Mode);
         if (fd >= 0) {
             p.Unnamed = fd;
             ++gOpenUnnamed;
-        } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+            p.Pack->Unsupported = true;
+        } else {
             throw p.Failure(SystemReason(errno));
         }
     }
+    if (fd < 0 && !p.Pack->Unsupported) {
+        // No descriptor to spare: the bytes go to the folder's pack, given a
+        // file of their own at the commit.
+        p.Offset = p.Pack->Append(data);
+        if (p.Offset < 0 && !p.Pack->Unsupported)
+            throw p.Failure(SystemReason(errno));
+        p.Length = data.size();
+        if (p.Offset >= 0) {
+            FPending.push_back(std::move(pending));
+            return;
+        }
+    }
+    if (fd < 0 && FHeldBytes + data.size() <= kMaxHeldBytes) {
+        // No unnamed files here: the bytes wait in memory, up to a bound.
+        p.Held = data;
+        FHeldBytes += data.size();
+        FPending.push_back(std::move(pending));
+        return;
+    }
     if (fd < 0) {
-        // No unnamed files here (or no descriptor to spare): a named one beside the target.
+        // Past that bound: a named file beside the target, which a kill leaves.
         for (int attempt = 0; fd < 0; ++attempt) {
             const QByteArray name = TemporaryName(p.Target);
             fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -373,7 +602,7 @@ void TWriteGroup::Write(const QString& fileName, const QByteArray& data, const Q
                 throw p.Failure(SystemReason(errno));
         }
     }
-    const bool written = WriteAll(fd, data) && ::fchmod(fd, mode) == 0;
+    const bool written = WriteAll(fd, data) && ::fchmod(fd, p.Mode) == 0;
     const int writeError = errno;
     if (written)  // the disk starts on it now, while the next picture is drawn; only a hint
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
@@ -386,17 +615,47 @@ void TWriteGroup::Write(const QString& fileName, const QByteArray& data, const Q
 
 void TWriteGroup::Commit()
 {
-    // Every target is checked again before the first rename: anything that
-    // turned into a folder or a device meanwhile stops the set whole.
+    // The folders the files go to, held open from the checks to the last
+    // rename: a link swapped into a folder's path meanwhile cannot redirect them.
+    struct TFolders {
+        std::vector<std::pair<QString, int>> Open;
+        ~TFolders()
+        {
+            for (const auto& f : Open)
+                ::close(f.second);
+        }
+    } folders;
+    // Every target is checked again before the first rename: a link planted
+    // meanwhile, or anything that turned into a folder or a device, stops the set whole.
     for (const auto& p : FPending) {
+        const TResolved resolved = ResolveLinks(p->Shown);
+        if (!resolved.Refusal.isEmpty())
+            throw p->Failure(resolved.Refusal);
+        if (resolved.Target != p->Target)
+            throw p->Failure(QStringLiteral("It was replaced while it was being written."));
         const QString refusal = RefusalOf(p->Target);
         if (!refusal.isEmpty())
             throw p->Failure(refusal);
-        if (::access(Encoded(QFileInfo(p->Target).absolutePath()).constData(), W_OK) != 0)
+        const QString folder = QFileInfo(p->Target).absolutePath();
+        if (::access(Encoded(folder).constData(), W_OK) != 0)
             throw p->Failure(SystemReason(errno));
+        auto open =
+            std::find_if(folders.Open.begin(), folders.Open.end(), [&](const auto& f) { return f.first == folder; });
+        if (open == folders.Open.end()) {
+            const int fd = ::open(Encoded(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0)
+                throw p->Failure(SystemReason(errno));
+            folders.Open.emplace_back(folder, fd);
+            open = folders.Open.end() - 1;
+        }
+        p->Folder = open->second;
     }
-    // Every file on the disk first: the first flush carries the others with it.
+    // Every file written on its own on the disk first: the first flush carries
+    // the others with it. Those in a pack or in memory are flushed one by one
+    // as they get their own file.
     for (const auto& p : FPending) {
+        if (p->Unnamed < 0 && p->Named.isEmpty())
+            continue;
         const int fd = p->Unnamed >= 0 ? p->Unnamed : ::open(p->Named.constData(), O_RDONLY | O_CLOEXEC);
         const bool flushed = fd >= 0 && ::fdatasync(fd) == 0;
         const int error = errno;
@@ -410,6 +669,8 @@ void TWriteGroup::Commit()
         std::unique_ptr<TFileLock> lock;
         QString locked;
         for (; placed < FPending.size(); ++placed) {
+            // A signal stops a long commit too: what it replaced goes back.
+            ThrowIfInterrupted();
             TPending& p = *FPending[placed];
             if (p.Set != locked || (!lock && !p.Set.isEmpty())) {
                 lock.reset();
@@ -418,6 +679,8 @@ void TWriteGroup::Commit()
                     lock = std::make_unique<TFileLock>(locked);
             }
             p.Place();
+            if (gPlacedHook)
+                gPlacedHook(placed + 1);
         }
     } catch (...) {
         // Back to the files there were, set by set under each set's lock.
@@ -442,12 +705,16 @@ void TWriteGroup::Commit()
     for (const auto& p : FPending) {
         p->DropUnnamedAside();
         if (!p->Aside.isEmpty()) {
-            ::unlink(p->Aside.constData());
+            ::unlinkat(p->Folder, TPending::BaseOf(p->Aside).constData(), 0);
             p->Aside.clear();
         }
     }
     FPending.clear();
+    FPacks.clear();
+    FHeldBytes = 0;
 }
+
+void SetCommitPlacedHook(void (*hook)(std::size_t placed)) { gPlacedHook = hook; }
 
 void SaveBytesToFile(const QString& fileName, const QByteArray& data)
 {

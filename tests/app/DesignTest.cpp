@@ -653,6 +653,11 @@ TEST_F(DesignTest, DesignOntoADeviceOrFolderIsRefusedAndOntoALinkKeepsTheLink)
 
     const QString real = files.path() + QStringLiteral("/real.vbmdesign");
     const QString link = files.path() + QStringLiteral("/link.vbmdesign");
+    {
+        // A link is followed only to a file that is there.
+        QFile existing(real);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    }
     ASSERT_TRUE(QFile::link(real, link));
     SaveDesign(*form, link);
     EXPECT_TRUE(QFileInfo(link).isSymLink());

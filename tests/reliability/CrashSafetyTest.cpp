@@ -8,13 +8,20 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <random>
+#include <sys/ioctl.h>
 #include <thread>
+#include <unistd.h>
 
 namespace vbm {
 namespace {
@@ -106,6 +113,99 @@ TEST(CrashSafety, ManyProcessesExportIntoOneFolder)
     ExpectOnlyWholePictures(dir.path(), expected, "after every process ended");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), expected.size())
         << "temporary files stayed";
+}
+
+// The content vbm_export_loop --batch gives file n, and that of the file it replaces.
+QByteArray BatchBytes(long n) { return QByteArray::number(n).rightJustified(8, '0').repeated(64); }
+QByteArray OldBytes(long n) { return "old " + QByteArray::number(n); }
+
+void SetImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// A long batch in one group, with few descriptors, killed before its commit
+// or part way through it: whatever the batch size, at most one temporary
+// file is left, and every final name holds a whole file, old or new. A commit
+// that fails part way puts every replaced file back and leaves nothing.
+TEST(CrashSafety, AKilledLongBatchLeavesAtMostOneTemporaryFile)
+{
+    const struct {
+        long Count;
+        long Descriptors;
+        const char* Stop;  // "wait": killed before the commit; a number: once that many are in
+                           // place; "fail" and a number: the next rename fails; "none": not stopped
+    } cases[] = {
+        {3000, 64, "wait"}, {1000, 1024, "wait"}, {3000, 128, "wait"},    {3000, 64, "1500"},
+        {3000, 128, "10"},  {3000, 128, "2999"},  {3000, 64, "fail1500"}, {3000, 64, "none"},
+    };
+    for (const auto& c : cases) {
+        const QLatin1String stop(c.Stop);
+        SCOPED_TRACE(QStringLiteral("%1 files, %2 descriptors, stop %3")
+                         .arg(c.Count)
+                         .arg(c.Descriptors)
+                         .arg(stop)
+                         .toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        for (long n = 1; n <= c.Count; ++n) {
+            QFile f(dir.filePath(QStringLiteral("F%1.bmp").arg(n)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(OldBytes(n)), OldBytes(n).size());
+        }
+        QProcess child;
+        child.start(kExportLoop, {QStringLiteral("--batch"), dir.path(), QString::number(c.Count),
+                                  QString::number(c.Descriptors), stop});
+        ASSERT_TRUE(child.waitForStarted(30000));
+        const bool waits = stop == QLatin1String("wait");
+        if (waits) {
+            ASSERT_TRUE(child.waitForReadyRead(240000)) << child.readAllStandardError().toStdString();
+            ASSERT_EQ(child.readAllStandardOutput(), QByteArray("written\n"));
+            child.kill();
+        }
+        ASSERT_TRUE(child.waitForFinished(240000));
+        const bool completes = stop == QLatin1String("none"), fails = stop.startsWith(QLatin1String("fail"));
+        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+        if (fails) {
+            SetImmutable(dir.filePath(QStringLiteral("F%1.bmp").arg(std::atol(c.Stop + 4) + 1)), false);
+            if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 3) {
+                std::fprintf(stderr, "skipped: %s", err.toLocal8Bit().constData());
+                continue;
+            }
+            ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
+            ASSERT_EQ(child.exitCode(), 1) << err.toStdString();
+            EXPECT_TRUE(err.contains(
+                QStringLiteral("Cannot create file \"%1/F%2.bmp\". ").arg(dir.path()).arg(std::atol(c.Stop + 4) + 1)))
+                << err.toStdString();
+        } else if (completes) {
+            ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
+            ASSERT_EQ(child.exitCode(), 0) << err.toStdString();
+        } else {
+            ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << err.toStdString();
+        }
+        const long placed = completes ? c.Count : (waits || fails) ? 0 : std::atol(c.Stop);
+        QStringList others =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        int wrong = 0;
+        for (long n = 1; n <= c.Count; ++n) {
+            const QString name = QStringLiteral("F%1.bmp").arg(n);
+            others.removeOne(name);
+            QFile f(dir.filePath(name));
+            const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+            if (bytes != (n <= placed ? BatchBytes(n) : OldBytes(n)) && ++wrong <= 3)
+                ADD_FAILURE() << name.toStdString() << " holds " << bytes.left(40).toStdString();
+        }
+        EXPECT_EQ(wrong, 0) << "final names holding the wrong file";
+        EXPECT_LE(others.size(), (completes || fails) ? 0 : 1)
+            << others.size() << " temporary files left, the first: " << others.value(0).toStdString();
+    }
 }
 
 }  // namespace

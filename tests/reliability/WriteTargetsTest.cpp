@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vbm {
 namespace {
@@ -148,14 +150,10 @@ TEST(WriteTargets, ALinkIsFollowedAndKept)
     } cases[] = {
         {"absolute link to a file", false, true},
         {"relative link to a file", true, true},
-        {"link to a file not yet there", true, false},
     };
     for (const auto& c : cases)
         for (const auto& writer : kWriters) {
             SCOPED_TRACE(std::string(c.Case) + " written as " + writer.Writer);
-            // The database is read first, and reading refuses a link that leads nowhere.
-            if (!c.PointedExists && QLatin1String(writer.Writer) == QLatin1String("the presets database"))
-                continue;
             QTemporaryDir dir;
             ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
             const QString pointed = dir.filePath(QStringLiteral("real/file"));
@@ -182,6 +180,157 @@ TEST(WriteTargets, ALinkIsFollowedAndKept)
             QStringList inReal = QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files);
             EXPECT_EQ(inReal, QStringList{QStringLiteral("file")}) << "a temporary file stayed";
         }
+}
+
+// A user other than the one running the tests (who is root here, to make it).
+constexpr uid_t kOtherUser = 65534;
+
+// Every entry under a folder with what identifies it, to see that nothing was
+// made, replaced or removed anywhere.
+std::string Tree(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const struct stat st = Lstat(path);
+        entries << QStringLiteral("%1 %2 %3").arg(path).arg(st.st_ino).arg(st.st_size);
+    }
+    entries.sort();
+    return entries.join(QLatin1Char('\n')).toStdString();
+}
+
+// Links in folders of each kind: the write follows a link only where the
+// kernel, with protected_symlinks, would follow it, and only to a file that is there.
+TEST(WriteTargets, ALinkIsFollowedOnlyWhereTheKernelWouldAndOnlyToAFileThere)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of another user need root to make";
+    enum TFolder { Own, Sticky, OpenNotSticky, StickyOfTheirs };
+    struct THop {
+        TFolder Folder;
+        bool Theirs;  // the link belongs to another user
+    };
+    const struct {
+        const char* Case;
+        std::vector<THop> Chain;  // each link points to the next; the last to real/file
+        bool PointedExists;
+        int Planted;  // the link refused as another user's, -1: none
+    } cases[] = {
+        {"own link to own file", {{Own, false}}, true, -1},
+        {"own link in a sticky folder", {{Sticky, false}}, true, -1},
+        {"dangling link", {{Own, false}}, false, -1},
+        {"another user's link in a sticky folder anyone may write to", {{Sticky, true}}, true, 0},
+        {"another user's link in a folder anyone may write to, not sticky", {{OpenNotSticky, true}}, true, -1},
+        {"another user's link in their own sticky folder", {{StickyOfTheirs, true}}, true, -1},
+        {"a chain whose second link is planted", {{Own, false}, {Sticky, true}}, true, 1},
+        {"a chain to nowhere", {{Own, false}, {Sticky, false}}, false, -1},
+        {"a planted link leading nowhere", {{Sticky, true}}, false, 0},
+    };
+    for (const auto& c : cases)
+        for (const auto& writer : kWriters) {
+            SCOPED_TRACE(std::string(c.Case) + " written as " + writer.Writer);
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString folders[] = {dir.filePath(QStringLiteral("own")), dir.filePath(QStringLiteral("sticky")),
+                                       dir.filePath(QStringLiteral("open")), dir.filePath(QStringLiteral("theirs"))};
+            const mode_t modes[] = {0755, 01777, 0777, 01777};
+            for (int f = 0; f < 4; ++f) {
+                ASSERT_TRUE(QDir().mkdir(folders[f]));
+                ASSERT_EQ(::chmod(QFile::encodeName(folders[f]).constData(), modes[f]), 0);
+            }
+            ASSERT_EQ(::chown(QFile::encodeName(folders[StickyOfTheirs]).constData(), kOtherUser, kOtherUser), 0);
+            ASSERT_TRUE(QDir().mkdir(dir.filePath(QStringLiteral("real"))));
+            const QString pointed = dir.filePath(QStringLiteral("real/file"));
+            if (c.PointedExists) {
+                Put(pointed, "old\n");
+                ASSERT_TRUE(QFile::setPermissions(pointed, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+            }
+            QStringList links;
+            for (std::size_t i = 0; i < c.Chain.size(); ++i)
+                links << folders[c.Chain[i].Folder] + QStringLiteral("/link%1").arg(i);
+            for (qsizetype i = 0; i < links.size(); ++i) {
+                const QByteArray at = QFile::encodeName(links[i]);
+                ASSERT_EQ(::symlink(QFile::encodeName(i + 1 < links.size() ? links[i + 1] : pointed).constData(),
+                                    at.constData()),
+                          0);
+                if (c.Chain[std::size_t(i)].Theirs) {
+                    ASSERT_EQ(::lchown(at.constData(), kOtherUser, kOtherUser), 0);
+                }
+            }
+            const std::string before = Tree(dir.path());
+            const QString written = links[0];
+            QString reason;
+            if (c.Planted == 0)
+                reason = QStringLiteral("It is a symbolic link owned by another user in a folder anyone may write to.");
+            else if (c.Planted > 0)
+                reason = QStringLiteral(
+                             "It leads to \"%1\", a symbolic link owned by another user in a folder "
+                             "anyone may write to.")
+                             .arg(links[c.Planted]);
+            else if (!c.PointedExists)
+                reason = QStringLiteral("It is a symbolic link to \"%1\", which does not exist.").arg(pointed);
+            try {
+                writer.Write(written);
+                EXPECT_TRUE(reason.isEmpty()) << "followed";
+            } catch (const EPlatformError& e) {
+                const QString expected = QLatin1String(writer.Writer) == QLatin1String("the presets database")
+                                             ? QStringLiteral("Unable to write to %1: %2").arg(written, reason)
+                                             : CreateErrorMessage(written, reason);
+                EXPECT_EQ(e.Message(), reason.isEmpty() ? QStringLiteral("(followed)") : expected);
+            }
+            if (reason.isEmpty()) {
+                // The file pointed to is replaced, with its permissions; the links stay.
+                for (const QString& link : links)
+                    EXPECT_TRUE(QFileInfo(link).isSymLink()) << link.toStdString();
+                EXPECT_NE(Read(pointed), QByteArray("old\n"));
+                EXPECT_NE(Read(pointed), QByteArray("(missing)"));
+                EXPECT_EQ(QFile::permissions(pointed) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                         QFile::ReadOther | QFile::WriteOther),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+                EXPECT_EQ(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
+                          QStringList{QStringLiteral("file")})
+                    << "a temporary file stayed";
+            } else {
+                // Nothing made, replaced or removed anywhere: not the file pointed to, not the links.
+                EXPECT_EQ(Tree(dir.path()), before);
+                EXPECT_EQ(Read(pointed), c.PointedExists ? QByteArray("old\n") : QByteArray("(missing)"));
+            }
+        }
+}
+
+// A link planted after the write and before the commit is refused at the commit.
+TEST(WriteTargets, ALinkPlantedBeforeTheCommitIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of another user need root to make";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sticky = dir.filePath(QStringLiteral("sticky"));
+    ASSERT_TRUE(QDir().mkdir(sticky));
+    ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    Put(victim, "root's own\n");
+    const QString a = sticky + QStringLiteral("/a.bmp"), target = sticky + QStringLiteral("/BTN1.bmp");
+    TWriteGroup group;
+    group.Write(a, "a");
+    group.Write(target, "new");
+    ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(target).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(target).constData(), kOtherUser, kOtherUser), 0);
+    try {
+        group.Commit();
+        ADD_FAILURE() << "no error";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.Message(),
+                  CreateErrorMessage(target, QStringLiteral("It is a symbolic link owned by another user in a folder "
+                                                            "anyone may write to.")));
+    }
+    EXPECT_EQ(Read(victim), QByteArray("root's own\n"));
+    EXPECT_TRUE(QFileInfo(target).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(a)) << "part of the set was put in place";
+    EXPECT_EQ(QDir(sticky).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("BTN1.bmp")});
 }
 
 // Three old pictures; the capture writer is then asked for three new ones.
@@ -280,6 +429,34 @@ TEST_F(SetOfThree, AStripAndItsCssGoInPlaceTogether)
     EXPECT_THROW(writer.Finish(), EFCreateError);
     EXPECT_EQ(Read(dir.filePath(QStringLiteral("BTN.bmp"))), QByteArray("old strip"));
     ExpectOldSetOnly({QStringLiteral("BTN.bmp"), QStringLiteral("BTN.css")});
+}
+
+// The exporter's pictures in a folder anyone may write to, one of them a link
+// another user planted there: the set is refused whole, the file it points to kept.
+TEST_F(SetOfThree, APlantedLinkAmongThePicturesLeavesTheWholeOldSet)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of another user need root to make";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    QTemporaryDir elsewhere;
+    // It holds what the old picture held, so that the old set reads as whole through the link.
+    const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+    Put(victim, "old 2");
+    ASSERT_TRUE(QFile::remove(Name(2)));
+    ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(Name(2)).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(Name(2)).constData(), kOtherUser, kOtherUser), 0);
+    try {
+        WriteNewSet();
+        ADD_FAILURE() << "no error";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.Message(), CreateErrorMessage(Name(2), QStringLiteral("It is a symbolic link owned by another "
+                                                                          "user in a folder anyone may write to.")));
+    }
+    EXPECT_EQ(Read(victim), QByteArray("old 2"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("victim")});
+    EXPECT_TRUE(QFileInfo(Name(2)).isSymLink());
+    ExpectOldSetOnly();
 }
 
 TEST(WriteTargets, TheReasonOfAFailedDatabaseWriteIsGiven)

@@ -9,18 +9,37 @@
 //                                           resident memory after the last is
 //                                           more than 5 % above that after
 //                                           the 1000th
+//   vbm_export_loop --batch FOLDER COUNT NOFILE STOP
+//                                           COUNT files F<n>.bmp (BatchBytes)
+//                                           written in one group with at most
+//                                           NOFILE descriptors; STOP "wait":
+//                                           "written" on standard output, then
+//                                           waits to be killed before the
+//                                           commit; a number: kills itself once
+//                                           that many are in place; "fail" and
+//                                           a number: once that many are in
+//                                           place makes the next immutable, so
+//                                           that the commit fails and rolls
+//                                           back; "none": commits them all
 
 #include "export/Capture.h"
 #include "export/CapturePictures.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "render/GradBtn.h"
 
+#include <QFile>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace vbm;
@@ -79,6 +98,64 @@ int Soak(const QString& folder, long count)
     return 0;
 }
 
+std::size_t gKillAt = 0;
+std::size_t gFailAfter = 0;
+QString gFolder;
+
+void KillWhenPlaced(std::size_t placed)
+{
+    if (placed == gKillAt)
+        ::raise(SIGKILL);
+}
+
+void BlockNextWhenPlaced(std::size_t placed)
+{
+    if (placed != gFailAfter)
+        return;
+    const QByteArray next = QFile::encodeName(gFolder + QStringLiteral("/F%1.bmp").arg(placed + 1));
+    const int fd = ::open(next.constData(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    if (fd < 0 || ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0 ||
+        (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)) {
+        std::perror("no immutable files here");
+        std::_Exit(3);
+    }
+    ::close(fd);
+}
+
+// The content of file n of a batch; the tests compute the same.
+QByteArray BatchBytes(long n) { return QByteArray::number(n).rightJustified(8, '0').repeated(64); }
+
+int Batch(const QString& folder, long count, long nofile, const char* stop)
+{
+    const struct rlimit limit {
+        rlim_t(nofile), rlim_t(nofile)
+    };
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        std::perror("setrlimit");
+        return 2;
+    }
+    TWriteGroup group;
+    for (long n = 1; n <= count; ++n)
+        group.Write(folder + QStringLiteral("/F%1.bmp").arg(n), BatchBytes(n));
+    if (std::strcmp(stop, "wait") == 0) {
+        std::printf("written\n");
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
+    if (std::strncmp(stop, "fail", 4) == 0) {
+        gFolder = folder;
+        gFailAfter = std::size_t(std::atol(stop + 4));
+        SetCommitPlacedHook(BlockNextWhenPlaced);
+    } else if (std::strcmp(stop, "none") != 0) {
+        gKillAt = std::size_t(std::atol(stop));
+        SetCommitPlacedHook(KillWhenPlaced);
+    }
+    group.Commit();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -89,8 +166,12 @@ int main(int argc, char** argv)
     try {
         if (argc == 4 && std::strcmp(argv[1], "--soak") == 0)
             return Soak(QString::fromLocal8Bit(argv[2]), std::atol(argv[3]));
+        if (argc == 6 && std::strcmp(argv[1], "--batch") == 0)
+            return Batch(QString::fromLocal8Bit(argv[2]), std::atol(argv[3]), std::atol(argv[4]), argv[5]);
         if (argc != 4) {
-            std::fprintf(stderr, "usage: vbm_export_loop FOLDER NAME COUNT | --soak FOLDER COUNT\n");
+            std::fprintf(stderr,
+                         "usage: vbm_export_loop FOLDER NAME COUNT | --soak FOLDER COUNT"
+                         " | --batch FOLDER COUNT NOFILE STOP\n");
             return 2;
         }
         const QString folder = QString::fromLocal8Bit(argv[1]), name = QString::fromLocal8Bit(argv[2]);
