@@ -13,6 +13,7 @@
 #include "render/GradBtn.h"
 #include "render/JvXPButton.h"
 #include "render/XiButton.h"
+#include "tests/common/PendingEvents.h"
 #include "tests/common/TestSupport.h"
 #include "tests/export/FakeSource.h"
 
@@ -544,12 +545,13 @@ TEST(SaveDialogLayout, FirstShowingIsCentredOnTheScreenLaterOnesStayWhereTheUser
         << dialog.frameGeometry().center().x() << "," << dialog.frameGeometry().center().y() << " screen centre "
         << centre.x() << "," << centre.y();
     dialog.move(dialog.pos() + QPoint(-37, 25));
-    QTest::qWait(20);
+    ASSERT_TRUE(test::HandlePendingEvents());
     const QPoint put = dialog.pos();
     dialog.hide();
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QTest::qWait(50);
+    // Whatever the showing queued (a placement, the platform's answer) has arrived.
+    ASSERT_TRUE(test::HandlePendingEvents());
     EXPECT_EQ(dialog.pos(), put);
 }
 
