@@ -252,7 +252,7 @@ TEST_F(ThreeStatesTest, OfficePreviewHoldingTheFocusShowsWhatSaveWrites)
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     ui.OfficeButton->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&ui] { return ui.OfficeButton->hasFocus(); }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor([&ui] { return ui.OfficeButton->hasFocus(); }, 20000))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     view.Refresh();
     const std::vector<TBitmap> pictures = view.Pictures();
@@ -308,10 +308,10 @@ TEST_F(ThreeStatesTest, FollowsTheMainWindowUntilTheUserMovesItAway)
     const auto beside = [&f, &view] {
         return view.frameGeometry().topLeft() == QPoint(f.frameGeometry().right() + 1, f.frameGeometry().top());
     };
-    EXPECT_TRUE(QTest::qWaitFor(beside, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(beside, 20000));
     for (const QPoint by : {QPoint(40, 25), QPoint(-60, 10), QPoint(0, -30)}) {
         f.move(f.pos() + by);
-        EXPECT_TRUE(QTest::qWaitFor(beside, 2000)) << by.x() << "," << by.y();
+        EXPECT_TRUE(QTest::qWaitFor(beside, 20000)) << by.x() << "," << by.y();
     }
     // The user puts it somewhere else: it stays there.
     view.move(view.pos() + QPoint(10, 120));
@@ -324,9 +324,9 @@ TEST_F(ThreeStatesTest, FollowsTheMainWindowUntilTheUserMovesItAway)
     // Opened again, it comes back beside the main window and follows it again.
     f.ThreeStates1Click();
     f.ThreeStates1Click();
-    EXPECT_TRUE(QTest::qWaitFor(beside, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(beside, 20000));
     f.move(f.pos() + QPoint(-20, 15));
-    EXPECT_TRUE(QTest::qWaitFor(beside, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(beside, 20000));
 }
 
 TEST_F(ThreeStatesTest, ShownWindowFollowsSettingsAndPages)

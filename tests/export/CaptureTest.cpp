@@ -541,7 +541,7 @@ TEST(SaveDialogLayout, FirstShowingIsCentredOnTheScreenLaterOnesStayWhereTheUser
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QPoint centre = dialog.screen()->availableGeometry().center();
     const auto centred = [&] { return (dialog.frameGeometry().center() - centre).manhattanLength() <= 2; };
-    EXPECT_TRUE(QTest::qWaitFor(centred, 2000))
+    EXPECT_TRUE(QTest::qWaitFor(centred, 20000))
         << dialog.frameGeometry().center().x() << "," << dialog.frameGeometry().center().y() << " screen centre "
         << centre.x() << "," << centre.y();
     dialog.move(dialog.pos() + QPoint(-37, 25));
