@@ -103,8 +103,16 @@ def walk(label, win, must_have=()):
     """Checks one window (or the shown page of one) and prints its controls."""
     if win is None:
         return []
-    controls = []
-    focusable(win, controls)
+    # A page turned or a window opened by keys shows its controls once the
+    # program has handled those keys: the walk waits for the names it expects.
+    end = time.time() + 20
+    while True:
+        controls = []
+        focusable(win, controls)
+        present = {heard(c) for c in controls}
+        if all(n in present for n in must_have) or time.time() > end:
+            break
+        time.sleep(0.1)
     print(f"== {label}")
     names = {}
     every = set()
@@ -179,10 +187,20 @@ focus_main()
 key("alt+v", "t")
 window("Three States", present=False)
 
+def shown_besides_main():
+    a = app()
+    return [w for w in (a.getChildAtIndex(i) for i in range(a.childCount))
+            if w is not None and w.name != TITLE and w.getState().contains(pyatspi.STATE_SHOWING)]
+
+
 focus_main()
 key("ctrl+q")
-boxes = [w for w in (app().getChildAtIndex(i) for i in range(app().childCount))
-         if w is not None and w.name != TITLE and w.getState().contains(pyatspi.STATE_SHOWING)]
+# The question shows once the program has handled the keys.
+end = time.time() + 20
+boxes = shown_besides_main()
+while not boxes and time.time() < end:
+    time.sleep(0.1)
+    boxes = shown_besides_main()
 if boxes:
     walk("exit confirmation", boxes[-1], ["Yes", "No"])
 else:

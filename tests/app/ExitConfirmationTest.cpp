@@ -3,6 +3,7 @@
 
 #include "tests/app/MainWindowFixture.h"
 
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -30,8 +31,14 @@ void ReportTheBoxWindowName()
         }
         QProcess name;
         name.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(box->winId())});
-        name.waitForFinished(5000);
-        printf("WINDOW-NAME[%s]\n", name.readAllStandardOutput().trimmed().constData());
+        // An answer that never came reads as an empty name, the very one expected:
+        // only a finished, successful run counts.
+        const bool answered =
+            name.waitForFinished(30000) && name.exitStatus() == QProcess::NormalExit && name.exitCode() == 0;
+        if (answered)
+            printf("WINDOW-NAME[%s]\n", name.readAllStandardOutput().trimmed().constData());
+        else
+            printf("NO-ANSWER from xdotool: %s\n", name.readAllStandardError().constData());
         fflush(stdout);
         box->done(QMessageBox::No);
     };
@@ -57,9 +64,11 @@ TEST(ExitConfirmation, BoxWindowHasNoNameOnTheXServer)
                   // No reset when the last client leaves: a client connecting then is refused.
                   QStringLiteral("-noreset")});
     ASSERT_TRUE(server.waitForStarted(5000));
+    // The server names its display once it listens; the limit only ends a run that never gets there.
     QByteArray display;
-    for (int i = 0; i < 100 && !display.contains('\n'); ++i) {
-        server.waitForReadyRead(100);
+    QDeadlineTimer limit(30000);
+    while (!display.contains('\n') && !limit.hasExpired() && server.state() == QProcess::Running) {
+        server.waitForReadyRead(int(limit.remainingTime()));
         display += server.readAllStandardOutput();
     }
     ASSERT_FALSE(display.trimmed().isEmpty());
@@ -75,7 +84,7 @@ TEST(ExitConfirmation, BoxWindowHasNoNameOnTheXServer)
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=ExitConfirmation.BoxWindowHasNoNameOnTheXServer"),
                  QStringLiteral("-platform"), QStringLiteral("xcb")});
-    const bool finished = child.waitForFinished(60000);
+    const bool finished = child.waitForFinished(180000);
     const QByteArray out = child.readAllStandardOutput();
     server.terminate();
     server.waitForFinished(5000);

@@ -39,13 +39,9 @@ protected:
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
-    // Runs events until the condition holds (false if it never does within a second).
-    static bool WaitFor(const std::function<bool()>& condition)
-    {
-        for (int i = 0; i < 50 && !condition(); ++i)
-            QTest::qWait(20);
-        return condition();
-    }
+    // Runs events until the condition holds; the limit is only there to end a
+    // run that would never get there, a slow machine is given all it needs.
+    static bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
     // The popup menu that is open, if any.
     static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     static void CloseMenus()

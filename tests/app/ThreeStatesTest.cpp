@@ -6,6 +6,7 @@
 #include "platform/ControlInput.h"
 #include "tests/app/PageSaveFixture.h"
 #include "tests/common/AnswerDialogs.h"
+#include "tests/common/PendingEvents.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -120,7 +121,9 @@ TEST_F(ThreeStatesTest, PicturesBoxMarksTheFocusOnlyOnItsFrame)
     ASSERT_TRUE(box->focusPolicy() & Qt::TabFocus);
     const QColor window = box->palette().color(QPalette::Window);
     const QColor highlight = ToQColor(clHighlight);
-    QTest::qWait(100);  // the pictures are refreshed on a timer
+    // The pictures come with the first refresh after the showing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->ThreeStatesWindow->Pictures().empty(); }, 20000));
+    ASSERT_TRUE(HandlePendingEvents());
     box->clearFocus();
     QApplication::processEvents();
     const QImage plain = box->grab().toImage();
@@ -245,11 +248,11 @@ TEST_F(ThreeStatesTest, OfficePreviewHoldingTheFocusShowsWhatSaveWrites)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     // The user goes back to the main window and tabs to the preview: it
     // lights up, as the office look does for the focus.
-    QTest::qWait(50);
+    ASSERT_TRUE(HandlePendingEvents());
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     ui.OfficeButton->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&ui] { return ui.OfficeButton->hasFocus(); }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor([&ui] { return ui.OfficeButton->hasFocus(); }, 20000))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     view.Refresh();
     const std::vector<TBitmap> pictures = view.Pictures();
@@ -274,8 +277,8 @@ TEST_F(ThreeStatesTest, RefreshesWhenASettingChangesNotWhenTheWindowRepaints)
     f.ThreeStates1Click();
     TThreeStatesWindow& view = *f.ThreeStatesWindow;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QTest::qWait(50);
-    ASSERT_EQ(view.Pictures().size(), 3u);
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return view.Pictures().size() == 3u; }, 20000));
+    ASSERT_TRUE(HandlePendingEvents());
     const TBitmap down = view.Pictures()[2];
     const uchar* const taken = down.Image().constBits();
 
@@ -284,11 +287,11 @@ TEST_F(ThreeStatesTest, RefreshesWhenASettingChangesNotWhenTheWindowRepaints)
     for (QWidget* w :
          {static_cast<QWidget*>(ui.Edit2), static_cast<QWidget*>(ui.ComboBox4), static_cast<QWidget*>(ui.Label5)})
         w->repaint();
-    QTest::qWait(50);
+    ASSERT_TRUE(HandlePendingEvents());
     EXPECT_EQ(view.Pictures()[2].Image().constBits(), taken) << "taken again with no setting changed";
 
     SetCheck(ui.CheckBox1, !ui.CheckBox1->isChecked());
-    QTest::qWait(50);
+    ASSERT_TRUE(HandlePendingEvents());
     ASSERT_EQ(view.Pictures().size(), 3u);
     EXPECT_FALSE(SamePixels(view.Pictures()[2], down));
     f.ThreeStates1Click();
@@ -305,25 +308,25 @@ TEST_F(ThreeStatesTest, FollowsTheMainWindowUntilTheUserMovesItAway)
     const auto beside = [&f, &view] {
         return view.frameGeometry().topLeft() == QPoint(f.frameGeometry().right() + 1, f.frameGeometry().top());
     };
-    EXPECT_TRUE(QTest::qWaitFor(beside, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(beside, 20000));
     for (const QPoint by : {QPoint(40, 25), QPoint(-60, 10), QPoint(0, -30)}) {
         f.move(f.pos() + by);
-        EXPECT_TRUE(QTest::qWaitFor(beside, 2000)) << by.x() << "," << by.y();
+        EXPECT_TRUE(QTest::qWaitFor(beside, 20000)) << by.x() << "," << by.y();
     }
     // The user puts it somewhere else: it stays there.
     view.move(view.pos() + QPoint(10, 120));
-    QTest::qWait(50);
+    ASSERT_TRUE(HandlePendingEvents());
     const QPoint put = view.pos();
     f.move(f.pos() + QPoint(30, 0));
-    QTest::qWait(100);
+    ASSERT_TRUE(HandlePendingEvents());
     EXPECT_EQ(view.pos(), put);
     EXPECT_FALSE(view.FollowsMainWindow());
     // Opened again, it comes back beside the main window and follows it again.
     f.ThreeStates1Click();
     f.ThreeStates1Click();
-    EXPECT_TRUE(QTest::qWaitFor(beside, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(beside, 20000));
     f.move(f.pos() + QPoint(-20, 15));
-    EXPECT_TRUE(QTest::qWaitFor(beside, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(beside, 20000));
 }
 
 TEST_F(ThreeStatesTest, ShownWindowFollowsSettingsAndPages)
@@ -334,14 +337,15 @@ TEST_F(ThreeStatesTest, ShownWindowFollowsSettingsAndPages)
     f.ThreeStates1Click();
     TThreeStatesWindow& view = *f.ThreeStatesWindow;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(HandlePendingEvents());
     EXPECT_GE(view.x(), f.frameGeometry().right());
     const TBitmap before = view.Pictures().at(0);
     ui.Edit2->setText(QStringLiteral("A much longer caption"));
-    QTest::qWait(50);
+    ASSERT_TRUE(HandlePendingEvents());
     ASSERT_EQ(view.Pictures().size(), 3u);
     EXPECT_FALSE(SamePixels(before, view.Pictures()[0]));
     ui.PageControl1->setCurrentWidget(ui.TabSheet3);
-    QTest::qWait(50);
+    ASSERT_TRUE(HandlePendingEvents());
     EXPECT_EQ(view.StyleTag(), TLook::XP);
     EXPECT_EQ(view.Pictures().at(0).Width(), ui.dxButton1->Width());
 }

@@ -37,8 +37,12 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <functional>
+#include <link.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vbm {
 namespace {
@@ -341,6 +345,28 @@ int RunSession(const QString& reference, const QString& out)
     return gFailures == 0 ? 0 : 1;
 }
 
+// Every shared object loaded by now stays mapped until the process ends.
+// Under Wayland the first window makes Qt's EGL integration load the graphics
+// driver (Mesa's swrast_dri.so here), which keeps a block for the life of the
+// process; eglTerminate unloads the driver as the application ends, before
+// the sanitizer's leak check at exit, and the block then shows as a leak of
+// an "<unknown module>" that no suppression can name. Kept mapped, the
+// driver's own globals still hold it and every frame keeps its module's name.
+void KeepLoadedModulesMapped()
+{
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    // Opened again outside the walk, which holds the loader's lock.
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 }  // namespace vbm
 
@@ -354,7 +380,8 @@ int main(int argc, char** argv)
     }
     std::printf("platform %s, device pixel ratio %.2f\n", qPrintable(QGuiApplication::platformName()),
                 app.devicePixelRatio());
-    if (args[1] == QLatin1String("looks"))
-        return vbm::RunLooks(args[2], args[3]);
-    return vbm::RunSession(args[2], args[3]);
+    const int rc =
+        args[1] == QLatin1String("looks") ? vbm::RunLooks(args[2], args[3]) : vbm::RunSession(args[2], args[3]);
+    vbm::KeepLoadedModulesMapped();
+    return rc;
 }

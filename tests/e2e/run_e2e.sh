@@ -36,15 +36,20 @@ start_app() {
   ( cd "$APPDIR" && exec ./vantro-button-maker >"$LOG" 2>&1 ) &
   APP_PID=$!
 }
+# The popup menu that is open: the small window, with its height ("ID HEIGHT").
+menu_popup() { visible "" | while read -r p; do g=$(xdotool getwindowgeometry "$p" | awk '/Geometry/ {print $2}');
+  [ "${g#*x}" -le 300 ] && [ "${g#*x}" -ge 10 ] && [ "${g%x*}" -le 300 ] && echo "$p ${g#*x}"; done | tail -1; }
+has_menu_popup() { [ -n "$(menu_popup)" ]; }
+hidden() { ! visible "" | grep -qx "$1"; }
 ask_exit() {  # File > Exit through the menu, as a user does
   local w; w=$(main_window)
   xdotool mousemove --window "$w" 17 8 click 1
-  sleep 0.5
-  local popup
-  # The popup is the small window that opened; "Exit" is its last item.
-  popup=$(visible "" | while read -r p; do g=$(xdotool getwindowgeometry "$p" | awk '/Geometry/ {print $2}');
-    [ "${g#*x}" -le 300 ] && [ "${g#*x}" -ge 10 ] && [ "${g%x*}" -le 300 ] && echo "$p ${g#*x}"; done | tail -1)
+  # "Exit" is the popup's last item, clicked once the popup shows.
+  wait_for 10 has_menu_popup || { fail "the File menu did not open"; return 1; }
+  local popup; popup=$(menu_popup)
   xdotool mousemove --window "${popup% *}" 20 $((${popup#* } - 10)) click 1
+  # Gone before anything counts the windows: the popup is no question.
+  wait_for 10 hidden "${popup% *}"
 }
 answer() {  # answer KEY: to the newest visible window, the message box
   local box; box=$(visible "" | tail -1)
@@ -131,7 +136,9 @@ before=$(window_count)
 ask_exit
 if wait_for 10 more_windows_than "$before"; then pass "closing asks first"; else fail "no question on closing"; fi
 answer Escape
-sleep 1
+# The question is gone, then the program and its window are checked.
+windows_are() { [ "$(window_count)" -eq "$1" ]; }
+wait_for 10 windows_are "$before"
 if app_alive && [ -n "$(main_window)" ] && [ "$(window_count)" -eq "$before" ]; then
   pass "No keeps the program running"
 else fail "No did not keep the program"; fi

@@ -28,6 +28,14 @@ wait_for() {
 keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
 saved() { for n in 1 2 3; do [ -s "$APPDIR/$1$n.bmp" ] || return 1; done; }
 app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+# Keys go to the window holding the focus: a window that shows may get it a moment later.
+focused() { local f; f=$(xdotool getwindowfocus 2>/dev/null) && [ -n "$f" ] && [ "$f" = "$(visible "$1")" ]; }
+# The exit question: a window without a name holding the focus.
+question_focused() {
+  local f; f=$(xdotool getwindowfocus 2>/dev/null) || return 1
+  [ -n "$f" ] && [ -z "$(xdotool getwindowname "$f" 2>/dev/null)" ] \
+    && xdotool search --onlyvisible --name "" 2>/dev/null | grep -qx "$f"
+}
 
 # Without a window manager nothing gives a window the focus when another closes: as a click on its frame would.
 focus_main() { xdotool windowfocus --sync "$(visible "^$TITLE\$")" 2>/dev/null; sleep 0.3; }
@@ -48,12 +56,13 @@ shot 1-glass-caption
 # the folder list has the focus, and Enter there saves BTN1..3.bmp.
 keys Return
 wait_for 10 shows "^Save as...\$" && pass "Enter opens the save dialog" || fail "Enter did not open the save dialog"
+wait_for 10 focused "^Save as...\$" || fail "the save dialog did not get the focus"
 keys Return
 wait_for 10 gone "^Save as...\$" && wait_for 10 saved BTN && pass "Enter in the folder list saves BTN1..3.bmp" \
   || fail "Enter in the folder list did not save ($(ls "$APPDIR"))"
 # Again, with a name typed in "File name:": four Tabs from the folder list.
 keys Return
-wait_for 10 shows "^Save as...\$" || fail "the save dialog did not open again"
+wait_for 10 shows "^Save as...\$" && wait_for 10 focused "^Save as...\$" || fail "the save dialog did not open again"
 keys Tab Tab Tab Tab ctrl+a
 xdotool type --delay 60 "glass"
 shot 2-save-dialog-name
@@ -74,7 +83,7 @@ focus_main
 
 # Ctrl+S: the file dialog takes a full path in its name field.
 keys ctrl+s
-if wait_for 10 shows "^Save As\$"; then
+if wait_for 10 shows "^Save As\$" && wait_for 10 focused "^Save As\$"; then
   xdotool type --delay 30 "$APPDIR/keys.vbmdesign"
   keys Return
   wait_for 10 test -s "$APPDIR/keys.vbmdesign" && grep -q "Glass" "$APPDIR/keys.vbmdesign" \
@@ -91,7 +100,7 @@ else fail "Ctrl+S showed no file dialog"; fi
 # Ctrl+Q asks first; Enter (Yes) ends the program with 0.
 focus_main
 keys ctrl+q
-sleep 1
+wait_for 10 question_focused || fail "Ctrl+Q showed no question holding the focus"
 keys Return
 if wait_for 15 app_gone; then
   wait "$APP_PID"; code=$?

@@ -13,6 +13,7 @@
 #include "render/GradBtn.h"
 #include "render/JvXPButton.h"
 #include "render/XiButton.h"
+#include "tests/common/PendingEvents.h"
 #include "tests/common/TestSupport.h"
 #include "tests/export/FakeSource.h"
 
@@ -540,16 +541,17 @@ TEST(SaveDialogLayout, FirstShowingIsCentredOnTheScreenLaterOnesStayWhereTheUser
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QPoint centre = dialog.screen()->availableGeometry().center();
     const auto centred = [&] { return (dialog.frameGeometry().center() - centre).manhattanLength() <= 2; };
-    EXPECT_TRUE(QTest::qWaitFor(centred, 2000))
+    EXPECT_TRUE(QTest::qWaitFor(centred, 20000))
         << dialog.frameGeometry().center().x() << "," << dialog.frameGeometry().center().y() << " screen centre "
         << centre.x() << "," << centre.y();
     dialog.move(dialog.pos() + QPoint(-37, 25));
-    QTest::qWait(20);
+    ASSERT_TRUE(test::HandlePendingEvents());
     const QPoint put = dialog.pos();
     dialog.hide();
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QTest::qWait(50);
+    // Whatever the showing queued (a placement, the platform's answer) has arrived.
+    ASSERT_TRUE(test::HandlePendingEvents());
     EXPECT_EQ(dialog.pos(), put);
 }
 

@@ -94,14 +94,22 @@ head -c 17 "$MUSIC" 2>/dev/null | grep -q "^Extended Module: $" && pass "music.x
   || fail "music.xm is not in the runtime folder"
 # File > Exit through the menu, then Yes in the question.
 w=$(main_window)
+window_count() { xdotool search --onlyvisible --name "" 2>/dev/null | wc -l; }
+before=$(window_count)
 xdotool mousemove --window "$w" 17 8 click 1
-sleep 0.5
-# The popup is the small window that opened; "Exit" is its last item.
-popup=$(xdotool search --onlyvisible --name "" 2>/dev/null | while read -r p; do
+# The popup is the small window that opened; "Exit" is its last item, clicked once it shows.
+menu_popup() { xdotool search --onlyvisible --name "" 2>/dev/null | while read -r p; do
   g=$(xdotool getwindowgeometry "$p" | awk '/Geometry/ {print $2}')
-  [ "${g#*x}" -le 300 ] && [ "${g#*x}" -ge 10 ] && [ "${g%x*}" -le 300 ] && echo "$p ${g#*x}"; done | tail -1)
+  [ "${g#*x}" -le 300 ] && [ "${g#*x}" -ge 10 ] && [ "${g%x*}" -le 300 ] && echo "$p ${g#*x}"; done | tail -1; }
+has_menu_popup() { [ -n "$(menu_popup)" ]; }
+wait_for 10 has_menu_popup || fail "the File menu did not open"
+popup=$(menu_popup)
 xdotool mousemove --window "${popup% *}" 20 $((${popup#* } - 10)) click 1
-sleep 1
+# The popup closes and the question opens: one window more than before the click.
+one_more_window() {
+  ! xdotool search --onlyvisible --name "" 2>/dev/null | grep -qx "${popup% *}" && [ "$(window_count)" -eq $((before + 1)) ]
+}
+wait_for 10 one_more_window || fail "File > Exit showed no question"
 box=$(xdotool search --onlyvisible --name "" 2>/dev/null | tail -1)
 xdotool windowfocus "$box" 2>/dev/null
 xdotool key Return
