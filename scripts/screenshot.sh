@@ -9,7 +9,7 @@ BIN=$(realpath "$1")
 OUT=$(realpath -m "$2")
 WORK=$(mktemp -d /tmp/vbm-shot.XXXXXX)
 . "$(dirname "$0")/x-session.sh"
-x_session_start "$WORK" "${3:-}" 1024x640x24
+x_session_start "$WORK" "${3:-}" 1024x640x24 || exit 1
 cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
   x_session_stop

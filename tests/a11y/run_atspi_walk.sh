@@ -9,7 +9,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
   && command -v dbus-run-session >/dev/null || { echo "SKIP: needs at-spi2-core, python3-pyatspi, dbus"; exit 77; }
 WORK=$(mktemp -d /tmp/vbm-atspi.XXXXXX)
 . "$HERE/../../scripts/x-session.sh"
-x_session_start "$WORK"
+x_session_start "$WORK" || { echo "FAIL: no X server of its own"; exit 1; }
 cleanup() { x_session_stop; rm -rf "$WORK"; }
 trap cleanup EXIT
 start_pulse || { echo "FAIL: the PulseAudio test server did not start"; exit 1; }

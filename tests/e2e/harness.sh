@@ -13,6 +13,6 @@ e2e_cleanup() {
 }
 e2e_start() {
   WORK=$(mktemp -d "/tmp/$1.XXXXXX")
-  x_session_start "$WORK"
   trap e2e_cleanup EXIT
+  x_session_start "$WORK" || { echo "FAIL: no X server of its own"; exit 1; }
 }

@@ -44,7 +44,7 @@ run() {  # run LABEL ENV...: one start of the driver, every look
   echo "$(grep -c '^PASS' "$WORK/run.log") checks passed"
 }
 
-x_session_start "$WORK"
+x_session_start "$WORK" || { echo "FAIL: no X server of its own"; exit 1; }
 for s in 1 1.25 1.5 2; do run "X11 $s" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$s; done
 x_session_stop; X_SESSION_XVFB_PID= X_SESSION_BUS_PID=
 

@@ -52,11 +52,9 @@ ENVV=(env HOME="$USERHOME" XDG_RUNTIME_DIR="$USERHOME/runtime" XDG_CONFIG_HOME="
   # X server, and that start now and then never answers.
   DBUS_SESSION_BUS_ADDRESS="unix:path=$USERHOME/runtime/no-bus")
 
-for n in $(seq 71 99); do [ -e /tmp/.X$n-lock ] || { DISP=":$n"; break; }; done
-# -noreset: a program connecting while the server resets after its last client is refused.
-Xvfb "$DISP" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY="$DISP"
+. "$(dirname "$0")/../../scripts/x-session.sh"
+start_xvfb "$WORK" || exit 1
+XVFB_PID=$X_SESSION_XVFB_PID
 cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
   [ -f "$USERHOME/runtime/pulse/pid" ] && kill "$(cat "$USERHOME/runtime/pulse/pid")" 2>/dev/null
@@ -65,7 +63,6 @@ cleanup() {
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 "${RUN[@]}" "${ENVV[@]}" pulseaudio -n --daemonize=yes --exit-idle-time=-1 --system=false \
   --load="module-null-sink sink_name=nullsink rate=44100 channels=2" \
   --load=module-native-protocol-unix >"$WORK/pulse.log" 2>&1
