@@ -3,6 +3,7 @@
 // lines on standard error, and writes nothing.
 
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "tests/common/TestSupport.h"
 #include "tests/tools/ExporterRun.h"
 #include "tools/vantro-export/CommandLine.h"
@@ -16,7 +17,11 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <csignal>
+#include <cstring>
+#include <string>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace vbm {
@@ -204,6 +209,81 @@ TEST(ExporterCommandLine, EveryBadCommandLineExitsWith2AndItsMessageAndWritesNot
         EXPECT_TRUE(Files(out.path()).isEmpty()) << Files(out.path()).join(' ').toStdString();
     }
     EXPECT_EQ(Files(designFolder.path()), QStringList{"glass.vbmdesign"});
+}
+
+// The text as a POSIX regular expression matching the end of what was written,
+// whole lines (Qt's own notes of the process's start may come before).
+std::string EndsWithLines(const QString& text)
+{
+    std::string re = "(^|\n)";
+    for (const char c : text.toStdString()) {
+        if (std::strchr(".[]()*+?{}|^$\\", c))
+            re += '\\';
+        re += c;
+    }
+    return re + "$";
+}
+
+// The whole run with a signal raised as its first step (before anything is
+// written) or once every file is in place; then the files there are on
+// standard error, and the run's status is the process's. A signal once
+// recorded stays recorded for the process, so each run is a process of its own.
+[[noreturn]] void RunWithSignal(QByteArrayList args, int signal, bool late)
+{
+    QTemporaryDir out, lists;
+    QFile list(lists.filePath(QStringLiteral("list.txt")));
+    if (!list.open(QIODevice::WriteOnly) || list.write("A=One\nB=Two\n") < 0)
+        std::_Exit(99);
+    list.close();
+    for (QByteArray& a : args)
+        a = a == "OUT" ? QFile::encodeName(out.path()) : a == "LIST" ? QFile::encodeName(list.fileName()) : a;
+    const int code = RunCommandLine(
+        args,
+        [&] {
+            InterruptWritesOnSignals();
+            if (!late)
+                ::raise(signal);
+        },
+        [&] {
+            if (late)
+                ::raise(signal);
+        });
+    std::fprintf(stderr, "files: %s\n", Files(out.path()).join(' ').toLocal8Bit().constData());
+    std::fflush(stderr);
+    out.remove();
+    lists.remove();
+    std::_Exit(code);
+}
+
+TEST(ExporterCommandLine, ASignalAfterEveryFileIsInPlaceStopsNothingAndEveryStopIsExplained)
+{
+    // Each run re-executes the test program, so the signal stays in its process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArrayList single{"--look", "Windows", "--out", "OUT"};
+    const QByteArrayList batch{"--look", "XP", "--out", "OUT", "--captions", "LIST"};
+    const QString three = QStringLiteral("BTN1.bmp BTN2.bmp BTN3.bmp");
+    const QString six = QStringLiteral("A1.bmp A2.bmp A3.bmp B1.bmp B2.bmp B3.bmp");
+    const struct {
+        QByteArrayList Args;
+        int Signal;
+        bool Late;
+        int Code;
+        QString Err;
+    } cases[] = {
+        {single, SIGINT, true, 0,
+         QStringLiteral("vantro-export: SIGINT came after every file was in place; they stay.\nfiles: ") + three},
+        {batch, SIGTERM, true, 0,
+         QStringLiteral("vantro-export: SIGTERM came after every file was in place; they stay.\nfiles: ") + six},
+        {single, SIGINT, false, 130, QStringLiteral("Stopped by SIGINT; the files not yet in place were removed.\nfiles: ")},
+        {batch, SIGTERM, false, 143,
+         QStringLiteral("Stopped by SIGTERM; the files not yet in place were removed.\nfiles: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromLocal8Bit(c.Args.join(' ')).toStdString() + (c.Late ? " late " : " early ") +
+                     std::to_string(c.Signal));
+        EXPECT_EXIT(RunWithSignal(c.Args, c.Signal, c.Late), testing::ExitedWithCode(c.Code),
+                    EndsWithLines(c.Err + QLatin1Char('\n')));
+    }
 }
 
 }  // namespace

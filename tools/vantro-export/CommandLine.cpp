@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -203,7 +204,7 @@ void ShowDesign(const QString& file, TLookPreviews& previews, std::optional<TLoo
         page = d.Page;
 }
 
-int Export(TCommandLine& command, TApplication& app)
+int Export(TCommandLine& command, TApplication& app, const std::function<void()>& filesInPlace)
 {
     // A font that is drawn with another family is named once, as a warning.
     SetSubstituteReporter([](const QString& note) { PrintLine(stderr, QStringLiteral("vantro-export: ") + note); });
@@ -283,6 +284,8 @@ int Export(TCommandLine& command, TApplication& app)
         if (code == kExitOk) {
             ThrowIfInterrupted();
             writes.Commit();
+            if (filesInPlace)
+                filesInPlace();
         }
     } catch (const EInterrupted& e) {
         PrintLine(stderr, e.Message());
@@ -300,10 +303,11 @@ int Export(TCommandLine& command, TApplication& app)
 
     app.MessageBoxHook = nullptr;
     previews.reset();
-    // A signal during the last renames: what is in place stays, and the exit
-    // status still says the run was stopped.
+    // A signal during or after the last renames stopped nothing: the run did
+    // all it was asked, and says so rather than claim it was stopped.
     if (code == kExitOk && InterruptingSignal() != 0)
-        code = 128 + InterruptingSignal();
+        PrintLine(stderr, QStringLiteral("vantro-export: %1 came after every file was in place; they stay.")
+                              .arg(QLatin1String(InterruptingSignal() == SIGINT ? "SIGINT" : "SIGTERM")));
     return code;
 }
 
@@ -404,7 +408,8 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
     return c;
 }
 
-int RunCommandLine(const QByteArrayList& rawArgs, const std::function<void()>& startApplication)
+int RunCommandLine(const QByteArrayList& rawArgs, const std::function<void()>& startApplication,
+                   const std::function<void()>& filesInPlace)
 {
     QStringList args;
     bool lossy = false;
@@ -426,7 +431,7 @@ int RunCommandLine(const QByteArrayList& rawArgs, const std::function<void()>& s
     TApplication& app = *Application();
     // A caller that goes on after the run gets its message route back.
     const auto callersHook = app.MessageBoxHook;
-    const int code = Export(command, app);
+    const int code = Export(command, app, filesInPlace);
     app.MessageBoxHook = callersHook;
     SetSubstituteReporter(nullptr);
     return code;
