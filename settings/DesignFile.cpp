@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "settings/ShownValue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,7 +86,8 @@ TDesignGiven ReadDesignJson(const QByteArray& bytes, const QString& designFile, 
         }
         root.CheckAllRead();
     } catch (const EDesignError& e) {
-        throw EDesignError(QStringLiteral("Cannot open the design \"%1\": %2").arg(designFile, e.Message()));
+        throw EDesignError(
+            QStringLiteral("Cannot open the design \"%1\": %2").arg(ShownValue(designFile), e.Message()));
     }
     s = std::move(read);
     return given;
@@ -96,7 +98,8 @@ QByteArray ReadDesignFile(const QString& designFile)
     try {
         return ReadWholeFile(designFile, kDesignFileLimit);
     } catch (const EPlatformError& e) {
-        throw EDesignError(QStringLiteral("Cannot open the design \"%1\": %2").arg(designFile, e.Message()));
+        throw EDesignError(QStringLiteral("Cannot open the design \"%1\": %2")
+                               .arg(ShownValue(designFile), WithValueShown(e.Message(), FullFileName(designFile))));
     }
 }
 
@@ -108,7 +111,8 @@ void WriteDesignFile(const QString& designFile, const QByteArray& json, TWriteGr
         else
             SaveBytesToFile(designFile, json);
     } catch (const EFCreateError& e) {
-        throw EDesignError(QStringLiteral("Cannot save the design \"%1\": %2").arg(designFile, e.Reason()));
+        throw EDesignError(QStringLiteral("Cannot save the design \"%1\": %2")
+                               .arg(ShownValue(designFile), WithValueShown(e.Reason(), FullFileName(designFile))));
     }
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -273,6 +274,61 @@ TEST(DesignFile, TheFileIsWrittenWholeAndReadOnlyWhenItIsAFileOfSense)
             << e.Message().toStdString();
     }
     EXPECT_TRUE(QFileInfo(sub).isDir());
+}
+
+TEST(DesignFile, AHugeValueIsShownCutAndTheMessageStillNamesItsField)
+{
+    // Begins and ends apart from its middle, so that a message can show which part it kept.
+    const std::string huge = "BEGIN" + std::string(100000 - 8, 'x') + "END";
+    const struct {
+        std::string Rest;
+        const char* Field;
+    } kCases[] = {
+        {R"(, "page": ")" + huge + '"', "page: "},
+        {R"(, "exportFormat": ")" + huge + '"', "exportFormat: "},
+        {R"(, "exportScale": ")" + huge + '"', "exportScale: "},
+        {R"(, ")" + huge + R"(": 1)", "BEGIN"},
+        {R"(, "pages": {"Windows": {"gradientStyle": ")" + huge + R"("}})", "pages.Windows.gradientStyle: "},
+        {R"(, "pages": {"Windows": {"beginColor": ")" + huge + R"("}})", "pages.Windows.beginColor: "},
+        {R"(, "pages": {"Windows": {")" + huge + R"(": 1}})", "pages.Windows.BEGIN"},
+        {R"(, "pages": {"XP": {"font": {"family": "Arial", "height": 11, "style": [], "color": ")" + huge +
+             R"("}}})",
+         "pages.XP.font.color: "},
+        {R"(, "pages": {"Glass": {"colors": {"up.face": ")" + huge + R"("}}})", "pages.Glass.colors.up.face: "},
+        {R"(, "pages": {"Office": {"glyph": ")" + huge + R"("}})", "pages.Office.glyph: "},
+    };
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("huge.vbmdesign"));
+    const QString prefix = QStringLiteral("Cannot open the design \"%1\": ").arg(file);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.Field);
+        TDesignSettings s = DesignB();
+        try {
+            ReadDesignJson(Design(c.Rest.c_str()), file, kFormatKeys, s);
+            ADD_FAILURE() << "taken";
+        } catch (const EDesignError& e) {
+            EXPECT_TRUE(e.Message().startsWith(prefix + QLatin1String(c.Field))) << e.Message().left(300).toStdString();
+            EXPECT_LT(e.Message().size(), prefix.size() + 400) << e.Message().left(300).toStdString();
+        }
+    }
+    // The design's own name, as the command line gives it.
+    const QString hugeFile = QDir(dir.path()).filePath(QString::fromStdString(huge));
+    try {
+        ReadDesignFile(hugeFile);
+        ADD_FAILURE() << "read";
+    } catch (const EDesignError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot open the design \"") + dir.path().left(10)))
+            << e.Message().left(300).toStdString();
+        EXPECT_LT(e.Message().size(), 400) << e.Message().left(300).toStdString();
+    }
+    try {
+        WriteDesignFile(hugeFile, "{}");
+        ADD_FAILURE() << "written";
+    } catch (const EDesignError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot save the design \"") + dir.path().left(10)))
+            << e.Message().left(300).toStdString();
+        EXPECT_LT(e.Message().size(), 400) << e.Message().left(300).toStdString();
+    }
 }
 
 }  // namespace

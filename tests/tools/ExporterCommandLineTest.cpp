@@ -1,6 +1,7 @@
-// The exporter's bad command lines, run in-process through the very function
-// its main calls: each gives exit status 2, its own message with the usage
-// lines on standard error, and writes nothing.
+// The exporter run in-process through the very function its main calls: bad
+// command lines each give exit status 2, their own message with the usage
+// lines on standard error, and write nothing; a huge value is shown cut; a
+// signal says what it stopped, or that it came too late to stop anything.
 
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -209,6 +210,57 @@ TEST(ExporterCommandLine, EveryBadCommandLineExitsWith2AndItsMessageAndWritesNot
         EXPECT_TRUE(Files(out.path()).isEmpty()) << Files(out.path()).join(' ').toStdString();
     }
     EXPECT_EQ(Files(designFolder.path()), QStringList{"glass.vbmdesign"});
+}
+
+TEST(ExporterCommandLine, AHugeValueIsShownCutAndTheMessageStillNamesItsOption)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QByteArray huge = "BEGIN" + QByteArray(100000 - 8, 'x') + "END";
+    // HUGE stands for the value, OUT for the output folder.
+    const struct {
+        QByteArrayList Args;
+        int Code;
+        const char* Names;
+    } cases[] = {
+        {{"--look", "HUGE", "--out", "OUT"}, 2, "unknown look \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--HUGE"}, 2, "unknown option \"--BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "HUGE"}, 2, "unknown option \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--format", "HUGE"}, 2, "--format must be bmp or png, not \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--scale", "HUGE"}, 2, "--scale must be 1, 2 or both, not \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--width", "HUGE"}, 2, "--width needs a whole number, not \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--font", "HUGE"}, 2, "--font needs FAMILY:PIXELS"},
+        {{"--look", "Windows", "--out", "OUT", "--font", "Arial:HUGE"}, 2, "--font needs a whole number"},
+        {{"--look", "Windows", "--out", "OUT", "--font", "Arial:12:HUGE"}, 2, "--font: unknown style \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--begin-color", "HUGE"}, 2, "--begin-color: 'BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--gradient-style", "HUGE"}, 2, "--gradient-style: no style \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--justify", "HUGE"}, 2, "--justify: \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--gradient-preset", "HUGE"}, 2, "--gradient-preset: no preset"},
+        {{"--look", "Glass", "--out", "OUT", "--scheme", "HUGE"}, 2, "--scheme: no scheme \"BEGIN"},
+        {{"--look", "Glass", "--out", "OUT", "--color", "HUGE"}, 2, "--color needs WHAT=COLOUR"},
+        {{"--look", "Glass", "--out", "OUT", "--color", "up.face=HUGE"}, 2, "--color up.face: \"BEGIN"},
+        {{"--look", "Glass", "--out", "OUT", "--preset", "HUGE"}, 1, "There is no preset named \"BEGIN"},
+        {{"--look", "Glass", "--out", "OUT", "--database", "OUT/HUGE", "--preset", "x"}, 1, "holds no presets"},
+        {{"--look", "XP", "--out", "OUT", "--glyph", "OUT/HUGE"}, 1, "Cannot open file"},
+        {{"--look", "Windows", "--out", "OUT/HUGE"}, 1, "Cannot create file"},
+        {{"--look", "Windows", "--out", "OUT", "--name", "HUGE"}, 1, "Cannot create file"},
+        {{"--design", "OUT/HUGE", "--out", "OUT"}, 1, "Cannot open the design"},
+        {{"--look", "Windows", "--out", "OUT", "--captions", "OUT/HUGE"}, 1, "Cannot open file"},
+        {{"--look", "Windows", "--save-design", "OUT/HUGE"}, 1, "Cannot save the design"},
+    };
+    for (const auto& c : cases) {
+        QByteArrayList args;
+        for (const QByteArray& a : c.Args)
+            args << QByteArray(a).replace("OUT", QFile::encodeName(out.path())).replace("HUGE", huge);
+        SCOPED_TRACE(QString::fromLocal8Bit(c.Args.join(' ')).toStdString());
+        CapturedStandardError err;
+        EXPECT_EQ(RunInProcess(args), c.Code);
+        const QString text = err.Text();
+        EXPECT_TRUE(text.contains(QLatin1String(c.Names))) << text.left(300).toStdString();
+        // The usage lines, when there are any, and the message with a value cut short.
+        EXPECT_LT(text.size(), 1000) << text.left(300).toStdString();
+        EXPECT_TRUE(Files(out.path()).isEmpty()) << Files(out.path()).join(' ').toStdString();
+    }
 }
 
 // The text as a POSIX regular expression matching the end of what was written,

@@ -4,6 +4,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "settings/ShownValue.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,7 +79,7 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (utf8.hasError())
-        throw EPlatformError(QStringLiteral("The caption list \"%1\" is not UTF-8 text").arg(listFile));
+        throw EPlatformError(QStringLiteral("The caption list \"%1\" is not UTF-8 text").arg(ShownValue(listFile)));
 
     std::vector<TBatchButton> buttons;
     QStringList problems;
@@ -102,17 +103,17 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
         if (b.Name.isEmpty()) {
             problems << where + (eq >= 0
                                      ? QStringLiteral(": the name before \"=\" is empty")
-                                     : QStringLiteral(": \"%1\" gives no name; write NAME=CAPTION").arg(Escaped(line)));
+                                     : QStringLiteral(": \"%1\" gives no name; write NAME=CAPTION").arg(Escaped(ShownValue(line))));
             continue;
         }
         // The pictures go into DIR itself: no folder part, nothing that steps out of it.
         if (b.Name.contains(QLatin1Char('/')) || b.Name.contains(QChar(0))) {
-            problems << where + QStringLiteral(": the name \"%1\" leaves the folder").arg(Escaped(b.Name));
+            problems << where + QStringLiteral(": the name \"%1\" leaves the folder").arg(Escaped(ShownValue(b.Name)));
             continue;
         }
         if (lineOfName.contains(b.Name)) {
             problems << where + QStringLiteral(": the name \"%1\" is already used on line %2")
-                                    .arg(Escaped(b.Name))
+                                    .arg(Escaped(ShownValue(b.Name)))
                                     .arg(lineOfName[b.Name]);
             continue;
         }
@@ -121,7 +122,7 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
             for (int n = 1; n <= 3; ++n) {
                 const QString file = QDir(dir).filePath(b.Name + QString::number(n) + QStringLiteral(".bmp"));
                 if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
-                    problems << where + QStringLiteral(": \"%1\" exists (--overwrite replaces it)").arg(file);
+                    problems << where + QStringLiteral(": \"%1\" exists (--overwrite replaces it)").arg(ShownValue(file));
             }
         buttons.push_back(b);
     }
@@ -129,7 +130,7 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
         problems << QStringLiteral("no captions in it");
     if (!problems.isEmpty())
         throw EPlatformError(QStringLiteral("Nothing was written; the caption list \"%1\" has these problems:\n  %2")
-                                 .arg(listFile, problems.join(QStringLiteral("\n  "))));
+                                 .arg(ShownValue(listFile), problems.join(QStringLiteral("\n  "))));
     return buttons;
 }
 

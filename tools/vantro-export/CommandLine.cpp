@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Font.h"
 #include "settings/DesignFile.h"
+#include "settings/ShownValue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -59,7 +60,7 @@ QString Dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral(
 QString ParserError(const QCommandLineParser& p)
 {
     if (!p.unknownOptionNames().isEmpty())
-        return QStringLiteral("unknown option \"%1\"").arg(Dashed(p.unknownOptionNames().first()));
+        return QStringLiteral("unknown option \"%1\"").arg(ShownValue(Dashed(p.unknownOptionNames().first())));
     static const QRegularExpression kQuoted(QStringLiteral("'([^']*)'"));
     const QString text = p.errorText();
     const QString option = kQuoted.match(text).captured(1);
@@ -204,6 +205,18 @@ void ShowDesign(const QString& file, TLookPreviews& previews, std::optional<TLoo
         page = d.Page;
 }
 
+// A message of a lower layer (a file's error) may quote a value of the
+// command line whole, a file name most often: it is shown cut as every
+// message here shows a value.
+QString WithValuesShown(QString message, const QCommandLineParser& p)
+{
+    for (const QString& name : p.optionNames())
+        for (const QString& value : p.values(name))
+            if (value.size() > kShownValueLength)
+                message = WithValueShown(WithValueShown(message, FullFileName(value)), value);
+    return message;
+}
+
 int Export(TCommandLine& command, TApplication& app, const std::function<void()>& filesInPlace)
 {
     // A font that is drawn with another family is named once, as a warning.
@@ -212,8 +225,9 @@ int Export(TCommandLine& command, TApplication& app, const std::function<void()>
     // The default error handler and the program's own boxes would show a
     // window: their messages go to standard error instead, and count as failure.
     QStringList shown;
-    app.MessageBoxHook = [&shown](const TMessageBoxRequest& r) {
-        PrintLine(stderr, r.Text);
+    const QCommandLineParser& parser = *command.Parser;
+    app.MessageBoxHook = [&shown, &parser](const TMessageBoxRequest& r) {
+        PrintLine(stderr, WithValuesShown(r.Text, parser));
         shown << r.Text;
         return r.DefaultButton;
     };
@@ -257,7 +271,7 @@ int Export(TCommandLine& command, TApplication& app, const std::function<void()>
                 for (const TBatchButton& b : buttons)
                     for (const QString& file : TCaptureWriter(command.Out, b.Name, output).FileNames(3))
                         if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
-                            existing << QStringLiteral("\"%1\" exists (--overwrite replaces it)").arg(file);
+                            existing << QStringLiteral("\"%1\" exists (--overwrite replaces it)").arg(ShownValue(file));
                 if (!existing.isEmpty())
                     throw EPlatformError(
                         QStringLiteral("Nothing was written; %1").arg(existing.join(QStringLiteral("; "))));
@@ -294,10 +308,10 @@ int Export(TCommandLine& command, TApplication& app, const std::function<void()>
         code = UsageFailure(e.Message());
     } catch (const EProgramError& e) {
         // A file or a design that failed: its message says which.
-        PrintLine(stderr, e.Message());
+        PrintLine(stderr, WithValuesShown(e.Message(), parser));
         code = kExitFailed;
     } catch (const std::exception& e) {
-        PrintLine(stderr, QString::fromUtf8(e.what()));
+        PrintLine(stderr, WithValuesShown(QString::fromUtf8(e.what()), parser));
         code = kExitFailed;
     }
 
@@ -322,7 +336,7 @@ const TExportLook& ChooseLook(const QCommandLineParser& p, const QString& lookNa
         if (named == look.Look)
             chosen = &look;
     if (!chosen)
-        throw TUsageError{UnknownLookMessage(lookName)};
+        throw TUsageError{UnknownLookMessage(ShownValue(lookName))};
     for (const QString& name : p.optionNames())
         if (!Lists(kGeneralOptions, name) && !Lists(kCommonOptions, name) && !Offers(*chosen, name))
             throw TUsageError{QStringLiteral("%1 does not apply to the look \"%2\"").arg(Dashed(name), lookName)};
@@ -353,7 +367,8 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
         return c;
     }
     if (!p.positionalArguments().isEmpty())
-        throw TUsageError{QStringLiteral("unknown option \"%1\"").arg(p.positionalArguments().first())};
+        throw TUsageError{
+            QStringLiteral("unknown option \"%1\"").arg(ShownValue(p.positionalArguments().first()))};
 
     c.Out = p.value(QStringLiteral("out"));
     if (p.isSet(QStringLiteral("name")))
@@ -369,14 +384,14 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
         else if (format == QLatin1String("png"))
             c.Format = TImageFormat::Png;
         else
-            throw TUsageError{QStringLiteral("--format must be bmp or png, not \"%1\"").arg(format)};
+            throw TUsageError{QStringLiteral("--format must be bmp or png, not \"%1\"").arg(ShownValue(format))};
     }
     c.Strip = p.isSet(QStringLiteral("strip"));
     if (p.isSet(QStringLiteral("scale"))) {
         c.Scales = ScalesOfKey(p.value(QStringLiteral("scale")));
         if (!c.Scales)
             throw TUsageError{
-                QStringLiteral("--scale must be 1, 2 or both, not \"%1\"").arg(p.value(QStringLiteral("scale")))};
+                QStringLiteral("--scale must be 1, 2 or both, not \"%1\"").arg(ShownValue(p.value(QStringLiteral("scale"))))};
     }
     if (!p.isSet(QStringLiteral("look")) && c.Design.isEmpty())
         throw TUsageError{QStringLiteral("--look is required")};
