@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace vbm {
 
 namespace {
@@ -35,16 +37,40 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
+bool IsSeparator(QChar c) { return c == QChar::LineSeparator || c == QChar::ParagraphSeparator; }
+
+// Why a name makes files no one can type or tell apart from another; empty
+// when it makes none such. A blank inside a name is fine ("Two words"), one at
+// either end is not: it cannot be seen in a listing and is lost on typing.
+QString NoNameProblem(const QString& name)
+{
+    if (name.contains(QLatin1Char('\t')))
+        return QStringLiteral("holds a tab");
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("holds a control character");
+    if (std::any_of(name.begin(), name.end(), IsSeparator))
+        return QStringLiteral("holds a line or paragraph separator");
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("is only blanks");
+    if (name.front().isSpace() || name.back().isSpace())
+        return QStringLiteral("begins or ends with a blank");
+    return QString();
+}
+
 }  // namespace
 
 QString Escaped(const QString& text)
 {
     // A NUL would cut the message short on the terminal, other control
-    // characters move the cursor or hide what follows.
+    // characters move the cursor or hide what follows; a line or paragraph
+    // separator, though no control character, breaks the line it is shown on.
     QString out;
     for (const QChar c : text) {
         if (c.category() == QChar::Other_Control)
             out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else if (IsSeparator(c))
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
             out += c;
     }
@@ -109,6 +135,10 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
         // The pictures go into DIR itself: no folder part, nothing that steps out of it.
         if (b.Name.contains(QLatin1Char('/')) || b.Name.contains(QChar(0))) {
             problems << where + QStringLiteral(": the name \"%1\" leaves the folder").arg(Escaped(ShownValue(b.Name)));
+            continue;
+        }
+        if (const QString problem = NoNameProblem(b.Name); !problem.isEmpty()) {
+            problems << where + QStringLiteral(": the name \"%1\" %2").arg(Escaped(ShownValue(b.Name)), problem);
             continue;
         }
         if (lineOfName.contains(b.Name)) {
