@@ -30,7 +30,8 @@ TFontSpec ParseFont(const QString& text)
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() < 2 || parts[0].trimmed().isEmpty())
         throw TUsageError{
-            QStringLiteral("--font needs FAMILY:PIXELS[:bold][:italic][:underline][:strikeout], not \"%1\"").arg(ShownValue(text))};
+            QStringLiteral("--font needs FAMILY:PIXELS[:bold][:italic][:underline][:strikeout], not \"%1\"")
+                .arg(ShownValue(text))};
     TFontSpec wanted;
     wanted.Family = parts[0];
     wanted.Pixels = ParseInt(QStringLiteral("--font"), parts[1]);

@@ -15,7 +15,8 @@ TEST(ShownValue, ALongValueKeepsItsEndsWithinTheLimit)
     EXPECT_EQ(ShownValue(QStringLiteral("clNothing")), QStringLiteral("clNothing"));
     EXPECT_EQ(ShownValue(sixty), sixty);
 
-    const QString path = QStringLiteral("/home/someone/a/very/long/folder/name/that/goes/on/and/on/buttons/design.vbmdesign");
+    const QString path =
+        QStringLiteral("/home/someone/a/very/long/folder/name/that/goes/on/and/on/buttons/design.vbmdesign");
     const QString shown = ShownValue(path);
     EXPECT_EQ(shown.size(), kShownValueLength);
     EXPECT_EQ(shown, QStringLiteral("/home/someone/a/very/long/folder/name/th\u2026ns/design.vbmdesign"));
@@ -24,7 +25,8 @@ TEST(ShownValue, ALongValueKeepsItsEndsWithinTheLimit)
     // A character beyond the first plane at either cut stays whole or goes whole.
     const QString clef = QStringLiteral("\U0001D11E");
     for (int at = 0; at < 4; ++at) {
-        const QString text = QString(38 + at, QLatin1Char('h')) + clef.repeated(30) + QString(18 + at, QLatin1Char('t'));
+        const QString text =
+            QString(38 + at, QLatin1Char('h')) + clef.repeated(30) + QString(18 + at, QLatin1Char('t'));
         const QString cut = ShownValue(text);
         SCOPED_TRACE(at);
         EXPECT_LE(cut.size(), kShownValueLength);

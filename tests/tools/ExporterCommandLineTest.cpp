@@ -19,10 +19,10 @@
 #include <QTemporaryFile>
 
 #include <csignal>
-#include <cstring>
-#include <string>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <unistd.h>
 
 namespace vbm {
@@ -326,7 +326,8 @@ TEST(ExporterCommandLine, ASignalAfterEveryFileIsInPlaceStopsNothingAndEveryStop
          QStringLiteral("vantro-export: SIGINT came after every file was in place; they stay.\nfiles: ") + three},
         {batch, SIGTERM, true, 0,
          QStringLiteral("vantro-export: SIGTERM came after every file was in place; they stay.\nfiles: ") + six},
-        {single, SIGINT, false, 130, QStringLiteral("Stopped by SIGINT; the files not yet in place were removed.\nfiles: ")},
+        {single, SIGINT, false, 130,
+         QStringLiteral("Stopped by SIGINT; the files not yet in place were removed.\nfiles: ")},
         {batch, SIGTERM, false, 143,
          QStringLiteral("Stopped by SIGTERM; the files not yet in place were removed.\nfiles: ")},
     };

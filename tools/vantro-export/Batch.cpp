@@ -127,9 +127,9 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
         }
         const QString where = QStringLiteral("line %1").arg(b.Line);
         if (b.Name.isEmpty()) {
-            problems << where + (eq >= 0
-                                     ? QStringLiteral(": the name before \"=\" is empty")
-                                     : QStringLiteral(": \"%1\" gives no name; write NAME=CAPTION").arg(Escaped(ShownValue(line))));
+            problems << where + (eq >= 0 ? QStringLiteral(": the name before \"=\" is empty")
+                                         : QStringLiteral(": \"%1\" gives no name; write NAME=CAPTION")
+                                               .arg(Escaped(ShownValue(line))));
             continue;
         }
         // The pictures go into DIR itself: no folder part, nothing that steps out of it.
@@ -152,7 +152,8 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
             for (int n = 1; n <= 3; ++n) {
                 const QString file = QDir(dir).filePath(b.Name + QString::number(n) + QStringLiteral(".bmp"));
                 if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
-                    problems << where + QStringLiteral(": \"%1\" exists (--overwrite replaces it)").arg(ShownValue(file));
+                    problems << where +
+                                    QStringLiteral(": \"%1\" exists (--overwrite replaces it)").arg(ShownValue(file));
             }
         buttons.push_back(b);
     }

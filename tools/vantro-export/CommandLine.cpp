@@ -367,8 +367,7 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
         return c;
     }
     if (!p.positionalArguments().isEmpty())
-        throw TUsageError{
-            QStringLiteral("unknown option \"%1\"").arg(ShownValue(p.positionalArguments().first()))};
+        throw TUsageError{QStringLiteral("unknown option \"%1\"").arg(ShownValue(p.positionalArguments().first()))};
 
     c.Out = p.value(QStringLiteral("out"));
     if (p.isSet(QStringLiteral("name")))
@@ -390,8 +389,8 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
     if (p.isSet(QStringLiteral("scale"))) {
         c.Scales = ScalesOfKey(p.value(QStringLiteral("scale")));
         if (!c.Scales)
-            throw TUsageError{
-                QStringLiteral("--scale must be 1, 2 or both, not \"%1\"").arg(ShownValue(p.value(QStringLiteral("scale"))))};
+            throw TUsageError{QStringLiteral("--scale must be 1, 2 or both, not \"%1\"")
+                                  .arg(ShownValue(p.value(QStringLiteral("scale"))))};
     }
     if (!p.isSet(QStringLiteral("look")) && c.Design.isEmpty())
         throw TUsageError{QStringLiteral("--look is required")};
