@@ -454,6 +454,10 @@ TEST_F(DesignTest, RefusedDesignsNameFileAndFieldAndChangeNothing)
         {"missing glyph", "pages.XP.glyph", [](QJsonObject& o, QByteArray&) { Set(o, "XP", "glyph", "gone.bmp"); }},
         {"glyph not a picture", "pages.XP.glyph",
          [](QJsonObject& o, QByteArray&) { Set(o, "XP", "glyph", "good.vbmdesign"); }},
+        {"field given twice", "pages.Windows.frame: is given twice",
+         [](QJsonObject& o, QByteArray& raw) {
+             raw = QJsonDocument(o).toJson().replace("\"frame\": ", "\"frame\": 1, \"frame\": ");
+         }},
     };
     SetGradientPage();
     const QStringList before = AllState(*form);

@@ -201,6 +201,50 @@ TEST(DesignFile, ADesignRefusedAnywhereLeavesTheValuesAndSaysWhere)
     EXPECT_EQ(s.ExportFormat, DesignB().ExportFormat);
 }
 
+TEST(DesignFile, AKeyGivenTwiceIsRefusedWithItsPlace)
+{
+    // Which of the two a reader took would be a guess: the design says one thing or is refused.
+    const struct {
+        const char* Rest;
+        const char* Place;
+    } kCases[] = {
+        {R"(, "version": 1)", "version"},
+        {R"(, "page": "XP", "page": "Glass")", "page"},
+        {R"(, "pages": {}, "pages": {"Windows": {"frame": 3}})", "pages"},
+        {R"(, "pages": {"Windows": {"frame": 3, "justify": "Left", "frame": 4}})", "pages.Windows.frame"},
+        {R"(, "pages": {"Windows": {"frame": 3, "fra\u006De": 4}})", "pages.Windows.frame"},
+        {R"(, "pages": {"Glass": {"colors": {"up.face": "clRed", "up.face": "clBlue"}}})",
+         "pages.Glass.colors.up.face"},
+        {R"(, "pages": {"XP": {"font": {"family": "Arial", "height": 11, "height": 12, "style": []}}})",
+         "pages.XP.font.height"},
+        {R"(, "pages": {"Windows": {"zoom": 1, "zoom": 2}})", "pages.Windows.zoom"},
+        {R"(, "extra": [{"a": 1}, {"b": 1, "b": 2}])", "extra[1].b"},
+    };
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("twice.vbmdesign"));
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.Rest);
+        TDesignSettings s = DesignB();
+        try {
+            ReadDesignJson(Design(c.Rest), file, kFormatKeys, s);
+            ADD_FAILURE() << "taken";
+        } catch (const EDesignError& e) {
+            EXPECT_EQ(
+                e.Message(),
+                QStringLiteral("Cannot open the design \"%1\": %2: is given twice").arg(file, QLatin1String(c.Place)));
+        }
+        EXPECT_EQ(Text(s, file), Text(DesignB(), file));
+    }
+    // The same key in objects of their own, and keys inside texts, are no repeats.
+    TDesignSettings s = DesignB();
+    EXPECT_NO_THROW(
+        ReadDesignJson(Design(R"(, "pages": {"Windows": {"height": 30, "caption": "\"frame\": 1, {\"frame\": 2"},
+                                           "XP": {"height": 30, "caption": "[\\"}})"),
+                       file, kFormatKeys, s));
+    EXPECT_EQ(s.Gradient.Common.Caption, QStringLiteral("\"frame\": 1, {\"frame\": 2"));
+    EXPECT_EQ(s.XP.Common.Caption, QStringLiteral("[\\"));
+}
+
 TEST(DesignFile, TheScaleChoiceIsKeptOnlyAsOneOfItsKeys)
 {
     const QString file = QStringLiteral("/nowhere/d.vbmdesign");
@@ -288,11 +332,11 @@ TEST(DesignFile, AHugeValueIsShownCutAndTheMessageStillNamesItsField)
         {R"(, "exportFormat": ")" + huge + '"', "exportFormat: "},
         {R"(, "exportScale": ")" + huge + '"', "exportScale: "},
         {R"(, ")" + huge + R"(": 1)", "BEGIN"},
+        {R"(, ")" + huge + R"(": {}, ")" + huge + R"(": {})", "BEGIN"},
         {R"(, "pages": {"Windows": {"gradientStyle": ")" + huge + R"("}})", "pages.Windows.gradientStyle: "},
         {R"(, "pages": {"Windows": {"beginColor": ")" + huge + R"("}})", "pages.Windows.beginColor: "},
         {R"(, "pages": {"Windows": {")" + huge + R"(": 1}})", "pages.Windows.BEGIN"},
-        {R"(, "pages": {"XP": {"font": {"family": "Arial", "height": 11, "style": [], "color": ")" + huge +
-             R"("}}})",
+        {R"(, "pages": {"XP": {"font": {"family": "Arial", "height": 11, "style": [], "color": ")" + huge + R"("}}})",
          "pages.XP.font.color: "},
         {R"(, "pages": {"Glass": {"colors": {"up.face": ")" + huge + R"("}}})", "pages.Glass.colors.up.face: "},
         {R"(, "pages": {"Office": {"glyph": ")" + huge + R"("}})", "pages.Office.glyph: "},
