@@ -23,7 +23,7 @@ QString ReadJsonString(const QByteArray& json, qsizetype& i)
 {
     QString text;
     qsizetype run = ++i;
-    for (; json[i] != '"'; ++i) {
+    for (; i < json.size() && json[i] != '"'; ++i) {
         if (json[i] != '\\')
             continue;
         text += QString::fromUtf8(json.constData() + run, i - run);
