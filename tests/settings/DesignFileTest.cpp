@@ -3,6 +3,7 @@
 // and names only those; a design refused anywhere leaves the values alone.
 
 #include "settings/DesignFile.h"
+#include "settings/ShownValue.h"
 
 #include "platform/Files.h"
 
@@ -188,7 +189,7 @@ TEST(DesignFile, ADesignRefusedAnywhereLeavesTheValuesAndSaysWhere)
             ADD_FAILURE() << "taken";
         } catch (const EDesignError& e) {
             const QString prefix =
-                QStringLiteral("Cannot open the design \"%1\": %2").arg(file, QLatin1String(c.Message));
+                QStringLiteral("Cannot open the design \"%1\": %2").arg(ShownValue(file), QLatin1String(c.Message));
             EXPECT_TRUE(e.Message().startsWith(prefix)) << e.Message().toStdString();
         }
         EXPECT_EQ(Text(s, file), Text(DesignB(), file));
@@ -229,9 +230,8 @@ TEST(DesignFile, AKeyGivenTwiceIsRefusedWithItsPlace)
             ReadDesignJson(Design(c.Rest), file, kFormatKeys, s);
             ADD_FAILURE() << "taken";
         } catch (const EDesignError& e) {
-            EXPECT_EQ(
-                e.Message(),
-                QStringLiteral("Cannot open the design \"%1\": %2: is given twice").arg(file, QLatin1String(c.Place)));
+            EXPECT_EQ(e.Message(), QStringLiteral("Cannot open the design \"%1\": %2: is given twice")
+                                       .arg(ShownValue(file), QLatin1String(c.Place)));
         }
         EXPECT_EQ(Text(s, file), Text(DesignB(), file));
     }
@@ -303,7 +303,8 @@ TEST(DesignFile, TheFileIsWrittenWholeAndReadOnlyWhenItIsAFileOfSense)
             ReadDesignFile(refused);
             ADD_FAILURE() << refused.toStdString() << " was read";
         } catch (const EDesignError& e) {
-            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot open the design \"%1\": ").arg(refused)))
+            EXPECT_TRUE(
+                e.Message().startsWith(QStringLiteral("Cannot open the design \"%1\": ").arg(ShownValue(refused))))
                 << e.Message().toStdString();
         }
     }
@@ -314,7 +315,7 @@ TEST(DesignFile, TheFileIsWrittenWholeAndReadOnlyWhenItIsAFileOfSense)
         WriteDesignFile(sub, first);
         ADD_FAILURE() << "written over a folder";
     } catch (const EDesignError& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot save the design \"%1\": ").arg(sub)))
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot save the design \"%1\": ").arg(ShownValue(sub))))
             << e.Message().toStdString();
     }
     EXPECT_TRUE(QFileInfo(sub).isDir());
@@ -343,7 +344,7 @@ TEST(DesignFile, AHugeValueIsShownCutAndTheMessageStillNamesItsField)
     };
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath(QStringLiteral("huge.vbmdesign"));
-    const QString prefix = QStringLiteral("Cannot open the design \"%1\": ").arg(file);
+    const QString prefix = QStringLiteral("Cannot open the design \"%1\": ").arg(ShownValue(file));
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.Field);
         TDesignSettings s = DesignB();

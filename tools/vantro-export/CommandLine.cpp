@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -210,10 +211,16 @@ void ShowDesign(const QString& file, TLookPreviews& previews, std::optional<TLoo
 // message here shows a value.
 QString WithValuesShown(QString message, const QCommandLineParser& p)
 {
+    QStringList values;
     for (const QString& name : p.optionNames())
         for (const QString& value : p.values(name))
             if (value.size() > kShownValueLength)
-                message = WithValueShown(WithValueShown(message, FullFileName(value)), value);
+                values << value;
+    // The longest first: a shorter one (the folder) may be part of it, and
+    // cut first would leave the longer one whole.
+    std::sort(values.begin(), values.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& value : values)
+        message = WithValueShown(WithValueShown(message, FullFileName(value)), value);
     return message;
 }
 
