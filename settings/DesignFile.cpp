@@ -2,14 +2,104 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "settings/ShownValue.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
+
+#include <vector>
 
 namespace vbm {
+
+namespace {
+
+// One JSON text from its opening quote, escapes undone; i ends past its
+// closing quote. The bytes are JSON already checked.
+QString ReadJsonString(const QByteArray& json, qsizetype& i)
+{
+    QString text;
+    qsizetype run = ++i;
+    for (; i < json.size() && json[i] != '"'; ++i) {
+        if (json[i] != '\\')
+            continue;
+        text += QString::fromUtf8(json.constData() + run, i - run);
+        switch (const char c = json[++i]) {
+        case 'u':
+            // A character beyond the first plane comes as two of these, in order.
+            text += QChar(char16_t(json.mid(i + 1, 4).toUShort(nullptr, 16)));
+            i += 4;
+            break;
+        case 'b': text += QLatin1Char('\b'); break;
+        case 'f': text += QLatin1Char('\f'); break;
+        case 'n': text += QLatin1Char('\n'); break;
+        case 'r': text += QLatin1Char('\r'); break;
+        case 't': text += QLatin1Char('\t'); break;
+        default: text += QLatin1Char(c); break;
+        }
+        run = i + 1;
+    }
+    text += QString::fromUtf8(json.constData() + run, i - run);
+    ++i;
+    return text;
+}
+
+// The place of the first key an object gives twice ("pages.Windows.frame"),
+// else an empty text. The document keeps only the last of them, so a design
+// would say two things and be read as one: it is found in the bytes.
+QString KeyGivenTwice(const QByteArray& json)
+{
+    struct TLevel {
+        bool Object;
+        QString Path;
+        QSet<QString> Keys;
+        int Index = 0;
+    };
+    std::vector<TLevel> levels;
+    QString key;
+    bool keyNext = false;
+    const auto childPath = [&] {
+        if (levels.empty())
+            return QString();
+        const TLevel& l = levels.back();
+        if (!l.Object)
+            return l.Path + QStringLiteral("[%1]").arg(l.Index);
+        const QString shown = ShownValue(key);
+        return l.Path.isEmpty() ? shown : l.Path + QLatin1Char('.') + shown;
+    };
+    for (qsizetype i = 0; i < json.size();) {
+        const char c = json[i];
+        if (c == '"') {
+            const QString text = ReadJsonString(json, i);
+            if (keyNext) {
+                key = text;
+                keyNext = false;
+                if (levels.back().Keys.contains(key))
+                    return childPath();
+                levels.back().Keys.insert(key);
+            }
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '{', childPath(), {}});
+            keyNext = c == '{';
+        } else if (c == '}' || c == ']') {
+            levels.pop_back();
+        } else if (c == ',') {
+            if (levels.back().Object)
+                keyNext = true;
+            else
+                ++levels.back().Index;
+        }
+        ++i;
+    }
+    return QString();
+}
+
+}  // namespace
 
 QByteArray DesignJson(const TDesignSettings& s, const QString& designFile)
 {
@@ -45,6 +135,8 @@ TDesignGiven ReadDesignJson(const QByteArray& bytes, const QString& designFile, 
                 QStringLiteral("not a design file (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
         if (!doc.isObject())
             throw EDesignError(QStringLiteral("not a design file"));
+        if (const QString place = KeyGivenTwice(bytes); !place.isEmpty())
+            throw EDesignError(place + QStringLiteral(": is given twice"));
         TDesignReader root(doc.object(), QString(), QFileInfo(designFile).absoluteDir());
         if (!root.Has("format") || root.Text("format") != QLatin1String(kDesignFormat))
             root.Fail(
@@ -85,7 +177,8 @@ TDesignGiven ReadDesignJson(const QByteArray& bytes, const QString& designFile, 
         }
         root.CheckAllRead();
     } catch (const EDesignError& e) {
-        throw EDesignError(QStringLiteral("Cannot open the design \"%1\": %2").arg(designFile, e.Message()));
+        throw EDesignError(
+            QStringLiteral("Cannot open the design \"%1\": %2").arg(ShownValue(designFile), e.Message()));
     }
     s = std::move(read);
     return given;
@@ -96,7 +189,8 @@ QByteArray ReadDesignFile(const QString& designFile)
     try {
         return ReadWholeFile(designFile, kDesignFileLimit);
     } catch (const EPlatformError& e) {
-        throw EDesignError(QStringLiteral("Cannot open the design \"%1\": %2").arg(designFile, e.Message()));
+        throw EDesignError(QStringLiteral("Cannot open the design \"%1\": %2")
+                               .arg(ShownValue(designFile), WithValueShown(e.Message(), FullFileName(designFile))));
     }
 }
 
@@ -108,7 +202,8 @@ void WriteDesignFile(const QString& designFile, const QByteArray& json, TWriteGr
         else
             SaveBytesToFile(designFile, json);
     } catch (const EFCreateError& e) {
-        throw EDesignError(QStringLiteral("Cannot save the design \"%1\": %2").arg(designFile, e.Reason()));
+        throw EDesignError(QStringLiteral("Cannot save the design \"%1\": %2")
+                               .arg(ShownValue(designFile), WithValueShown(e.Reason(), FullFileName(designFile))));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "settings/DesignValues.h"
 
+#include "settings/ShownValue.h"
+
 #include <QJsonArray>
 
 namespace vbm {
@@ -26,7 +28,9 @@ QString TypeName(QJsonValue::Type type)
 
 QString TDesignReader::Field(const char* key) const
 {
-    return FPath.isEmpty() ? QLatin1String(key) : FPath + QLatin1Char('.') + QLatin1String(key);
+    // A key no reader knows is the file's own text, of any length.
+    const QString shown = ShownValue(QString::fromUtf8(key));
+    return FPath.isEmpty() ? shown : FPath + QLatin1Char('.') + shown;
 }
 
 void TDesignReader::Fail(const char* key, const QString& problem) const
@@ -64,7 +68,7 @@ TColor TDesignReader::Color(const char* key)
     try {
         return StringToColor(text);
     } catch (const EPlatformError&) {
-        Fail(key, QStringLiteral("\"%1\" is not a colour (a name such as clNavy, or $00BBGGRR)").arg(text));
+        Fail(key, QStringLiteral("\"%1\" is not a colour (a name such as clNavy, or $00BBGGRR)").arg(ShownValue(text)));
     }
 }
 
@@ -103,7 +107,7 @@ QString TDesignReader::Choice(const char* key, const QStringList& allowed)
 {
     QString text = Text(key);
     if (!allowed.contains(text))
-        Fail(key, QStringLiteral("\"%1\" is not one of: %2").arg(text, allowed.join(QStringLiteral(", "))));
+        Fail(key, QStringLiteral("\"%1\" is not one of: %2").arg(ShownValue(text), allowed.join(QStringLiteral(", "))));
     return text;
 }
 

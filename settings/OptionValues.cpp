@@ -1,6 +1,7 @@
 #include "settings/OptionValues.h"
 
 #include "platform/Dialogs.h"
+#include "settings/ShownValue.h"
 
 #include <QStringList>
 
@@ -11,7 +12,7 @@ int ParseInt(const QString& option, const QString& text)
     bool ok = false;
     const int v = text.toInt(&ok, 10);
     if (!ok)
-        throw TUsageError{QStringLiteral("%1 needs a whole number, not \"%2\"").arg(option, text)};
+        throw TUsageError{QStringLiteral("%1 needs a whole number, not \"%2\"").arg(option, ShownValue(text))};
     return v;
 }
 
@@ -20,7 +21,7 @@ TColor ParseColor(const QString& option, const QString& text)
     try {
         return StringToColor(text);
     } catch (const EPlatformError& e) {
-        throw TUsageError{QStringLiteral("%1: %2").arg(option, e.Message())};
+        throw TUsageError{QStringLiteral("%1: %2").arg(option, WithValueShown(e.Message(), text))};
     }
 }
 
@@ -29,7 +30,8 @@ TFontSpec ParseFont(const QString& text)
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() < 2 || parts[0].trimmed().isEmpty())
         throw TUsageError{
-            QStringLiteral("--font needs FAMILY:PIXELS[:bold][:italic][:underline][:strikeout], not \"%1\"").arg(text)};
+            QStringLiteral("--font needs FAMILY:PIXELS[:bold][:italic][:underline][:strikeout], not \"%1\"")
+                .arg(ShownValue(text))};
     TFontSpec wanted;
     wanted.Family = parts[0];
     wanted.Pixels = ParseInt(QStringLiteral("--font"), parts[1]);
@@ -49,7 +51,7 @@ TFontSpec ParseFont(const QString& text)
                 known = true;
             }
         if (!known)
-            throw TUsageError{QStringLiteral("--font: unknown style \"%1\"").arg(parts[i])};
+            throw TUsageError{QStringLiteral("--font: unknown style \"%1\"").arg(ShownValue(parts[i]))};
     }
     return wanted;
 }

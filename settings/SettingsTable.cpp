@@ -2,6 +2,8 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "settings/ShownValue.h"
 
 namespace vbm::rows {
 
@@ -40,7 +42,7 @@ QString GlyphFromDesign(TDesignReader& in, const char* field)
         try {
             TBitmap().LoadFromFile(file);
         } catch (const EPlatformError& e) {
-            in.Fail(field, e.Message());
+            in.Fail(field, WithValueShown(e.Message(), FullFileName(file)));
         }
     return file;
 }
@@ -57,13 +59,13 @@ std::pair<std::size_t, TColor> NamedColorFromOption(const char* option, const QS
     const int which = eq > 0 ? int(all.indexOf(what)) : -1;
     if (which < 0)
         throw TUsageError{QStringLiteral("%1 needs WHAT=COLOUR with WHAT one of %2, not \"%3\"")
-                              .arg(dashed, all.join(QStringLiteral(", ")), text)};
+                              .arg(dashed, all.join(QStringLiteral(", ")), ShownValue(text))};
     const QString colour = text.mid(eq + 1);
     try {
         return {std::size_t(which), StringToColor(colour)};
     } catch (const EPlatformError&) {
         throw TUsageError{QStringLiteral("%1 %2: \"%3\" is not a colour; give %4")
-                              .arg(dashed, what, colour, QLatin1String(kColorForms))};
+                              .arg(dashed, what, ShownValue(colour), QLatin1String(kColorForms))};
     }
 }
 

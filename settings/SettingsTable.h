@@ -7,6 +7,7 @@
 #include "settings/DesignValues.h"
 #include "settings/OptionValues.h"
 #include "settings/Settings.h"
+#include "settings/ShownValue.h"
 
 #include <QCommandLineParser>
 #include <QJsonObject>
@@ -117,7 +118,8 @@ TSettingRow<S> ColorRow(const char* field, const char* option, const char* help,
             }};
 }
 
-// One of a list of texts; badOption(text) is the exporter's message for another.
+// One of a list of texts; badOption(text) is the exporter's message for another,
+// given the text as a message shows it.
 template <class S, class At>
 TSettingRow<S> ChoiceRow(const char* field, const char* option, const char* help, std::function<QStringList()> allowed,
                          std::function<QString(const QString&)> badOption, At at)
@@ -130,7 +132,7 @@ TSettingRow<S> ChoiceRow(const char* field, const char* option, const char* help
             [=](const S& s, const QDir&) { return QJsonValue(at(s)); },
             [=](const QStringList& v, S& s, TGiven& g) {
                 if (!allowed().contains(v.last()))
-                    throw TUsageError{badOption(v.last())};
+                    throw TUsageError{badOption(ShownValue(v.last()))};
                 at(s) = v.last(), g.insert(field);
             }};
 }

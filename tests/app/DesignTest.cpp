@@ -8,6 +8,7 @@
 #include "platform/ControlInput.h"
 #include "platform/DataFolders.h"
 #include "platform/Errors.h"
+#include "settings/ShownValue.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/common/AnswerDialogs.h"
 
@@ -454,6 +455,10 @@ TEST_F(DesignTest, RefusedDesignsNameFileAndFieldAndChangeNothing)
         {"missing glyph", "pages.XP.glyph", [](QJsonObject& o, QByteArray&) { Set(o, "XP", "glyph", "gone.bmp"); }},
         {"glyph not a picture", "pages.XP.glyph",
          [](QJsonObject& o, QByteArray&) { Set(o, "XP", "glyph", "good.vbmdesign"); }},
+        {"field given twice", "pages.Windows.frame: is given twice",
+         [](QJsonObject& o, QByteArray& raw) {
+             raw = QJsonDocument(o).toJson().replace("\"frame\": ", "\"frame\": 1, \"frame\": ");
+         }},
     };
     SetGradientPage();
     const QStringList before = AllState(*form);
@@ -472,7 +477,7 @@ TEST_F(DesignTest, RefusedDesignsNameFileAndFieldAndChangeNothing)
         boxes.Shown.clear();
         OpenThroughMenu(file);
         ASSERT_EQ(boxes.Shown.size(), 1u);
-        EXPECT_TRUE(boxes.Shown[0].Text.contains(file)) << boxes.Shown[0].Text.toStdString();
+        EXPECT_TRUE(boxes.Shown[0].Text.contains(ShownValue(file))) << boxes.Shown[0].Text.toStdString();
         EXPECT_TRUE(boxes.Shown[0].Text.contains(QLatin1String(c.Field))) << boxes.Shown[0].Text.toStdString();
         EXPECT_EQ(AllState(*form), before);
     }
@@ -540,7 +545,7 @@ TEST_F(DesignTest, RecentEntriesShowTheirFolderAndOneThatFailsIsDropped)
     ASSERT_TRUE(QFile::remove(one));
     entries[1]->trigger();
     ASSERT_EQ(boxes.Shown.size(), 1u);
-    EXPECT_TRUE(boxes.Shown[0].Text.contains(one)) << boxes.Shown[0].Text.toStdString();
+    EXPECT_TRUE(boxes.Shown[0].Text.contains(ShownValue(one))) << boxes.Shown[0].Text.toStdString();
     EXPECT_EQ(TForm1::RecentDesigns(), QStringList{two});
     form->UpdateRecentDesignsMenu();
     entries = recentEntries();
@@ -643,8 +648,9 @@ TEST_F(DesignTest, DesignOntoADeviceOrFolderIsRefusedAndOntoALinkKeepsTheLink)
             SaveDesign(*form, r.Path);
             ADD_FAILURE() << "no error";
         } catch (const EDesignError& e) {
-            EXPECT_EQ(e.Message(),
-                      QStringLiteral("Cannot save the design \"%1\": %2").arg(r.Path, QLatin1String(r.Reason)));
+            EXPECT_EQ(
+                e.Message(),
+                QStringLiteral("Cannot save the design \"%1\": %2").arg(ShownValue(r.Path), QLatin1String(r.Reason)));
         }
         const QFileInfo after(r.Path);
         EXPECT_EQ(after.isDir(), r.IsFolder);

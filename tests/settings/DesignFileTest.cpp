@@ -3,6 +3,7 @@
 // and names only those; a design refused anywhere leaves the values alone.
 
 #include "settings/DesignFile.h"
+#include "settings/ShownValue.h"
 
 #include "platform/Files.h"
 
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -187,7 +189,7 @@ TEST(DesignFile, ADesignRefusedAnywhereLeavesTheValuesAndSaysWhere)
             ADD_FAILURE() << "taken";
         } catch (const EDesignError& e) {
             const QString prefix =
-                QStringLiteral("Cannot open the design \"%1\": %2").arg(file, QLatin1String(c.Message));
+                QStringLiteral("Cannot open the design \"%1\": %2").arg(ShownValue(file), QLatin1String(c.Message));
             EXPECT_TRUE(e.Message().startsWith(prefix)) << e.Message().toStdString();
         }
         EXPECT_EQ(Text(s, file), Text(DesignB(), file));
@@ -198,6 +200,49 @@ TEST(DesignFile, ADesignRefusedAnywhereLeavesTheValuesAndSaysWhere)
     TDesignSettings s = DesignB();
     EXPECT_THROW(ReadDesignJson(Design(R"(, "exportFormat": "png")"), file, {QStringLiteral("bmp")}, s), EDesignError);
     EXPECT_EQ(s.ExportFormat, DesignB().ExportFormat);
+}
+
+TEST(DesignFile, AKeyGivenTwiceIsRefusedWithItsPlace)
+{
+    // Which of the two a reader took would be a guess: the design says one thing or is refused.
+    const struct {
+        const char* Rest;
+        const char* Place;
+    } kCases[] = {
+        {R"(, "version": 1)", "version"},
+        {R"(, "page": "XP", "page": "Glass")", "page"},
+        {R"(, "pages": {}, "pages": {"Windows": {"frame": 3}})", "pages"},
+        {R"(, "pages": {"Windows": {"frame": 3, "justify": "Left", "frame": 4}})", "pages.Windows.frame"},
+        {R"(, "pages": {"Windows": {"frame": 3, "fra\u006De": 4}})", "pages.Windows.frame"},
+        {R"(, "pages": {"Glass": {"colors": {"up.face": "clRed", "up.face": "clBlue"}}})",
+         "pages.Glass.colors.up.face"},
+        {R"(, "pages": {"XP": {"font": {"family": "Arial", "height": 11, "height": 12, "style": []}}})",
+         "pages.XP.font.height"},
+        {R"(, "pages": {"Windows": {"zoom": 1, "zoom": 2}})", "pages.Windows.zoom"},
+        {R"(, "extra": [{"a": 1}, {"b": 1, "b": 2}])", "extra[1].b"},
+    };
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("twice.vbmdesign"));
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.Rest);
+        TDesignSettings s = DesignB();
+        try {
+            ReadDesignJson(Design(c.Rest), file, kFormatKeys, s);
+            ADD_FAILURE() << "taken";
+        } catch (const EDesignError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Cannot open the design \"%1\": %2: is given twice")
+                                       .arg(ShownValue(file), QLatin1String(c.Place)));
+        }
+        EXPECT_EQ(Text(s, file), Text(DesignB(), file));
+    }
+    // The same key in objects of their own, and keys inside texts, are no repeats.
+    TDesignSettings s = DesignB();
+    EXPECT_NO_THROW(
+        ReadDesignJson(Design(R"(, "pages": {"Windows": {"height": 30, "caption": "\"frame\": 1, {\"frame\": 2"},
+                                           "XP": {"height": 30, "caption": "[\\"}})"),
+                       file, kFormatKeys, s));
+    EXPECT_EQ(s.Gradient.Common.Caption, QStringLiteral("\"frame\": 1, {\"frame\": 2"));
+    EXPECT_EQ(s.XP.Common.Caption, QStringLiteral("[\\"));
 }
 
 TEST(DesignFile, TheScaleChoiceIsKeptOnlyAsOneOfItsKeys)
@@ -258,7 +303,8 @@ TEST(DesignFile, TheFileIsWrittenWholeAndReadOnlyWhenItIsAFileOfSense)
             ReadDesignFile(refused);
             ADD_FAILURE() << refused.toStdString() << " was read";
         } catch (const EDesignError& e) {
-            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot open the design \"%1\": ").arg(refused)))
+            EXPECT_TRUE(
+                e.Message().startsWith(QStringLiteral("Cannot open the design \"%1\": ").arg(ShownValue(refused))))
                 << e.Message().toStdString();
         }
     }
@@ -269,10 +315,65 @@ TEST(DesignFile, TheFileIsWrittenWholeAndReadOnlyWhenItIsAFileOfSense)
         WriteDesignFile(sub, first);
         ADD_FAILURE() << "written over a folder";
     } catch (const EDesignError& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot save the design \"%1\": ").arg(sub)))
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot save the design \"%1\": ").arg(ShownValue(sub))))
             << e.Message().toStdString();
     }
     EXPECT_TRUE(QFileInfo(sub).isDir());
+}
+
+TEST(DesignFile, AHugeValueIsShownCutAndTheMessageStillNamesItsField)
+{
+    // Begins and ends apart from its middle, so that a message can show which part it kept.
+    const std::string huge = "BEGIN" + std::string(100000 - 8, 'x') + "END";
+    const struct {
+        std::string Rest;
+        const char* Field;
+    } kCases[] = {
+        {R"(, "page": ")" + huge + '"', "page: "},
+        {R"(, "exportFormat": ")" + huge + '"', "exportFormat: "},
+        {R"(, "exportScale": ")" + huge + '"', "exportScale: "},
+        {R"(, ")" + huge + R"(": 1)", "BEGIN"},
+        {R"(, ")" + huge + R"(": {}, ")" + huge + R"(": {})", "BEGIN"},
+        {R"(, "pages": {"Windows": {"gradientStyle": ")" + huge + R"("}})", "pages.Windows.gradientStyle: "},
+        {R"(, "pages": {"Windows": {"beginColor": ")" + huge + R"("}})", "pages.Windows.beginColor: "},
+        {R"(, "pages": {"Windows": {")" + huge + R"(": 1}})", "pages.Windows.BEGIN"},
+        {R"(, "pages": {"XP": {"font": {"family": "Arial", "height": 11, "style": [], "color": ")" + huge + R"("}}})",
+         "pages.XP.font.color: "},
+        {R"(, "pages": {"Glass": {"colors": {"up.face": ")" + huge + R"("}}})", "pages.Glass.colors.up.face: "},
+        {R"(, "pages": {"Office": {"glyph": ")" + huge + R"("}})", "pages.Office.glyph: "},
+    };
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("huge.vbmdesign"));
+    const QString prefix = QStringLiteral("Cannot open the design \"%1\": ").arg(ShownValue(file));
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.Field);
+        TDesignSettings s = DesignB();
+        try {
+            ReadDesignJson(Design(c.Rest.c_str()), file, kFormatKeys, s);
+            ADD_FAILURE() << "taken";
+        } catch (const EDesignError& e) {
+            EXPECT_TRUE(e.Message().startsWith(prefix + QLatin1String(c.Field))) << e.Message().left(300).toStdString();
+            EXPECT_LT(e.Message().size(), prefix.size() + 400) << e.Message().left(300).toStdString();
+        }
+    }
+    // The design's own name, as the command line gives it.
+    const QString hugeFile = QDir(dir.path()).filePath(QString::fromStdString(huge));
+    try {
+        ReadDesignFile(hugeFile);
+        ADD_FAILURE() << "read";
+    } catch (const EDesignError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot open the design \"") + dir.path().left(10)))
+            << e.Message().left(300).toStdString();
+        EXPECT_LT(e.Message().size(), 400) << e.Message().left(300).toStdString();
+    }
+    try {
+        WriteDesignFile(hugeFile, "{}");
+        ADD_FAILURE() << "written";
+    } catch (const EDesignError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot save the design \"") + dir.path().left(10)))
+            << e.Message().left(300).toStdString();
+        EXPECT_LT(e.Message().size(), 400) << e.Message().left(300).toStdString();
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The exporter's bad command lines, run in-process through the very function
-// its main calls: each gives exit status 2, its own message with the usage
-// lines on standard error, and writes nothing.
+// The exporter run in-process through the very function its main calls: bad
+// command lines each give exit status 2, their own message with the usage
+// lines on standard error, and write nothing; a huge value is shown cut; a
+// signal says what it stopped, or that it came too late to stop anything.
 
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "tests/common/TestSupport.h"
 #include "tests/tools/ExporterRun.h"
 #include "tools/vantro-export/CommandLine.h"
@@ -16,7 +18,11 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <unistd.h>
 
 namespace vbm {
@@ -204,6 +210,133 @@ TEST(ExporterCommandLine, EveryBadCommandLineExitsWith2AndItsMessageAndWritesNot
         EXPECT_TRUE(Files(out.path()).isEmpty()) << Files(out.path()).join(' ').toStdString();
     }
     EXPECT_EQ(Files(designFolder.path()), QStringList{"glass.vbmdesign"});
+}
+
+TEST(ExporterCommandLine, AHugeValueIsShownCutAndTheMessageStillNamesItsOption)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QByteArray huge = "BEGIN" + QByteArray(100000 - 8, 'x') + "END";
+    // HUGE stands for the value, OUT for the output folder.
+    const struct {
+        QByteArrayList Args;
+        int Code;
+        const char* Names;
+    } cases[] = {
+        {{"--look", "HUGE", "--out", "OUT"}, 2, "unknown look \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--HUGE"}, 2, "unknown option \"--BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "HUGE"}, 2, "unknown option \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--format", "HUGE"}, 2, "--format must be bmp or png, not \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--scale", "HUGE"}, 2, "--scale must be 1, 2 or both, not \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--width", "HUGE"}, 2, "--width needs a whole number, not \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--font", "HUGE"}, 2, "--font needs FAMILY:PIXELS"},
+        {{"--look", "Windows", "--out", "OUT", "--font", "Arial:HUGE"}, 2, "--font needs a whole number"},
+        {{"--look", "Windows", "--out", "OUT", "--font", "Arial:12:HUGE"}, 2, "--font: unknown style \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--begin-color", "HUGE"}, 2, "--begin-color: 'BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--gradient-style", "HUGE"}, 2, "--gradient-style: no style \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--justify", "HUGE"}, 2, "--justify: \"BEGIN"},
+        {{"--look", "Windows", "--out", "OUT", "--gradient-preset", "HUGE"}, 2, "--gradient-preset: no preset"},
+        {{"--look", "Glass", "--out", "OUT", "--scheme", "HUGE"}, 2, "--scheme: no scheme \"BEGIN"},
+        {{"--look", "Glass", "--out", "OUT", "--color", "HUGE"}, 2, "--color needs WHAT=COLOUR"},
+        {{"--look", "Glass", "--out", "OUT", "--color", "up.face=HUGE"}, 2, "--color up.face: \"BEGIN"},
+        {{"--look", "Glass", "--out", "OUT", "--preset", "HUGE"}, 1, "There is no preset named \"BEGIN"},
+        {{"--look", "Glass", "--out", "OUT", "--database", "OUT/HUGE", "--preset", "x"}, 1, "holds no presets"},
+        {{"--look", "XP", "--out", "OUT", "--glyph", "OUT/HUGE"}, 1, "Cannot open file"},
+        {{"--look", "Windows", "--out", "OUT/HUGE"}, 1, "Cannot create file"},
+        {{"--look", "Windows", "--out", "OUT", "--name", "HUGE"}, 1, "Cannot create file"},
+        {{"--design", "OUT/HUGE", "--out", "OUT"}, 1, "Cannot open the design"},
+        {{"--look", "Windows", "--out", "OUT", "--captions", "OUT/HUGE"}, 1, "Cannot open file"},
+        {{"--look", "Windows", "--save-design", "OUT/HUGE"}, 1, "Cannot save the design"},
+    };
+    for (const auto& c : cases) {
+        QByteArrayList args;
+        for (const QByteArray& a : c.Args)
+            args << QByteArray(a).replace("OUT", QFile::encodeName(out.path())).replace("HUGE", huge);
+        SCOPED_TRACE(QString::fromLocal8Bit(c.Args.join(' ')).toStdString());
+        CapturedStandardError err;
+        EXPECT_EQ(RunInProcess(args), c.Code);
+        const QString text = err.Text();
+        EXPECT_TRUE(text.contains(QLatin1String(c.Names))) << text.left(300).toStdString();
+        // The usage lines, when there are any, and the message with a value cut short.
+        EXPECT_LT(text.size(), 1000) << text.left(300).toStdString();
+        EXPECT_TRUE(Files(out.path()).isEmpty()) << Files(out.path()).join(' ').toStdString();
+    }
+}
+
+// The text as a POSIX regular expression matching the end of what was written,
+// whole lines (Qt's own notes of the process's start may come before).
+std::string EndsWithLines(const QString& text)
+{
+    std::string re = "(^|\n)";
+    for (const char c : text.toStdString()) {
+        if (std::strchr(".[]()*+?{}|^$\\", c))
+            re += '\\';
+        re += c;
+    }
+    return re + "$";
+}
+
+// The whole run with a signal raised as its first step (before anything is
+// written) or once every file is in place; then the files there are on
+// standard error, and the run's status is the process's. A signal once
+// recorded stays recorded for the process, so each run is a process of its own.
+[[noreturn]] void RunWithSignal(QByteArrayList args, int signal, bool late)
+{
+    QTemporaryDir out, lists;
+    QFile list(lists.filePath(QStringLiteral("list.txt")));
+    if (!list.open(QIODevice::WriteOnly) || list.write("A=One\nB=Two\n") < 0)
+        std::_Exit(99);
+    list.close();
+    for (QByteArray& a : args)
+        a = a == "OUT" ? QFile::encodeName(out.path()) : a == "LIST" ? QFile::encodeName(list.fileName()) : a;
+    const int code = RunCommandLine(
+        args,
+        [&] {
+            InterruptWritesOnSignals();
+            if (!late)
+                ::raise(signal);
+        },
+        [&] {
+            if (late)
+                ::raise(signal);
+        });
+    std::fprintf(stderr, "files: %s\n", Files(out.path()).join(' ').toLocal8Bit().constData());
+    std::fflush(stderr);
+    out.remove();
+    lists.remove();
+    std::_Exit(code);
+}
+
+TEST(ExporterCommandLine, ASignalAfterEveryFileIsInPlaceStopsNothingAndEveryStopIsExplained)
+{
+    // Each run re-executes the test program, so the signal stays in its process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArrayList single{"--look", "Windows", "--out", "OUT"};
+    const QByteArrayList batch{"--look", "XP", "--out", "OUT", "--captions", "LIST"};
+    const QString three = QStringLiteral("BTN1.bmp BTN2.bmp BTN3.bmp");
+    const QString six = QStringLiteral("A1.bmp A2.bmp A3.bmp B1.bmp B2.bmp B3.bmp");
+    const struct {
+        QByteArrayList Args;
+        int Signal;
+        bool Late;
+        int Code;
+        QString Err;
+    } cases[] = {
+        {single, SIGINT, true, 0,
+         QStringLiteral("vantro-export: SIGINT came after every file was in place; they stay.\nfiles: ") + three},
+        {batch, SIGTERM, true, 0,
+         QStringLiteral("vantro-export: SIGTERM came after every file was in place; they stay.\nfiles: ") + six},
+        {single, SIGINT, false, 130,
+         QStringLiteral("Stopped by SIGINT; the files not yet in place were removed.\nfiles: ")},
+        {batch, SIGTERM, false, 143,
+         QStringLiteral("Stopped by SIGTERM; the files not yet in place were removed.\nfiles: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromLocal8Bit(c.Args.join(' ')).toStdString() + (c.Late ? " late " : " early ") +
+                     std::to_string(c.Signal));
+        EXPECT_EXIT(RunWithSignal(c.Args, c.Signal, c.Late), testing::ExitedWithCode(c.Code),
+                    EndsWithLines(c.Err + QLatin1Char('\n')));
+    }
 }
 
 }  // namespace

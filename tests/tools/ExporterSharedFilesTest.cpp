@@ -136,8 +136,8 @@ TEST(ExporterSharedFiles, ControlCharactersInCaptionListNamesAreShownEscaped)
     const RunResult r = RunExporter({"--look", "XP", "--captions", list, "--out", out.path()});
     EXPECT_EQ(r.ExitCode, 1);
     for (const char* said :
-         {"line 1: the name \"a\\x00b\" leaves the folder", "line 3: the name \"bell\\x07\" is already used on line 2",
-          "line 4: \"\\x1b[\\x01\" gives no name"})
+         {"line 1: the name \"a\\x00b\" leaves the folder", "line 2: the name \"bell\\x07\" holds a control character",
+          "line 3: the name \"bell\\x07\" holds a control character", "line 4: \"\\x1b[\\x01\" gives no name"})
         EXPECT_TRUE(r.Err.contains(QLatin1String(said))) << said << "\n" << r.Err.toStdString();
     for (char c : {'\0', '\x07', '\x1b', '\x01'})
         EXPECT_FALSE(r.Err.contains(QLatin1Char(c))) << int(c);

@@ -4,12 +4,15 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "settings/ShownValue.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace vbm {
 
@@ -34,16 +37,40 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
+bool IsSeparator(QChar c) { return c == QChar::LineSeparator || c == QChar::ParagraphSeparator; }
+
+// Why a name makes files no one can type or tell apart from another; empty
+// when it makes none such. A blank inside a name is fine ("Two words"), one at
+// either end is not: it cannot be seen in a listing and is lost on typing.
+QString NoNameProblem(const QString& name)
+{
+    if (name.contains(QLatin1Char('\t')))
+        return QStringLiteral("holds a tab");
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("holds a control character");
+    if (std::any_of(name.begin(), name.end(), IsSeparator))
+        return QStringLiteral("holds a line or paragraph separator");
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("is only blanks");
+    if (name.front().isSpace() || name.back().isSpace())
+        return QStringLiteral("begins or ends with a blank");
+    return QString();
+}
+
 }  // namespace
 
 QString Escaped(const QString& text)
 {
     // A NUL would cut the message short on the terminal, other control
-    // characters move the cursor or hide what follows.
+    // characters move the cursor or hide what follows; a line or paragraph
+    // separator, though no control character, breaks the line it is shown on.
     QString out;
     for (const QChar c : text) {
         if (c.category() == QChar::Other_Control)
             out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else if (IsSeparator(c))
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
             out += c;
     }
@@ -78,7 +105,7 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (utf8.hasError())
-        throw EPlatformError(QStringLiteral("The caption list \"%1\" is not UTF-8 text").arg(listFile));
+        throw EPlatformError(QStringLiteral("The caption list \"%1\" is not UTF-8 text").arg(ShownValue(listFile)));
 
     std::vector<TBatchButton> buttons;
     QStringList problems;
@@ -100,19 +127,23 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
         }
         const QString where = QStringLiteral("line %1").arg(b.Line);
         if (b.Name.isEmpty()) {
-            problems << where + (eq >= 0
-                                     ? QStringLiteral(": the name before \"=\" is empty")
-                                     : QStringLiteral(": \"%1\" gives no name; write NAME=CAPTION").arg(Escaped(line)));
+            problems << where + (eq >= 0 ? QStringLiteral(": the name before \"=\" is empty")
+                                         : QStringLiteral(": \"%1\" gives no name; write NAME=CAPTION")
+                                               .arg(Escaped(ShownValue(line))));
             continue;
         }
         // The pictures go into DIR itself: no folder part, nothing that steps out of it.
         if (b.Name.contains(QLatin1Char('/')) || b.Name.contains(QChar(0))) {
-            problems << where + QStringLiteral(": the name \"%1\" leaves the folder").arg(Escaped(b.Name));
+            problems << where + QStringLiteral(": the name \"%1\" leaves the folder").arg(Escaped(ShownValue(b.Name)));
+            continue;
+        }
+        if (const QString problem = NoNameProblem(b.Name); !problem.isEmpty()) {
+            problems << where + QStringLiteral(": the name \"%1\" %2").arg(Escaped(ShownValue(b.Name)), problem);
             continue;
         }
         if (lineOfName.contains(b.Name)) {
             problems << where + QStringLiteral(": the name \"%1\" is already used on line %2")
-                                    .arg(Escaped(b.Name))
+                                    .arg(Escaped(ShownValue(b.Name)))
                                     .arg(lineOfName[b.Name]);
             continue;
         }
@@ -121,7 +152,8 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
             for (int n = 1; n <= 3; ++n) {
                 const QString file = QDir(dir).filePath(b.Name + QString::number(n) + QStringLiteral(".bmp"));
                 if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
-                    problems << where + QStringLiteral(": \"%1\" exists (--overwrite replaces it)").arg(file);
+                    problems << where +
+                                    QStringLiteral(": \"%1\" exists (--overwrite replaces it)").arg(ShownValue(file));
             }
         buttons.push_back(b);
     }
@@ -129,7 +161,7 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
         problems << QStringLiteral("no captions in it");
     if (!problems.isEmpty())
         throw EPlatformError(QStringLiteral("Nothing was written; the caption list \"%1\" has these problems:\n  %2")
-                                 .arg(listFile, problems.join(QStringLiteral("\n  "))));
+                                 .arg(ShownValue(listFile), problems.join(QStringLiteral("\n  "))));
     return buttons;
 }
 

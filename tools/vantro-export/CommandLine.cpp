@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Font.h"
 #include "settings/DesignFile.h"
+#include "settings/ShownValue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +15,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -58,7 +61,7 @@ QString Dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral(
 QString ParserError(const QCommandLineParser& p)
 {
     if (!p.unknownOptionNames().isEmpty())
-        return QStringLiteral("unknown option \"%1\"").arg(Dashed(p.unknownOptionNames().first()));
+        return QStringLiteral("unknown option \"%1\"").arg(ShownValue(Dashed(p.unknownOptionNames().first())));
     static const QRegularExpression kQuoted(QStringLiteral("'([^']*)'"));
     const QString text = p.errorText();
     const QString option = kQuoted.match(text).captured(1);
@@ -203,7 +206,25 @@ void ShowDesign(const QString& file, TLookPreviews& previews, std::optional<TLoo
         page = d.Page;
 }
 
-int Export(TCommandLine& command, TApplication& app)
+// A message of a lower layer (a file's error) may quote a value of the
+// command line whole, a file name most often: it is shown cut as every
+// message here shows a value.
+QString WithValuesShown(QString message, const QCommandLineParser& p)
+{
+    QStringList values;
+    for (const QString& name : p.optionNames())
+        for (const QString& value : p.values(name))
+            if (value.size() > kShownValueLength)
+                values << value;
+    // The longest first: a shorter one (the folder) may be part of it, and
+    // cut first would leave the longer one whole.
+    std::sort(values.begin(), values.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& value : values)
+        message = WithValueShown(WithValueShown(message, FullFileName(value)), value);
+    return message;
+}
+
+int Export(TCommandLine& command, TApplication& app, const std::function<void()>& filesInPlace)
 {
     // A font that is drawn with another family is named once, as a warning.
     SetSubstituteReporter([](const QString& note) { PrintLine(stderr, QStringLiteral("vantro-export: ") + note); });
@@ -211,8 +232,9 @@ int Export(TCommandLine& command, TApplication& app)
     // The default error handler and the program's own boxes would show a
     // window: their messages go to standard error instead, and count as failure.
     QStringList shown;
-    app.MessageBoxHook = [&shown](const TMessageBoxRequest& r) {
-        PrintLine(stderr, r.Text);
+    const QCommandLineParser& parser = *command.Parser;
+    app.MessageBoxHook = [&shown, &parser](const TMessageBoxRequest& r) {
+        PrintLine(stderr, WithValuesShown(r.Text, parser));
         shown << r.Text;
         return r.DefaultButton;
     };
@@ -256,7 +278,7 @@ int Export(TCommandLine& command, TApplication& app)
                 for (const TBatchButton& b : buttons)
                     for (const QString& file : TCaptureWriter(command.Out, b.Name, output).FileNames(3))
                         if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
-                            existing << QStringLiteral("\"%1\" exists (--overwrite replaces it)").arg(file);
+                            existing << QStringLiteral("\"%1\" exists (--overwrite replaces it)").arg(ShownValue(file));
                 if (!existing.isEmpty())
                     throw EPlatformError(
                         QStringLiteral("Nothing was written; %1").arg(existing.join(QStringLiteral("; "))));
@@ -283,6 +305,8 @@ int Export(TCommandLine& command, TApplication& app)
         if (code == kExitOk) {
             ThrowIfInterrupted();
             writes.Commit();
+            if (filesInPlace)
+                filesInPlace();
         }
     } catch (const EInterrupted& e) {
         PrintLine(stderr, e.Message());
@@ -291,19 +315,20 @@ int Export(TCommandLine& command, TApplication& app)
         code = UsageFailure(e.Message());
     } catch (const EProgramError& e) {
         // A file or a design that failed: its message says which.
-        PrintLine(stderr, e.Message());
+        PrintLine(stderr, WithValuesShown(e.Message(), parser));
         code = kExitFailed;
     } catch (const std::exception& e) {
-        PrintLine(stderr, QString::fromUtf8(e.what()));
+        PrintLine(stderr, WithValuesShown(QString::fromUtf8(e.what()), parser));
         code = kExitFailed;
     }
 
     app.MessageBoxHook = nullptr;
     previews.reset();
-    // A signal during the last renames: what is in place stays, and the exit
-    // status still says the run was stopped.
+    // A signal during or after the last renames stopped nothing: the run did
+    // all it was asked, and says so rather than claim it was stopped.
     if (code == kExitOk && InterruptingSignal() != 0)
-        code = 128 + InterruptingSignal();
+        PrintLine(stderr, QStringLiteral("vantro-export: %1 came after every file was in place; they stay.")
+                              .arg(QLatin1String(InterruptingSignal() == SIGINT ? "SIGINT" : "SIGTERM")));
     return code;
 }
 
@@ -318,7 +343,7 @@ const TExportLook& ChooseLook(const QCommandLineParser& p, const QString& lookNa
         if (named == look.Look)
             chosen = &look;
     if (!chosen)
-        throw TUsageError{UnknownLookMessage(lookName)};
+        throw TUsageError{UnknownLookMessage(ShownValue(lookName))};
     for (const QString& name : p.optionNames())
         if (!Lists(kGeneralOptions, name) && !Lists(kCommonOptions, name) && !Offers(*chosen, name))
             throw TUsageError{QStringLiteral("%1 does not apply to the look \"%2\"").arg(Dashed(name), lookName)};
@@ -349,7 +374,7 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
         return c;
     }
     if (!p.positionalArguments().isEmpty())
-        throw TUsageError{QStringLiteral("unknown option \"%1\"").arg(p.positionalArguments().first())};
+        throw TUsageError{QStringLiteral("unknown option \"%1\"").arg(ShownValue(p.positionalArguments().first()))};
 
     c.Out = p.value(QStringLiteral("out"));
     if (p.isSet(QStringLiteral("name")))
@@ -365,14 +390,14 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
         else if (format == QLatin1String("png"))
             c.Format = TImageFormat::Png;
         else
-            throw TUsageError{QStringLiteral("--format must be bmp or png, not \"%1\"").arg(format)};
+            throw TUsageError{QStringLiteral("--format must be bmp or png, not \"%1\"").arg(ShownValue(format))};
     }
     c.Strip = p.isSet(QStringLiteral("strip"));
     if (p.isSet(QStringLiteral("scale"))) {
         c.Scales = ScalesOfKey(p.value(QStringLiteral("scale")));
         if (!c.Scales)
-            throw TUsageError{
-                QStringLiteral("--scale must be 1, 2 or both, not \"%1\"").arg(p.value(QStringLiteral("scale")))};
+            throw TUsageError{QStringLiteral("--scale must be 1, 2 or both, not \"%1\"")
+                                  .arg(ShownValue(p.value(QStringLiteral("scale"))))};
     }
     if (!p.isSet(QStringLiteral("look")) && c.Design.isEmpty())
         throw TUsageError{QStringLiteral("--look is required")};
@@ -404,7 +429,8 @@ TCommandLine ParseCommandLine(const QStringList& args, bool lossy)
     return c;
 }
 
-int RunCommandLine(const QByteArrayList& rawArgs, const std::function<void()>& startApplication)
+int RunCommandLine(const QByteArrayList& rawArgs, const std::function<void()>& startApplication,
+                   const std::function<void()>& filesInPlace)
 {
     QStringList args;
     bool lossy = false;
@@ -426,7 +452,7 @@ int RunCommandLine(const QByteArrayList& rawArgs, const std::function<void()>& s
     TApplication& app = *Application();
     // A caller that goes on after the run gets its message route back.
     const auto callersHook = app.MessageBoxHook;
-    const int code = Export(command, app);
+    const int code = Export(command, app, filesInPlace);
     app.MessageBoxHook = callersHook;
     SetSubstituteReporter(nullptr);
     return code;

@@ -46,6 +46,9 @@ const TExportLook& ChooseLook(const QCommandLineParser& p, const QString& lookNa
 // error (the program's boxes among them). Returns the exit status. The help
 // and a command line refused on parsing need no application object; before
 // anything else is done startApplication is called, and one exists after it.
-int RunCommandLine(const QByteArrayList& args, const std::function<void()>& startApplication);
+// filesInPlace, when given, is called once every file of the run is in place:
+// where a test puts a signal that comes too late to stop anything.
+int RunCommandLine(const QByteArrayList& args, const std::function<void()>& startApplication,
+                   const std::function<void()>& filesInPlace = {});
 
 }  // namespace vbm

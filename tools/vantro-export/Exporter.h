@@ -121,13 +121,16 @@ struct TBatchButton {
 // anything else one "-", none at either end ("&" dropped: "Save &as..." is "Save-as").
 QString BaseNameOf(const QString& caption);
 // The text as a message shows it: control characters (a NUL among them) as
-// "\xHH", so that none cuts the message short or garbles the terminal.
+// "\xHH", line and paragraph separators as "\u2028" and "\u2029", so that
+// none cuts the message short or garbles the terminal.
 QString Escaped(const QString& text);
 
 // Reads a UTF-8 list, one button a line ("NAME=CAPTION" or a bare caption;
 // blank lines skipped), and checks every name against DIR: a name used twice,
-// a name that leaves DIR, files that exist unless overwrite. Every problem is
-// listed in one EPlatformError.
+// a name that leaves DIR, files that exist unless overwrite; and that it is a
+// name one can type: not only blanks, no blank at either end, no tab, control
+// character or line or paragraph separator. Every problem is listed in one
+// EPlatformError.
 std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString& dir, bool overwrite);
 
 }  // namespace vbm

@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "presets/PresetsDatabase.h"
 #include "settings/PageTables.h"
+#include "settings/ShownValue.h"
 
 namespace vbm {
 
@@ -19,9 +20,9 @@ void CheckPresetExists(const QString& database, const QString& name)
     const QStringList names = PresetNames(database);
     if (names.contains(name, Qt::CaseInsensitive))
         return;
-    QString message = MissingPresetMessage(Escaped(name));
+    QString message = MissingPresetMessage(Escaped(ShownValue(name)));
     if (names.isEmpty())
-        message += QStringLiteral(" \"%1\" holds no presets.").arg(database);
+        message += QStringLiteral(" \"%1\" holds no presets.").arg(ShownValue(database));
     else if (names.size() <= kListedNames)
         message += QStringLiteral(" The presets are: %1.").arg(Escaped(names.join(QStringLiteral(", "))));
     else

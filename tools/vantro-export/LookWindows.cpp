@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "render/GradBtn.h"
 #include "settings/PageTables.h"
+#include "settings/ShownValue.h"
 
 namespace vbm {
 
@@ -23,7 +24,7 @@ void GradientPreset(const QString& name, TGradientSettings& s, TGiven& given)
     if (!preset)
         throw TUsageError{QStringLiteral("--gradient-preset: no preset \"%1\" (GoldCoast, LimeBox, Aluminum, "
                                          "SunRise or BrassedOff)")
-                              .arg(name)};
+                              .arg(ShownValue(name))};
     TFont font(QLatin1String(preset->FontName), 0, preset->FontStyle);
     font.SetSize(preset->FontSize);
     // As the dialogs give them: the face, then the colour picked in the font

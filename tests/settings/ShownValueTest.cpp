@@ -1,0 +1,52 @@
+// A user's value in a message: whole up to its limit, else cut to the limit
+// with its beginning and end kept, never half a character.
+
+#include "settings/ShownValue.h"
+
+#include <gtest/gtest.h>
+
+namespace vbm {
+namespace {
+
+TEST(ShownValue, ALongValueKeepsItsEndsWithinTheLimit)
+{
+    const QString sixty(kShownValueLength, QLatin1Char('a'));
+    EXPECT_EQ(ShownValue(QString()), QString());
+    EXPECT_EQ(ShownValue(QStringLiteral("clNothing")), QStringLiteral("clNothing"));
+    EXPECT_EQ(ShownValue(sixty), sixty);
+
+    const QString path =
+        QStringLiteral("/home/someone/a/very/long/folder/name/that/goes/on/and/on/buttons/design.vbmdesign");
+    const QString shown = ShownValue(path);
+    EXPECT_EQ(shown.size(), kShownValueLength);
+    EXPECT_EQ(shown, QStringLiteral("/home/someone/a/very/long/folder/name/th\u2026ns/design.vbmdesign"));
+    EXPECT_EQ(ShownValue(sixty + QLatin1Char('b')).size(), kShownValueLength);
+
+    // A character beyond the first plane at either cut stays whole or goes whole.
+    const QString clef = QStringLiteral("\U0001D11E");
+    for (int at = 0; at < 4; ++at) {
+        const QString text =
+            QString(38 + at, QLatin1Char('h')) + clef.repeated(30) + QString(18 + at, QLatin1Char('t'));
+        const QString cut = ShownValue(text);
+        SCOPED_TRACE(at);
+        EXPECT_LE(cut.size(), kShownValueLength);
+        for (qsizetype i = 0; i < cut.size(); ++i) {
+            if (cut[i].isHighSurrogate()) {
+                EXPECT_TRUE(i + 1 < cut.size() && cut[i + 1].isLowSurrogate()) << i;
+            }
+            if (cut[i].isLowSurrogate()) {
+                EXPECT_TRUE(i > 0 && cut[i - 1].isHighSurrogate()) << i;
+            }
+        }
+    }
+
+    // A lower layer's message quoting the value whole shows it cut, the rest as it was.
+    const QString huge = QStringLiteral("BEGIN") + QString(100000, QLatin1Char('x')) + QStringLiteral("END");
+    EXPECT_EQ(WithValueShown(QStringLiteral("'%1' is not a valid integer value").arg(huge), huge),
+              QStringLiteral("'%1' is not a valid integer value").arg(ShownValue(huge)));
+    EXPECT_EQ(WithValueShown(QStringLiteral("'clNothing' is not a valid integer value"), QStringLiteral("clNothing")),
+              QStringLiteral("'clNothing' is not a valid integer value"));
+}
+
+}  // namespace
+}  // namespace vbm
