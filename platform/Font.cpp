@@ -132,7 +132,7 @@ constexpr TFontMapping kMappings[] = {
     {"Verdana", "DejaVu Sans"},
 };
 
-// What a name outside the table that is not installed is drawn with.
+// What a name that is neither a Windows name of the table nor one of its families is drawn with.
 constexpr char kDefaultFamily[] = "Liberation Sans";
 
 // Arabic and Hebrew are in DejaVu Sans, the Han, kana and hangul in WenQuanYi Micro Hei.

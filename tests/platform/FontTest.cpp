@@ -149,7 +149,7 @@ TEST(Font, EveryWindowsFamilyOfTheTableDrawsWithItsFileAndOnlyMissingFamiliesAre
     // draws it, and it is named once however often it is drawn.
     const QString missing = QStringLiteral("Qwzx Not Installed Either");
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(QFontInfo(TFont(missing, -12, i == 1 ? fsBold : 0).ToQFont()).family(),
+        EXPECT_EQ(QFontInfo(TFont(missing, -12, i == 1 ? TFontStyles(fsBold) : 0).ToQFont()).family(),
                   QStringLiteral("Liberation Sans"));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains(QStringLiteral("\"Qwzx Not Installed Either\""))) << reports[0].toStdString();
