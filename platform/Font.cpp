@@ -132,7 +132,7 @@ constexpr TFontMapping kMappings[] = {
     {"Verdana", "DejaVu Sans"},
 };
 
-// What a name outside the table that is not installed is drawn with.
+// What a name that is neither a Windows name of the table nor one of its families is drawn with.
 constexpr char kDefaultFamily[] = "Liberation Sans";
 
 // Arabic and Hebrew are in DejaVu Sans, the Han, kana and hangul in WenQuanYi Micro Hei.
@@ -140,41 +140,34 @@ constexpr const char* kFallbacks[] = {"DejaVu Sans", "WenQuanYi Micro Hei"};
 
 QString Escaped(const char* text) { return QString::fromUtf8(text).toHtmlEscaped(); }
 
-// The user's fonts stay visible (a family outside the table draws as
-// installed); the table's families come only from the files above, so a
-// second copy of one of them elsewhere is left out. Captions are drawn
-// unsmoothed with full hinting (the font asks for both), with the font's own
-// hinting instructions; the window's text is smoothed, without colour fringes.
+// The process sees the program's font files and nothing else: no font of the
+// machine's or of the user's (~/.fonts, ~/.local/share/fonts) can be chosen
+// by name or reached as a fallback for a character the program's fonts lack,
+// so a caption draws the same on every machine. Only the files' own folders
+// are read, and in them only the files themselves; no rescan later brings in
+// a font added while the program runs. Captions are drawn unsmoothed with
+// full hinting (the font asks for both), with the font's own hinting
+// instructions; the window's text is smoothed, without colour fringes.
 QByteArray ConfigurationText()
 {
-    QString xml = QStringLiteral(
-        "<?xml version=\"1.0\"?>\n<fontconfig>\n"
-        "  <dir>/usr/share/fonts</dir>\n"
-        "  <dir>/usr/local/share/fonts</dir>\n"
-        "  <dir prefix=\"xdg\">fonts</dir>\n"
-        "  <dir>~/.fonts</dir>\n"
+    QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n");
+    QStringList folders;
+    for (const TProgramFontFile& f : kFontFiles) {
+        const QString path = QString::fromUtf8(f.Path);
+        const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString& folder : folders)
+        xml += QStringLiteral("  <dir>%1</dir>\n").arg(folder.toHtmlEscaped());
+    xml += QStringLiteral(
         "  <cachedir>/var/cache/fontconfig</cachedir>\n"
         "  <cachedir prefix=\"xdg\">fontconfig</cachedir>\n"
-        "  <selectfont><rejectfont>\n");
-    // The Windows names too: a real Tahoma must not draw where the table says DejaVu Sans.
-    QStringList families;
+        "  <config><rescan><int>0</int></rescan></config>\n"
+        "  <selectfont>\n    <acceptfont>\n");
     for (const TProgramFontFile& f : kFontFiles)
-        if (!families.contains(QLatin1String(f.Family)))
-            families << QLatin1String(f.Family);
-    for (const TFontMapping& m : kMappings)
-        families << QLatin1String(m.Asked);
-    for (const QString& family : families)
-        xml += QStringLiteral("    <pattern><patelt name=\"family\"><string>%1</string></patelt></pattern>\n")
-                   .arg(family.toHtmlEscaped());
-    // Bitmap faces come in a few sizes only; captions are sized in any pixel height.
-    xml += QStringLiteral(
-        "    <pattern><patelt name=\"scalable\"><bool>false</bool></patelt></pattern>\n"
-        "  </rejectfont>\n  <acceptfont>\n");
-    // The program's own files are admitted by their paths, ahead of the rules above.
-    for (const TProgramFontFile& f : kFontFiles)
-        xml += QStringLiteral("    <pattern><patelt name=\"file\"><string>%1</string></patelt></pattern>\n")
-                   .arg(Escaped(f.Path));
-    xml += QStringLiteral("  </acceptfont></selectfont>\n");
+        xml += QStringLiteral("      <glob>%1</glob>\n").arg(Escaped(f.Path));
+    xml += QStringLiteral("    </acceptfont>\n    <rejectfont><glob>*</glob></rejectfont>\n  </selectfont>\n");
     const struct {
         const char* Generic;
         const char* First;

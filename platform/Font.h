@@ -89,7 +89,8 @@ QStringList FallbackFamilies();
 
 // Before the application object exists: the process reads the program's own
 // font configuration, not the user's, so no rule of the user's (autohinter,
-// hinting, another default family) reaches a caption.
+// hinting, another default family) reaches a caption, and no font but the
+// program's files: neither the machine's others nor the user's own.
 void UseProgramFontConfiguration();
 
 // The font of the window's own controls on a screen of the given depth and
@@ -102,8 +103,9 @@ QFont WidgetFont(int screenDepth, qreal devicePixelRatio = 1);
 void RegisterFontSubstitutions();
 
 // The installed family that draws a family name: the table's family for a
-// Windows name, the name itself when it is installed, else the program's
-// default family (the substitute is reported once per name).
+// Windows name, the name itself when it is one of the program's (no other
+// font is installed for the process), else the program's default family
+// (the substitute is reported once per name).
 QString InstalledFamily(const QString& name);
 
 // "" when the name draws as itself or through the table; else the sentence

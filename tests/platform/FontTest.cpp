@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+
+#include <fontconfig/fontconfig.h>
 
 namespace vbm {
 namespace {
@@ -146,13 +149,61 @@ TEST(Font, EveryWindowsFamilyOfTheTableDrawsWithItsFileAndOnlyMissingFamiliesAre
     // draws it, and it is named once however often it is drawn.
     const QString missing = QStringLiteral("Qwzx Not Installed Either");
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(QFontInfo(TFont(missing, -12, i == 1 ? fsBold : 0).ToQFont()).family(),
+        EXPECT_EQ(QFontInfo(TFont(missing, -12, i == 1 ? TFontStyles(fsBold) : 0).ToQFont()).family(),
                   QStringLiteral("Liberation Sans"));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains(QStringLiteral("\"Qwzx Not Installed Either\""))) << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(QStringLiteral("\"Liberation Sans\""))) << reports[0].toStdString();
     EXPECT_EQ(SubstituteNote(missing), reports[0]);
     SetSubstituteReporter(nullptr);
+}
+
+TEST(Font, TheFontDatabaseHoldsOnlyTheProgramsFontFiles)
+{
+    // The machine's other fonts are neither offered (the font dialog lists
+    // these families) nor reached for a character the program's fonts lack.
+    QStringList own;
+    for (const TProgramFontFile& file : ProgramFontFiles())
+        own << QString::fromLatin1(file.Family);
+    QStringList others;
+    for (const QString& family : QFontDatabase::families()) {
+        // Qt's generic names draw with one of them; the CJK collection's
+        // second face is named after its first.
+        const QString drawnBy = QFontInfo(QFont(family)).family();
+        const bool ownFace = std::any_of(own.begin(), own.end(), [&](const QString& f) {
+            return family == f || family.startsWith(f + QLatin1Char(' '));
+        });
+        if (!ownFace && !own.contains(drawnBy))
+            others << family;
+    }
+    EXPECT_TRUE(others.isEmpty()) << others.join(QStringLiteral(", ")).toStdString();
+    for (const QString& family : own)
+        EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
+
+    // Every file the font configuration of the process offers is one of the table's.
+    QStringList ownFiles;
+    for (const TProgramFontFile& file : ProgramFontFiles())
+        ownFiles << QString::fromLatin1(file.Path);
+    FcPattern* all = FcPatternCreate();
+    FcObjectSet* fileOnly = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* offered = FcFontList(nullptr, all, fileOnly);
+    ASSERT_NE(offered, nullptr);
+    QStringList offeredFiles, otherFiles;
+    for (int i = 0; i < offered->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(offered->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        const QString path = QString::fromUtf8(reinterpret_cast<const char*>(file));
+        offeredFiles << path;
+        if (!ownFiles.contains(path))
+            otherFiles << path;
+    }
+    FcFontSetDestroy(offered);
+    FcObjectSetDestroy(fileOnly);
+    FcPatternDestroy(all);
+    EXPECT_TRUE(otherFiles.isEmpty()) << otherFiles.join(QStringLiteral(", ")).toStdString();
+    for (const QString& path : ownFiles)
+        EXPECT_TRUE(offeredFiles.contains(path)) << path.toStdString();
 }
 
 TEST(Font, CaptionsAreUnsmoothedAndTheWindowsOwnTextOnlyBelow24Bits)

@@ -23,7 +23,9 @@ TEST(LongCaption, EllipsisKeepsTheLongestPrefixThatFits)
         {"one word", QStringLiteral("Wide"), DT_SINGLELINE},
         {"words, wrapped", QStringLiteral("Save all "), DT_WORDBREAK},
         {"accelerators", QStringLiteral("S&ave&&"), DT_SINGLELINE},
-        {"astral characters", QString::fromUtf8("a\xF0\x9D\x90\x80"), DT_SINGLELINE},
+        // Drawn by the program's fonts (DejaVu Sans), and one none of them has: a box.
+        {"astral characters", QString::fromUcs4(U"a\U0001F600"), DT_SINGLELINE},
+        {"astral characters without a glyph", QString::fromUcs4(U"a\U0001D400"), DT_SINGLELINE},
     };
     TBitmap bmp(200, 40);
     TCanvas& c = bmp.Canvas();
@@ -40,11 +42,14 @@ TEST(LongCaption, EllipsisKeepsTheLongestPrefixThatFits)
             TRect box = Rect(0, 0, width, 40);
             c.DrawText(caption, box, k.Flags | DT_END_ELLIPSIS | DT_CALCRECT | DT_NOPREFIX);
             // The shortened first line: the longest prefix p for which p + "..." fits.
+            // Whole characters only: half of one is measured as a character of its own, wider than a box.
             int n = 0;
-            while (n < caption.size() && fm.horizontalAdvance(caption.left(n + 1) + QStringLiteral("...")) <= width)
-                ++n;
-            if (n > 0 && caption[n - 1].isHighSurrogate())
-                --n;
+            while (n < caption.size()) {
+                const int next = n + (caption[n].isHighSurrogate() ? 2 : 1);
+                if (fm.horizontalAdvance(caption.left(next) + QStringLiteral("...")) > width)
+                    break;
+                n = next;
+            }
             const int expected = fm.horizontalAdvance(caption.left(n) + QStringLiteral("..."));
             if (k.Flags & DT_WORDBREAK)
                 EXPECT_LE(box.Right - box.Left, std::max(width, expected));

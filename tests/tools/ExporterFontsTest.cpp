@@ -1,7 +1,10 @@
 // The exporter's pictures depend on the program alone: the user's font
 // configuration, Qt's font variables and the desktop's settings change no byte,
-// and a family that is missing is named with the one that draws it.
+// and a family that is missing is named with the one that draws it. Fonts
+// the user keeps in the home folder never reach a caption, nor do the
+// machine's other fonts: a character the program's fonts lack is a box.
 
+#include "platform/Font.h"
 #include "tests/tools/ExporterRun.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +114,103 @@ TEST(ExporterFonts, EveryLookIsTheSameByteForByteWithTheUsersHostileFontSettings
         EXPECT_EQ(Files(b.path()), files);
         for (const QString& f : files)
             EXPECT_TRUE(ReadAll(a.filePath(f)) == ReadAll(b.filePath(f))) << f.toStdString() << " differs";
+    }
+}
+
+// The bytes of the three pictures of one export, file by file.
+QList<QByteArray> Exported(const QStringList& args, const QProcessEnvironment& env)
+{
+    QTemporaryDir out;
+    const RunResult r = RunExporterWith(args + QStringList{"--out", out.path()}, env);
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    QList<QByteArray> pictures;
+    for (const QString& f : Files(out.path()))
+        pictures << ReadAll(out.filePath(f));
+    return pictures;
+}
+
+// A home folder of its own: the fonts folders, the configuration and the cache.
+QProcessEnvironment WithHome(const QString& home)
+{
+    QProcessEnvironment env = PlainEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    return env;
+}
+
+TEST(ExporterFonts, FontsInTheUsersHomeAndOutsideTheProgramsTableNeverDrawACaption)
+{
+    // The program's bold serif holds the bold mathematical letters, which
+    // its upright faces lack. Copies of it go where the user's fonts live:
+    // one as it is (a second copy of a family of the program's) and one under
+    // another family name, as a font the user adds would be.
+    QString serifBold;
+    for (const TProgramFontFile& f : ProgramFontFiles())
+        if (QString::fromLatin1(f.Path).endsWith(QLatin1String("/DejaVuSerif-Bold.ttf")))
+            serifBold = QString::fromLatin1(f.Path);
+    ASSERT_FALSE(serifBold.isEmpty());
+    const QByteArray font = ReadAll(serifBold);
+    ASSERT_FALSE(font.isEmpty()) << serifBold.toStdString();
+    // The family's name in the font's name table, in both of its encodings;
+    // same length, so every offset in the file holds.
+    QByteArray renamed = font;
+    renamed.replace("DejaVu", "QwzxVu");
+    renamed.replace(QByteArray("\0D\0e\0j\0a\0V\0u", 12), QByteArray("\0Q\0w\0z\0x\0V\0u", 12));
+    ASSERT_NE(renamed, font);
+
+    QTemporaryDir work;
+    const QString empty = work.filePath(QStringLiteral("empty"));
+    const QString extra = work.filePath(QStringLiteral("extra"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    for (const char* folder : {"/.fonts", "/.local/share/fonts"}) {
+        const QString dir = extra + QLatin1String(folder);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const struct {
+            const char* Name;
+            const QByteArray& Bytes;
+        } copies[] = {{"DejaVuSerif-Bold.ttf", font}, {"QwzxVuSerif-Bold.ttf", renamed}};
+        for (const auto& [name, bytes] : copies) {
+            QFile f(dir + QLatin1Char('/') + QLatin1String(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(bytes), bytes.size());
+        }
+    }
+    const QProcessEnvironment plain = WithHome(empty), withFonts = WithHome(extra);
+
+    struct Row {
+        const char* Name;
+        const char32_t* Text;
+        bool Missing;  // no font of the program's has it in an upright face
+    };
+    const Row rows[] = {
+        {"bold mathematical A", U"A\U0001D400B", true},
+        {"rocket", U"A\U0001F680B", true},
+        {"grinning face", U"A\U0001F600B", false},
+        {"Greek and Chinese", U"A\u03A9\u4F60B", false},
+    };
+    // The box the program draws for any character it has no glyph for.
+    const QString box = QString::fromUcs4(U"A\U0010FFFDB");
+    for (const char* look : {"Windows", "Glass"}) {
+        for (const char* family : {"MS Sans Serif", "Times New Roman"}) {
+            const QStringList common{"--look",  look,  "--font",   QLatin1String(family) + QLatin1String(":20"),
+                                     "--width", "120", "--height", "40"};
+            const QList<QByteArray> boxed = Exported(common + QStringList{"--caption", box}, plain);
+            ASSERT_EQ(boxed.size(), 3);
+            EXPECT_EQ(Exported(common + QStringList{"--caption", box}, withFonts), boxed);
+            for (const Row& r : rows) {
+                SCOPED_TRACE(std::string(look) + ", " + family + ", " + r.Name);
+                const QStringList args = common + QStringList{"--caption", QString::fromUcs4(r.Text)};
+                const QList<QByteArray> alone = Exported(args, plain);
+                ASSERT_EQ(alone.size(), 3);
+                EXPECT_TRUE(Exported(args, withFonts) == alone) << "the user's fonts changed the pictures";
+                if (r.Missing)
+                    EXPECT_TRUE(alone == boxed) << "drawn with a font outside the program's";
+                else
+                    EXPECT_FALSE(alone == boxed) << "drawn as a box";
+            }
+        }
     }
 }
 
