@@ -136,7 +136,8 @@ int MakeLock(const QByteArray& path, const QByteArray& content)
 
 bool SameFile(int fd, const QByteArray& path)
 {
-    struct stat opened {}, named {};
+    struct stat opened {};
+    struct stat named {};
     return ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
 }
@@ -173,7 +174,8 @@ TFound Inspect(const QByteArray& path)
         if (errno == ENOENT)
             return found;
         found.State = TFound::Refused;
-        found.Reason = errno == ELOOP || errno == ENXIO ? QStringLiteral("It is not a regular file.") : SystemReason(errno);
+        found.Reason =
+            errno == ELOOP || errno == ENXIO ? QStringLiteral("It is not a regular file.") : SystemReason(errno);
         return found;
     }
     struct stat st {};

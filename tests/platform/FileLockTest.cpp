@@ -157,7 +157,10 @@ qint64 DeadPid()
 }
 
 // The file name of this program as QLockFile writes and checks it.
-QByteArray ProgramName() { return QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).split('/').last(); }
+QByteArray ProgramName()
+{
+    return QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).split('/').last();
+}
 
 TEST(FileLock, WhatStandsUnderTheLockNameGetsANamedMessageAndIsNeverRemovedUnlessItIsAStaleLock)
 {
@@ -195,8 +198,7 @@ TEST(FileLock, WhatStandsUnderTheLockNameGetsANamedMessageAndIsNeverRemovedUnles
              WriteFile(lock, QByteArray::number(QCoreApplication::applicationPid()) + "\n" + ProgramName() + "\n" +
                                  host + "\n");
          },
-         QStringLiteral("It is in use by another program (process %1).").arg(QCoreApplication::applicationPid()),
-         true},
+         QStringLiteral("It is in use by another program (process %1).").arg(QCoreApplication::applicationPid()), true},
         {"a lock of another host",
          [](const QString& lock) { WriteFile(lock, "4242\nvantro-export\nelsewhere.example\n"); },
          QStringLiteral("It is in use by another program (process 4242 on elsewhere.example)."), true},
@@ -277,16 +279,17 @@ TEST(FileLock, OlderCopiesOfTheProgramAndThisOneRecogniseEachOthersLocks)
                 return QStringLiteral("unreadable");
             if (older.removeStaleLockFile())
                 return QStringLiteral("removed");
-            return QStringLiteral("held by %1 on %2").arg(pid).arg(host == QSysInfo::machineHostName() ? "this host" : host);
+            return QStringLiteral("held by %1 on %2")
+                .arg(pid)
+                .arg(host == QSysInfo::machineHostName() ? "this host" : host);
         });
         EXPECT_EQ(outcome.Message, QStringLiteral("held by %1 on this host").arg(QCoreApplication::applicationPid()));
         EXPECT_TRUE(QFileInfo(lock).isFile());
     }
     EXPECT_FALSE(QFileInfo::exists(lock));
     // A lock an older copy left when it was killed is taken over.
-    WriteFile(lock, QByteArray::number(DeadPid()) + "\n" + ProgramName() + "\n" +
-                        QSysInfo::machineHostName().toUtf8() + "\n" + QSysInfo::machineUniqueId() + "\n" +
-                        QSysInfo::bootUniqueId() + "\n");
+    WriteFile(lock, QByteArray::number(DeadPid()) + "\n" + ProgramName() + "\n" + QSysInfo::machineHostName().toUtf8() +
+                        "\n" + QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
     EXPECT_EQ(LockInChild(target, 200ms).Message, QStringLiteral("held"));
     EXPECT_FALSE(QFileInfo::exists(lock));
 }
@@ -309,9 +312,8 @@ TEST(FileLock, AStoppingSignalEndsTheWaitAtOnce)
             },
             [signal](pid_t child) { ::kill(child, signal); });
         EXPECT_EQ(outcome.Ending, QString());
-        EXPECT_EQ(outcome.Message,
-                  QStringLiteral("Stopped by %1; the files not yet in place were removed.")
-                      .arg(QLatin1String(signal == SIGINT ? "SIGINT" : "SIGTERM")));
+        EXPECT_EQ(outcome.Message, QStringLiteral("Stopped by %1; the files not yet in place were removed.")
+                                       .arg(QLatin1String(signal == SIGINT ? "SIGINT" : "SIGTERM")));
     }
 }
 

@@ -239,9 +239,8 @@ TEST(ExporterSets, ASignalStopsABatchAndRemovesItsTemporaryFiles)
                     ASSERT_TRUE(firstSet.Held());
                     TOpenWatch opens(dir.path());
                     ASSERT_TRUE(opens.Valid());
-                    run = StartExporter({QStringLiteral("--look"), QStringLiteral("XP"),
-                                         QStringLiteral("--captions"), list, QStringLiteral("--out"), dir.path(),
-                                         QStringLiteral("--overwrite")},
+                    run = StartExporter({QStringLiteral("--look"), QStringLiteral("XP"), QStringLiteral("--captions"),
+                                         list, QStringLiteral("--out"), dir.path(), QStringLiteral("--overwrite")},
                                         descriptors);
                     ASSERT_TRUE(run->waitForStarted(10000));
                     if (moment == kFirstFile) {
