@@ -5,6 +5,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Errors.h"
+#include "platform/FileLock.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,10 @@
 #include <memory>
 #include <random>
 #include <thread>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace vbm {
 namespace {
@@ -148,16 +153,61 @@ TEST(ExporterSets, ATenThousandButtonBatchNeedsFewDescriptors)
     EXPECT_EQ(Leftovers(dir.path()), QStringList());
 }
 
-// True once the run has a file of its own open or named in the folder.
-bool Writing(const QProcess& run, const QString& folder)
+// True once the run has a file of its own open or named in the folder (the
+// test's own lock file `ours` aside).
+bool Writing(const QProcess& run, const QString& folder, const QString& ours)
 {
     const QDir fds(QStringLiteral("/proc/%1/fd").arg(run.processId()));
     for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
         if (QFileInfo(fds.filePath(fd)).symLinkTarget().startsWith(folder + QLatin1Char('/')) &&
             !QFileInfo(fds.filePath(fd)).symLinkTarget().endsWith(QStringLiteral("list.txt")))
             return true;
-    return !Leftovers(folder).isEmpty();
+    QStringList named = Leftovers(folder);
+    named.removeAll(ours);
+    return !named.isEmpty();
 }
+
+// Tells when a process opens a file of a folder (inotify): the moment a
+// program reaches a step, with no timing.
+class TOpenWatch {
+public:
+    explicit TOpenWatch(const QString& folder) : FFd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (FFd >= 0 && ::inotify_add_watch(FFd, QFile::encodeName(folder).constData(), IN_OPEN) < 0) {
+            ::close(FFd);
+            FFd = -1;
+        }
+    }
+    ~TOpenWatch()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    bool Valid() const { return FFd >= 0; }
+    // True once `name` has been opened; false when the run ended first.
+    bool WaitForOpen(const QByteArray& name, const QProcess& run)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (run.state() == QProcess::Running && clock.elapsed() < 60000) {
+            pollfd ready{FFd, POLLIN, 0};
+            if (::poll(&ready, 1, 100) <= 0)
+                continue;
+            alignas(inotify_event) char buffer[4096];
+            const ssize_t n = ::read(FFd, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && name == event->name)
+                    return true;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return false;
+    }
+
+private:
+    int FFd;
+};
 
 TEST(ExporterSets, ASignalStopsABatchAndRemovesItsTemporaryFiles)
 {
@@ -165,36 +215,60 @@ TEST(ExporterSets, ASignalStopsABatchAndRemovesItsTemporaryFiles)
         int Signal;
         int Status;
     } stops[] = {{SIGINT, 130}, {SIGTERM, 143}};
+    // While it writes its files, and once they are all written and it waits
+    // for the first set's lock.
+    enum TMoment { kFirstFile, kWaitingForTheLock };
     // Plenty of descriptors (unnamed files), and too few to keep any open (named ones).
     for (const int descriptors : {0, 64})
-        for (const auto& s : stops) {
-            SCOPED_TRACE(::testing::Message() << "signal " << s.Signal << ", descriptors " << descriptors);
-            QTemporaryDir dir;
-            const QString list = WriteCaptionList(dir.path(), 400);
-            // An old picture of the list stays as it was.
-            QFile old(dir.filePath(QStringLiteral("B11.bmp")));
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("old");
-            old.close();
-            auto run = StartExporter({QStringLiteral("--look"), QStringLiteral("XP"), QStringLiteral("--captions"),
-                                      list, QStringLiteral("--out"), dir.path(), QStringLiteral("--overwrite")},
-                                     descriptors);
-            ASSERT_TRUE(run->waitForStarted(10000));
-            QElapsedTimer clock;
-            clock.start();
-            while (!Writing(*run, dir.path()) && run->state() == QProcess::Running && clock.elapsed() < 60000)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            ASSERT_EQ(run->state(), QProcess::Running) << "the batch ended before the signal";
-            ::kill(pid_t(run->processId()), s.Signal);
-            ASSERT_TRUE(run->waitForFinished(60000));
-            EXPECT_EQ(run->exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(run->exitCode(), s.Status) << run->readAllStandardError().toStdString();
-            EXPECT_EQ(Leftovers(dir.path()), QStringList());
-            QFile kept(dir.filePath(QStringLiteral("B11.bmp")));
-            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-            EXPECT_EQ(kept.readAll(), QByteArray("old"));
-        }
+        for (const TMoment moment : {kFirstFile, kWaitingForTheLock})
+            for (const auto& s : stops) {
+                SCOPED_TRACE(::testing::Message() << "signal " << s.Signal << ", descriptors " << descriptors
+                                                  << (moment == kFirstFile ? ", at the first file" : ", in the lock"));
+                QTemporaryDir dir;
+                const QString list = WriteCaptionList(dir.path(), 400);
+                // An old picture of the list stays as it was.
+                QFile old(dir.filePath(QStringLiteral("B11.bmp")));
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old");
+                old.close();
+                std::unique_ptr<QProcess> run;
+                {
+                    // The test holds the first set's lock: however fast the run,
+                    // it cannot put anything in place before the signal.
+                    const TFileLock firstSet(dir.filePath(QStringLiteral("B1")));
+                    ASSERT_TRUE(firstSet.Held());
+                    TOpenWatch opens(dir.path());
+                    ASSERT_TRUE(opens.Valid());
+                    run = StartExporter({QStringLiteral("--look"), QStringLiteral("XP"), QStringLiteral("--captions"),
+                                         list, QStringLiteral("--out"), dir.path(), QStringLiteral("--overwrite")},
+                                        descriptors);
+                    ASSERT_TRUE(run->waitForStarted(10000));
+                    if (moment == kFirstFile) {
+                        // Its first file means its signal handlers are in place.
+                        QElapsedTimer clock;
+                        clock.start();
+                        while (!Writing(*run, dir.path(), QStringLiteral("B1.lock")) &&
+                               run->state() == QProcess::Running && clock.elapsed() < 60000)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    } else {
+                        // It reads the lock only when it finds it held.
+                        EXPECT_TRUE(opens.WaitForOpen("B1.lock", *run)) << "the run never looked at the lock";
+                    }
+                    ASSERT_EQ(run->state(), QProcess::Running) << run->readAllStandardError().toStdString();
+                    ::kill(pid_t(run->processId()), s.Signal);
+                    ASSERT_TRUE(run->waitForFinished(60000));
+                }
+                EXPECT_EQ(run->exitStatus(), QProcess::NormalExit);
+                const QString message = QString::fromUtf8(run->readAllStandardError());
+                EXPECT_EQ(run->exitCode(), s.Status) << message.toStdString();
+                EXPECT_TRUE(message.contains(QStringLiteral("Stopped by %1; the files not yet in place were removed.")
+                                                 .arg(QLatin1String(s.Signal == SIGINT ? "SIGINT" : "SIGTERM"))))
+                    << message.toStdString();
+                EXPECT_EQ(Leftovers(dir.path()), QStringList());
+                QFile kept(dir.filePath(QStringLiteral("B11.bmp")));
+                ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+                EXPECT_EQ(kept.readAll(), QByteArray("old"));
+            }
 }
 
 TEST(ExporterSets, KilledBatchesLeaveNoPartialPictureAndAtMostOneTemporaryFile)
@@ -227,16 +301,32 @@ TEST(ExporterSets, KilledBatchesLeaveNoPartialPictureAndAtMostOneTemporaryFile)
 
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> delay(0, runMs);
+    std::uniform_int_distribution<int> button(1, kButtons);
     constexpr int kKills = 200;
     int killedWhileRunning = 0, temporaryFiles = 0, lockFiles = 0, worst = 0;
     for (int i = 0; i < kKills && !::testing::Test::HasFailure(); ++i) {
+        // Every other run meets a set whose lock the test holds: it is still
+        // running at its kill however fast the machine, somewhere before or in
+        // its wait for that set. The others are killed wherever the delay falls.
+        std::unique_ptr<TFileLock> held;
+        const int heldButton = button(random);
+        if (i % 2 == 0) {
+            held = std::make_unique<TFileLock>(dir.filePath(QStringLiteral("B%1").arg(heldButton)));
+            ASSERT_TRUE(held->Held());
+        }
         auto run = StartExporter(args);
         ASSERT_TRUE(run->waitForStarted(10000));
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        // A held run waits up to the exporter's 10 s for its lock.
+        const int ms = delay(random);
+        std::this_thread::sleep_for(std::chrono::milliseconds(held ? std::min(ms, 5000) : ms));
         if (run->state() == QProcess::Running)
             ++killedWhileRunning;
+        else if (held)
+            ADD_FAILURE() << "kill " << i << ": the run ended though the test held the lock of B" << heldButton << ": "
+                          << run->readAllStandardError().toStdString();
         run->kill();
         ASSERT_TRUE(run->waitForFinished(30000));
+        held.reset();
         if (run->exitStatus() == QProcess::NormalExit) {
             EXPECT_EQ(run->exitCode(), 0) << "kill " << i << ": " << run->readAllStandardError().toStdString();
         }
@@ -261,7 +351,6 @@ TEST(ExporterSets, KilledBatchesLeaveNoPartialPictureAndAtMostOneTemporaryFile)
     std::cout << kKills << " kills (" << killedWhileRunning << " while running, run " << runMs
               << " ms): " << temporaryFiles << " temporary files left in all, at most " << worst << " at once; "
               << lockFiles << " lock files of killed runs seen\n";
-    EXPECT_GT(killedWhileRunning, kKills / 4);
     // The next whole run takes over every lock the killed ones left, and removes it.
     auto last = StartExporter(args);
     ASSERT_TRUE(last->waitForFinished(120000));
