@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileSystemModel>
+#include <QScrollBar>
 #include <QSet>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -178,6 +179,22 @@ TEST(SaveDialogFolderTest, TheListOpensOnTheFolderSavedIntoWithItInViewAtEverySi
         }
         EXPECT_EQ(folder, dialog.Directory());
     }
+
+    // Scrolled away by the user, the list stays where the user put it; the
+    // next opening shows the folder saved to again.
+    test::FakeSource source;
+    TForm2 dialog(source);
+    dialog.SetDirectory(folder);
+    ShowListed(dialog, folder);
+    dialog.DirectoryListBox1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    dialog.resize(dialog.size() + QSize(0, 1));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(SelectedRowInView(dialog)) << "the user's scrolling undone";
+    dialog.Button2Click();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(SelectedRowInView(dialog)) << "opened again, " << RowPlace(dialog);
+    EXPECT_EQ(folder, SelectedFolder(dialog));
 }
 
 TEST(SaveDialogFolderTest, AFolderThatGoesWhileShownIsKeptAndSavingThereFailsWritingNothing)
@@ -230,10 +247,14 @@ TEST(SaveDialogFolderTest, AFolderThatGoesWhileShownIsKeptAndSavingThereFailsWri
 
         test::MessageBoxRecorder boxes;
         QTest::mouseClick(dialog.Button1, Qt::LeftButton, {}, dialog.Button1->rect().center());
-        EXPECT_EQ(1u, boxes.Shown.size());
-        if (!boxes.Shown.empty())
-            EXPECT_EQ(QStringLiteral("Cannot create file \"%1/BTN1.bmp\". No such file or directory").arg(folder),
-                      boxes.Shown[0].Text);
+        const QString cannotCreate =
+            QStringLiteral("Cannot create file \"%1/BTN1.bmp\". No such file or directory").arg(folder);
+        EXPECT_EQ(QStringList{cannotCreate}, [&boxes] {
+            QStringList texts;
+            for (const TMessageBoxRequest& r : boxes.Shown)
+                texts << r.Text;
+            return texts;
+        }());
         EXPECT_TRUE(dialog.isVisible()) << "a failed save leaves the dialog open";
         EXPECT_EQ(QStringList(), FilesUnder(root));
     }
