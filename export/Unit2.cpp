@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QUrl>
 #include <algorithm>
@@ -105,6 +106,15 @@ TForm2::TForm2(TCaptureSource& source, QWidget* parent) : QDialog(parent), FSour
     DirectoryListBox1 = new QTreeView(this);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
     DirectoryListBox1->header()->hide();
+    // As wide as the names it shows, so that a deep folder scrolls into view
+    // sideways rather than being cut off at the list's edge.
+    DirectoryListBox1->header()->setStretchLastSection(false);
+    DirectoryListBox1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (QScrollBar* bar : {DirectoryListBox1->verticalScrollBar(), DirectoryListBox1->horizontalScrollBar()}) {
+        Connect(bar, &QScrollBar::actionTriggered, this, [this] { FKeepInView = false; });
+        // The column widens to the rows read after the scroll, and the range with it.
+        Connect(bar, &QScrollBar::rangeChanged, this, [this] { KeepDirectoryInView(); });
+    }
     DirectoryListBox1->setGeometry(8, 8, 209, kListHeight);
 
     DriveComboBox1 = new QComboBox(this);
@@ -201,16 +211,32 @@ void TForm2::FillFolderList()
     FModel = new QFileSystemModel(this);
     FModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     FModel->setRootPath(QString());
+    // A folder deleted or renamed on disk leaves the list, which then selects
+    // a neighbour by itself: that is not the user's choice, so it never
+    // becomes the folder saved to. Connected before the list hears of the
+    // removal, so the flag is up when it moves its selection.
+    Connect(FModel, &QFileSystemModel::rowsAboutToBeRemoved, this, [this] { ++FRowsGoing; });
+    Connect(FModel, &QFileSystemModel::rowsRemoved, this, [this] {
+        --FRowsGoing;
+        // Once the list has finished with the removal.
+        QMetaObject::invokeMethod(
+            this, [this] { CallGuarded([this] { SelectDirectoryAgain(); }); }, Qt::QueuedConnection);
+    });
     DirectoryListBox1->setModel(FModel);
     for (int c = 1; c < FModel->columnCount(); ++c)
         DirectoryListBox1->hideColumn(c);
     Connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now) {
-                if (now.isValid() && FModel->filePath(now) != FDirectory) {
+                if (FRowsGoing == 0 && now.isValid() && FModel->filePath(now) != FDirectory) {
                     FDirectory = FModel->filePath(now);
                     DirectoryListBox1Change();
                 }
             });
+    // The folders are read from the disk after the list is shown: each batch
+    // that arrives, and the sort after it, moves the rows under the selection.
+    Connect(FModel, &QFileSystemModel::rowsInserted, this, [this] { KeepDirectoryInView(); });
+    Connect(FModel, &QFileSystemModel::layoutChanged, this, [this] { KeepDirectoryInView(); });
+    Connect(FModel, &QFileSystemModel::directoryLoaded, this, [this] { KeepDirectoryInView(); });
     DriveComboBox1->addItems(Drives());
     ShowDirectory();
 }
@@ -314,12 +340,44 @@ void TForm2::ShowDirectory()
         return;
     const QModelIndex index = FModel->index(FDirectory);
     DirectoryListBox1->setCurrentIndex(index);
-    DirectoryListBox1->scrollTo(index);
     DirectoryListBox1->expand(index);
+    FKeepInView = true;
+    KeepDirectoryInView();
     const QString root = QStorageInfo(FDirectory).rootPath();
     const int driveIndex = DriveComboBox1->findText(root);
     if (driveIndex >= 0)
         DriveComboBox1->setCurrentIndex(driveIndex);
+}
+
+void TForm2::KeepDirectoryInView()
+{
+    QTreeView& list = *DirectoryListBox1;
+    const QModelIndex current = list.currentIndex();
+    if (!FKeepInView || !current.isValid())
+        return;
+    list.scrollTo(current);
+    // The view scrolls a column, not a row, into view: a deep row's indent
+    // can still leave its name beyond the right edge.
+    const QRect row = list.visualRect(current);
+    const int width = list.viewport()->width();
+    const int needed = std::min(list.sizeHintForIndex(current).width(), width);
+    if (row.isValid() && (row.left() < 0 || row.left() + needed > width)) {
+        QScrollBar* bar = list.horizontalScrollBar();
+        bar->setValue(bar->value() + std::min(row.left(), row.left() + needed - width));
+    }
+}
+
+void TForm2::SelectDirectoryAgain()
+{
+    if (!FModel)
+        return;
+    const QModelIndex index = FModel->index(FDirectory);
+    if (index == DirectoryListBox1->currentIndex())
+        return;
+    // An invalid index clears the selection: the folder saved to is then shown
+    // by the status bar alone, and saving there reports that it is gone.
+    DirectoryListBox1->setCurrentIndex(index);
+    KeepDirectoryInView();
 }
 
 void TForm2::DirectoryListBox1Change() { StatusBar1->showMessage(FDirectory); }
@@ -379,7 +437,11 @@ void TForm2::CentreOnScreen()
 
 void TForm2::showEvent(QShowEvent* e)
 {
+    const bool filled = FModel != nullptr;
     FillFolderList();
+    // Each opening shows the folder saved to, wherever the list was left.
+    if (filled && !e->spontaneous())
+        ShowDirectory();
     // Centred on the screen at the first showing; afterwards it stays where the user put it.
     if (!FCentred && !e->spontaneous()) {
         FCentred = true;
@@ -413,6 +475,7 @@ void TForm2::resizeEvent(QResizeEvent* e)
     const int dx = e->size().width() - kClientWidth - FExtraWidth;
     const int dy = e->size().height() - kClientHeight;
     DirectoryListBox1->setGeometry(8, 8, 209 + dx, kListHeight + dy);
+    KeepDirectoryInView();
     DriveComboBox1->move(232 + dx, 8);
     Button1->move(232 + dx, 32);
     Button2->move(312 + dx, 32);

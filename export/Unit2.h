@@ -88,13 +88,23 @@ protected:
 
 private:
     void FillFolderList();
-    // Selects FDirectory in the folder list and its drive, once the list is filled.
+    // Selects FDirectory in the folder list and its drive, once the list is
+    // filled, and keeps it in view while the list is read from the disk.
     void ShowDirectory();
+    // Scrolls the folder list to its selected folder, unless the user has
+    // scrolled the list since it was shown.
+    void KeepDirectoryInView();
+    // After rows went from the list: the selection back on FDirectory, or on
+    // nothing when FDirectory went with them.
+    void SelectDirectoryAgain();
     void CentreOnScreen();
 
     TCaptureSource& FSource;
     QFileSystemModel* FModel = nullptr;
     QString FDirectory;
+    // Inside the model's removal of rows, when the list moves its selection by itself.
+    int FRowsGoing = 0;
+    bool FKeepInView = true;
     // What the Format box needs beyond kFormatWidth in this style and font.
     int FExtraWidth = 0;
     bool FCentred = false;
