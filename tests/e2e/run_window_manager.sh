@@ -51,7 +51,7 @@ wait_for 30 shows "^$TITLE\$" || { fail "the main window did not appear"; cat "$
 MAIN=$(visible "^$TITLE\$")
 xdotool windowfocus --sync "$MAIN"; sleep 0.3
 
-# open_dialog NAME TITLE-REGEX KEYS...: the dialog shown by those keys on the main window.
+# check_dialog NAME TITLE-REGEX COMMAND...: the dialog COMMAND opens from the main window, shown three times.
 check_dialog() {
   local name=$1 title=$2; shift 2
   local first="" i
@@ -64,10 +64,10 @@ check_dialog() {
       local props; props=$(xprop -id "$w")
       echo "$props" | grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$MAIN")" \
         && pass "$name is transient for the main window" || fail "$name is not transient for the main window"
-      # _MOTIF_WM_HINTS: flags, functions, decorations; minimise is bit 0x8 of both.
+      # _MOTIF_WM_HINTS: flags, functions (minimise 0x8), decorations (minimise 0x20).
       local mwm; mwm=$(echo "$props" | sed -n 's/^_MOTIF_WM_HINTS.* = //p')
       local fn dec; fn=$(echo "$mwm" | cut -d, -f2); dec=$(echo "$mwm" | cut -d, -f3)
-      [ -n "$mwm" ] && [ $(( fn & 0x8 )) = 0 ] && [ $(( dec & 0x8 )) = 0 ] \
+      [ -n "$mwm" ] && [ $(( fn & 0x8 )) = 0 ] && [ $(( dec & 0x20 )) = 0 ] \
         && pass "$name asks for no minimise box ($mwm)" || fail "$name motif hints: '$mwm'"
       echo "$props" | grep -E "^_NET_WM_WINDOW_TYPE" | grep -qE "_DIALOG|_UTILITY" \
         && pass "$name is a dialog or tool window" || fail "$name type: $(echo "$props" | grep _NET_WM_WINDOW_TYPE)"
@@ -77,7 +77,7 @@ check_dialog() {
     fi
     read -r dx dy < <(off_centre "$w")
     [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && pass "$name centred at showing $i" \
-      || fail "$name off centre by $dx,$dy (half pixels) at showing $i: $(client_at "$w")"
+      || fail "$name off centre by $dx,$dy (the spare on one side less the other's) at showing $i: $(client_at "$w")"
     local at; at=$(client_at "$w")
     [ -z "$first" ] && first=$at
     [ "$at" = "$first" ] || fail "$name at $at at showing $i, at $first at the first"
@@ -88,9 +88,10 @@ check_dialog() {
 }
 about() { xdotool key F1; }
 check_dialog "About" "About - Vantro Button Maker" about
-# The presets manager from the glass page's "Show Manager" link, by its access route of keys.
+# The presets manager from the glass page's "Show Manager" link, clicked.
+ON_GLASS_PAGE=""
 presets() {
-  xdotool key ctrl+Tab ctrl+Tab; sleep 0.3
+  [ -n "$ON_GLASS_PAGE" ] || { xdotool key ctrl+Tab ctrl+Tab; sleep 0.3; ON_GLASS_PAGE=1; }
   read -r mx my _ < <(client_at "$MAIN")
   xdotool mousemove $((mx + 51)) $((my + 447)) click 1
 }
