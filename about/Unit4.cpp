@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QPixmap>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace vbm {
@@ -33,6 +32,11 @@ TForm4::TForm4(TAudio& audio, QWidget* parent) : QDialog(parent), FAudio(audio)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
+    // Placed by the program at every showing: Qt's own first placement
+    // would tell the window manager a frame position the showing then
+    // overrides with a client position.
+    setAttribute(Qt::WA_Moved);
+    RefuseMinimising(this);
     setFont(TFont(QStringLiteral("MS Sans Serif"), -11).ToQFont());
 
     ScrollingCredits1 = new TScrollingCredits(this);
@@ -183,10 +187,7 @@ void TForm4::showEvent(QShowEvent* e)
     if (Image1->pixmap().isNull())
         Image1->setPixmap(QPixmap::fromImage(AboutImage().Image()));
     if (!e->spontaneous()) {
-        if (QScreen* s = screen(); s && !WindowSystemPlacesWindows()) {
-            const QRect area = s->availableGeometry();
-            move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-        }
+        CentreOnOwnersScreen(this, parentWidget());
         CallGuarded([this] { FormShow(); });
     }
     QDialog::showEvent(e);

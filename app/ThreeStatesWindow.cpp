@@ -103,16 +103,6 @@ void TThreeStatesWindow::WatchSettings()
         w->installEventFilter(this);
 }
 
-namespace {
-
-QMargins FrameMargins(const QWidget& w)
-{
-    const QRect f = w.frameGeometry(), g = w.geometry();
-    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
-}
-
-}  // namespace
-
 void TThreeStatesWindow::PlaceBesideMainWindow()
 {
     // A compositor that places windows itself keeps this one near its parent.
@@ -122,18 +112,24 @@ void TThreeStatesWindow::PlaceBesideMainWindow()
         return;
     }
     FFollowing = true;
-    // The frames touch, their tops level. Until the window manager has framed
-    // this window its frame is not known: the main window's stands in for it.
+    // The frames touch, their tops level, on the main window's right or, with
+    // no room there, its left; never past the screen's available area. Until
+    // the window manager has framed this window its frame is not known: the
+    // main window's stands in for it.
     const QRect main = FForm.frameGeometry();
     const QMargins own = FrameMargins(*this);
     FFrame = own;
     const QMargins frame = own.isNull() ? FrameMargins(FForm) : own;
-    const QPoint at(main.right() + 1 + frame.left(), main.top() + frame.top());
+    const QSize client(width(), FForm.height());
+    QRect framed(QPoint(main.right() + 1, main.top()), client.grownBy(frame));
+    if (const QScreen* screen = FForm.screen())
+        framed = BesideWithin(main, framed.size(), screen->availableGeometry());
+    const QPoint at = framed.topLeft() + QPoint(frame.left(), frame.top());
     if (FPlacements.isEmpty() || FPlacements.last() != at)
         FPlacements << at;
     // Placed by its client area, which is known whatever the frame turns out to be.
-    if (geometry() != QRect(at, QSize(width(), FForm.height())))
-        setGeometry(QRect(at, QSize(width(), FForm.height())));
+    if (geometry() != QRect(at, client))
+        setGeometry(QRect(at, client));
 }
 
 void TThreeStatesWindow::moveEvent(QMoveEvent* e)

@@ -38,7 +38,8 @@ public:
     const std::vector<TBitmap>& Pictures() const { return FPictures; }
     // The scale the pictures are painted at: 1, or the screen's whole scale of 2 or more.
     int PictureScale() const { return FScale; }
-    // Beside the main window's right edge, tops level; from then on it
+    // Beside the main window's right edge (its left edge when the screen has
+    // no room on the right), tops level, on the screen; from then on it
     // follows the main window's moves until the user moves it elsewhere.
     void PlaceBesideMainWindow();
     bool FollowsMainWindow() const { return FFollowing; }

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 #include <QBitmap>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -45,6 +46,35 @@ void TButton::SetCursor(TCursor v)
 {
     FCursor = v;
     setCursor(ToQtCursor(v));
+}
+
+namespace {
+
+bool IsEnter(const QKeyEvent* e)
+{
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+           !(e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
+}
+
+}  // namespace
+
+void TButton::keyPressEvent(QKeyEvent* e)
+{
+    // Qt clicks on Enter only in a dialog, and a platform theme may take
+    // Enter for a key that presses the button down and clicks on release.
+    if (IsEnter(e)) {
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+void TButton::keyReleaseEvent(QKeyEvent* e)
+{
+    if (IsEnter(e))
+        return;
+    QPushButton::keyReleaseEvent(e);
 }
 
 void TButton::mousePressEvent(QMouseEvent* e)

@@ -41,8 +41,12 @@ public:
     // The slots fire after the button's own handling of each event; a click
     // (by mouse or key) comes before the release's OnMouseUp. Moves arrive
     // with no mouse button held too.
+    // Enter (or keypad Enter) clicks the focused button on its press, in any
+    // window, once however long it is held; Space clicks on its release.
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

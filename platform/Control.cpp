@@ -1,6 +1,7 @@
 #include "platform/Control.h"
 
 #include "platform/Application.h"
+#include "platform/Buttons.h"
 #include "platform/StdCtrls.h"
 #include "platform/WindowSystem.h"
 
@@ -68,8 +69,10 @@ bool OfferToWindow(QObject* receiver, QEvent* event)
     auto* ke = static_cast<QKeyEvent*>(event);
     const TShiftState shift = TCustomControl::ShiftFromQt(ke->modifiers(), Qt::NoButton);
     const int k = ke->key();
-    // A focused link takes Enter itself, as a click, before the window's default button.
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && qobject_cast<TLabel*>(w) && (w->focusPolicy() & Qt::TabFocus))
+    // A focused link or push button takes Enter itself, as a click on its
+    // press, before the window's default button.
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) &&
+        ((qobject_cast<TLabel*>(w) && (w->focusPolicy() & Qt::TabFocus)) || qobject_cast<TButton*>(w)))
         return false;
     if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape)
         return TCustomControl::BroadcastDialogKey(w->window(), TCustomControl::KeyFromQt(k), shift);

@@ -11,6 +11,7 @@
 #include <QPlatformSurfaceEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTimer>
@@ -125,6 +126,97 @@ QPixmap PicturePixmap(const QImage& picture, qreal devicePixelRatio, int picture
 }
 
 bool WindowSystemPlacesWindows() { return OnWayland(); }
+
+QMargins FrameMargins(const QWidget& window)
+{
+    const QRect f = window.frameGeometry(), g = window.geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+QPoint CentredClientPosition(const QRect& area, QSize client, QMargins frame)
+{
+    const QSize framed = client.grownBy(frame);
+    // Centred to the pixel as area.center() rounds: an odd spare pixel goes right and below.
+    const QPoint frameTopLeft(area.left() + (area.width() - framed.width()) / 2,
+                              area.top() + (area.height() - framed.height()) / 2);
+    return frameTopLeft + QPoint(frame.left(), frame.top());
+}
+
+void CentreOnOwnersScreen(QWidget* window, const QWidget* owner)
+{
+    if (!window || WindowSystemPlacesWindows())
+        return;
+    QScreen* screen = owner ? owner->screen() : window->screen();
+    if (!screen)
+        return;
+    QMargins frame = FrameMargins(*window);
+    if (frame.isNull() && owner && owner->window())
+        frame = FrameMargins(*owner->window());
+    const QRect at(CentredClientPosition(screen->availableGeometry(), window->size(), frame), window->size());
+    // setGeometry, not move: move on a window not yet made would have Qt hand
+    // the window manager this client position as the frame's, and the window
+    // would come out lower by its title bar.
+    if (window->geometry() != at)
+        window->setGeometry(at);
+}
+
+namespace {
+
+class TMinimiseRefusal : public QObject {
+public:
+    explicit TMinimiseRefusal(QWidget* window) : QObject(window), Window(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == Window && e->type() == QEvent::WindowStateChange && Window->isMinimized())
+            // Once the state change has been taken in: asked for inside it, the
+            // request would be read against the old state.
+            QTimer::singleShot(0, this, [this] { Restore(); });
+        return false;
+    }
+
+private:
+    static void Unminimise(QWidget* w)
+    {
+        if (w && w->isMinimized())
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    }
+
+    void Restore()
+    {
+        // The owner first, so the window comes back above it.
+        if (QWidget* owner = Window->parentWidget())
+            Unminimise(owner->window());
+        Unminimise(Window);
+    }
+
+    QWidget* Window;
+};
+
+}  // namespace
+
+void RefuseMinimising(QWidget* window)
+{
+    if (window)
+        new TMinimiseRefusal(window);
+}
+
+QRect BesideWithin(const QRect& anchor, QSize frameSize, const QRect& area)
+{
+    QRect r(QPoint(anchor.right() + 1, anchor.top()), frameSize);
+    if (r.right() > area.right() && anchor.left() - frameSize.width() >= area.left())
+        r.moveRight(anchor.left() - 1);
+    if (r.right() > area.right())
+        r.moveRight(area.right());
+    if (r.bottom() > area.bottom())
+        r.moveBottom(area.bottom());
+    if (r.left() < area.left())
+        r.moveLeft(area.left());
+    if (r.top() < area.top())
+        r.moveTop(area.top());
+    return r;
+}
 
 bool CanSetWindowOpacity() { return !OnWayland(); }
 

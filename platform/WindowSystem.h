@@ -5,7 +5,9 @@
 #include "platform/Canvas.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QPixmap>
+#include <QRect>
 
 #include <optional>
 #include <vector>
@@ -57,6 +59,35 @@ QPixmap PicturePixmap(const QImage& picture, qreal devicePixelRatio, int picture
 bool WindowSystemPlacesWindows();
 bool CanSetWindowOpacity();
 bool CanGrabPointer();
+
+// The space the window manager's frame takes around a window's client area;
+// none while the window has no frame yet.
+QMargins FrameMargins(const QWidget& window);
+
+// The client top-left that puts a window of this client size, framed by
+// frame, with its frame centred in area.
+QPoint CentredClientPosition(const QRect& area, QSize client, QMargins frame);
+
+// Centres the window's frame in the available area of the owner's screen (of
+// its own screen without an owner), the same at every showing. Until the
+// window manager has framed the window, the owner's frame stands in for its
+// own. Placed by its client area, which is the one position Qt hands to the
+// window manager unchanged whether the frame is known or not. Where the
+// window system places windows itself it does nothing.
+void CentreOnOwnersScreen(QWidget* window, const QWidget* owner);
+
+// A dialog with no minimise box can still be minimised by the window
+// manager: openbox keeps its minimise button on every dialog and tool window
+// whatever the hints say, and minimising a window that is transient for
+// another minimises that one too. From this call on, the window takes any
+// minimise back at once, bringing back its owner (parent window) if that went with it.
+void RefuseMinimising(QWidget* window);
+
+// The frame rectangle of the given size beside anchor (a frame rectangle too,
+// tops level): touching its right edge, or its left edge where the right side
+// has no room for it; then moved, where it still overlaps an edge of area, to
+// lie inside area (its top-left inside when it is larger than area).
+QRect BesideWithin(const QRect& anchor, QSize frameSize, const QRect& area);
 
 // On Wayland, Qt's own window decoration shows a maximise box on every window,
 // fixed-size or not, and a compositor that maximises a fixed-size window

@@ -6,8 +6,7 @@
 #include "presets/GlassColorTarget.h"
 #include "presets/PresetsDatabase.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QShowEvent>
 #include <stdexcept>
 
 namespace vbm {
@@ -49,6 +48,11 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     setFont(TFont(QStringLiteral("MS Sans Serif"), -11).ToQFont());
     setFixedSize(kClientWidth, kClientHeight);
+    // Placed by the program at every showing: Qt's own first placement
+    // would tell the window manager a frame position the showing then
+    // overrides with a client position.
+    setAttribute(Qt::WA_Moved);
+    RefuseMinimising(this);
 
     dxButton1 = MakeButton(this, "dxButton1", 8, 8, 113, 25, QStringLiteral("Add to presets"));
     dxButton1->OnClick = [this](TObject*) { dxButton1Click(); };
@@ -73,9 +77,8 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
 
 void TForm7::showEvent(QShowEvent* e)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen && !WindowSystemPlacesWindows())
-        move(screen->availableGeometry().center() - rect().center());
+    if (!e->spontaneous())
+        CentreOnOwnersScreen(this, parentWidget());
     QDialog::showEvent(e);
 }
 

@@ -11,13 +11,16 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <libopenmpt/libopenmpt.hpp>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace vbm {
 namespace {
@@ -394,4 +397,46 @@ TEST(AboutWindowLifetime, DestroyReleasesTheAudio)
 }
 
 }  // namespace
+// Minimised by the window manager (openbox minimises the main window with
+// it), the about window comes back at once with the main window, and the
+// showing and its music go on.
+TEST_F(AboutWindowTest, MinimisingIsTakenBackWithTheMainWindow)
+{
+    QWidget owner;
+    owner.resize(300, 200);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    TForm4 about(audio, &owner);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    owner.setWindowState(Qt::WindowMinimized);
+    about.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !about.isMinimized() && !owner.isMinimized(); }, 2000));
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_EQ(CountCalls("Stop"), 0);
+}
+
+// Every showing puts the frame in the same place, centred on the screen.
+TEST_F(AboutWindowTest, CentredAtEveryShowing)
+{
+    QWidget owner;
+    owner.setGeometry(40, 50, 300, 200);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    TForm4 about(audio, &owner);
+    std::optional<QRect> first;
+    for (int showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+        const QRect area = about.screen()->availableGeometry(), frame = about.frameGeometry();
+        EXPECT_LE(std::abs((frame.left() - area.left()) - (area.right() - frame.right())), 1);
+        EXPECT_LE(std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())), 1);
+        if (!first)
+            first = frame;
+        EXPECT_EQ(frame, *first);
+        about.hide();
+    }
+}
+
 }  // namespace vbm

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 namespace vbm {
 namespace {
@@ -67,6 +71,50 @@ TEST(Buttons, PropertiesAndGlyph)
     EXPECT_TRUE(b.Enabled());
     b.SetEnabled(false);
     EXPECT_FALSE(b.Enabled());
+}
+
+// A focused button acts on Enter's press, in a dialog or a main window alike,
+// and once: its release (where a platform theme counts Enter among the keys
+// that press a button and click it on release) clicks nothing more; Space
+// keeps the convention of acting on release.
+TEST(Buttons, FocusedButtonActsOnEntersPressAndSpacesRelease)
+{
+    struct Case {
+        const char* name;
+        bool dialog;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int onPress, onRelease;
+    };
+    const Case cases[] = {
+        {"Return in a window", false, Qt::Key_Return, Qt::NoModifier, 1, 1},
+        {"keypad Enter in a window", false, Qt::Key_Enter, Qt::KeypadModifier, 1, 1},
+        {"Return in a dialog", true, Qt::Key_Return, Qt::NoModifier, 1, 1},
+        {"Space in a window", false, Qt::Key_Space, Qt::NoModifier, 0, 1},
+        {"Space in a dialog", true, Qt::Key_Space, Qt::NoModifier, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> window(c.dialog ? static_cast<QWidget*>(new QDialog) : new QWidget);
+        window->resize(200, 100);
+        TButton button(window.get());
+        button.SetBounds(5, 5, 73, 33);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        button.setFocus();
+        int clicks = 0;
+        button.OnClick = [&](TObject*) { ++clicks; };
+        QTest::keyPress(&button, c.key, c.modifiers);
+        EXPECT_EQ(clicks, c.onPress);
+        QTest::keyRelease(&button, c.key, c.modifiers);
+        EXPECT_EQ(clicks, c.onRelease);
+        // Held down, Enter repeats its press: the button acts once.
+        if (c.key != Qt::Key_Space) {
+            QKeyEvent repeat(QEvent::KeyPress, c.key, c.modifiers, QString(), true);
+            QApplication::sendEvent(&button, &repeat);
+            EXPECT_EQ(clicks, c.onRelease);
+        }
+    }
 }
 
 }  // namespace

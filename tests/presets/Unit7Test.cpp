@@ -11,10 +11,12 @@
 
 #include <QFile>
 #include <QInputDialog>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <optional>
 
 namespace vbm {
@@ -312,6 +314,63 @@ TEST_F(PresetsManager, MergeThatCannotGoAheadLeavesEverythingAndStaysOpen)
     EXPECT_EQ(ReadAll(database), "[1Presets]\r\nY=ours\r\n");
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(page.Log.isEmpty());
+}
+
+namespace {
+
+// How far the frame sits from centre in the available area of its screen.
+QPoint OffCentre(const QWidget& w)
+{
+    const QRect area = w.screen()->availableGeometry(), frame = w.frameGeometry();
+    return {(frame.left() - area.left()) - (area.right() - frame.right()),
+            (frame.top() - area.top()) - (area.bottom() - frame.bottom())};
+}
+
+}  // namespace
+
+// Every showing puts the frame in the same place, centred on the main window's
+// screen (the window system's frame taken into account once).
+TEST(PresetsManagerWindow, CentredAtEveryShowing)
+{
+    QWidget owner;
+    owner.setGeometry(40, 50, 300, 200);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    TForm7 form(&owner);
+    std::optional<QRect> first;
+    for (int showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const QPoint off = OffCentre(form);
+        EXPECT_LE(std::abs(off.x()), 1);
+        EXPECT_LE(std::abs(off.y()), 1);
+        if (!first)
+            first = form.frameGeometry();
+        EXPECT_EQ(form.frameGeometry(), *first);
+        form.hide();
+    }
+}
+
+// Minimised by the window manager, with the main window or alone, the
+// presets manager comes back at once, and the main window with it.
+TEST(PresetsManagerWindow, MinimisingIsTakenBackWithTheMainWindow)
+{
+    QWidget owner;
+    owner.resize(300, 200);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    TForm7 form(&owner);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (const bool withOwner : {false, true}) {
+        SCOPED_TRACE(withOwner ? "with the main window" : "alone");
+        if (withOwner)
+            owner.setWindowState(Qt::WindowMinimized);
+        form.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMinimized() && !owner.isMinimized(); }, 2000));
+        EXPECT_TRUE(form.isVisible());
+    }
 }
 
 }  // namespace vbm
