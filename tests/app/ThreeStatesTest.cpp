@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
@@ -300,6 +301,8 @@ TEST_F(ThreeStatesTest, RefreshesWhenASettingChangesNotWhenTheWindowRepaints)
 TEST_F(ThreeStatesTest, FollowsTheMainWindowUntilTheUserMovesItAway)
 {
     Show();
+    // Room on the main window's right, where Three States opens.
+    form->move(form->screen()->availableGeometry().topLeft());
     TForm1& f = *form;
     f.ThreeStates1Click();
     TThreeStatesWindow& view = *f.ThreeStatesWindow;
@@ -332,6 +335,8 @@ TEST_F(ThreeStatesTest, FollowsTheMainWindowUntilTheUserMovesItAway)
 TEST_F(ThreeStatesTest, ShownWindowFollowsSettingsAndPages)
 {
     Show();
+    // Room on the main window's right, where Three States opens.
+    form->move(form->screen()->availableGeometry().topLeft());
     TForm1& f = *form;
     const auto& ui = f.Controls();
     f.ThreeStates1Click();
