@@ -6,6 +6,7 @@ control of the same window. Prints every such control with its role and name.
 
 Usage: atspi_walk.py PID   (DISPLAY and the session bus already set up)
 """
+import os
 import subprocess
 import sys
 import time
@@ -158,7 +159,17 @@ for n, (page, names) in enumerate(pages):
 # The radio page is shown, the focus on its first control: Enter reaches its
 # default button, "Save as BMP", and the save dialog opens.
 key("Return")
-walk("save dialog", window("Save as..."), ["Folders", "File name", "Format: BMP, three files", "Drive: /", "Save", "Cancel"])
+# The drive box shows the volume holding the folder the program started in
+# (its own), which is "/" only where /tmp is no volume of its own.
+def volume_of(path):
+    path = os.path.realpath(path)
+    while not os.path.ismount(path):
+        path = os.path.dirname(path)
+    return path
+
+
+DRIVE = "Drive: " + volume_of("/proc/%d/cwd" % PID)
+walk("save dialog", window("Save as..."), ["Folders", "File name", "Format: BMP, three files", DRIVE, "Save", "Cancel"])
 key("Escape")
 window("Save as...", present=False)
 
