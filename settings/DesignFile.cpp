@@ -177,8 +177,7 @@ TDesignGiven ReadDesignJson(const QByteArray& bytes, const QString& designFile, 
         }
         root.CheckAllRead();
     } catch (const EDesignError& e) {
-        throw EDesignError(
-            QStringLiteral("Cannot open the design \"%1\": %2").arg(ShownValue(designFile), e.Message()));
+        throw EDesignError(QStringLiteral("Cannot open the design \"%1\": %2").arg(ShownPath(designFile), e.Message()));
     }
     s = std::move(read);
     return given;
@@ -190,7 +189,7 @@ QByteArray ReadDesignFile(const QString& designFile)
         return ReadWholeFile(designFile, kDesignFileLimit);
     } catch (const EPlatformError& e) {
         throw EDesignError(QStringLiteral("Cannot open the design \"%1\": %2")
-                               .arg(ShownValue(designFile), WithValueShown(e.Message(), FullFileName(designFile))));
+                               .arg(ShownPath(designFile), WithPathShown(e.Message(), FullFileName(designFile))));
     }
 }
 
@@ -203,7 +202,7 @@ void WriteDesignFile(const QString& designFile, const QByteArray& json, TWriteGr
             SaveBytesToFile(designFile, json);
     } catch (const EFCreateError& e) {
         throw EDesignError(QStringLiteral("Cannot save the design \"%1\": %2")
-                               .arg(ShownValue(designFile), WithValueShown(e.Reason(), FullFileName(designFile))));
+                               .arg(ShownPath(designFile), WithPathShown(e.Reason(), FullFileName(designFile))));
     }
 }
 

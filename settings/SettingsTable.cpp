@@ -42,7 +42,7 @@ QString GlyphFromDesign(TDesignReader& in, const char* field)
         try {
             TBitmap().LoadFromFile(file);
         } catch (const EPlatformError& e) {
-            in.Fail(field, WithValueShown(e.Message(), FullFileName(file)));
+            in.Fail(field, WithPathShown(e.Message(), FullFileName(file)));
         }
     return file;
 }

@@ -11,21 +11,22 @@ qsizetype TailStart(const QString& s, qsizetype i) { return i < s.size() && s[i]
 
 }  // namespace
 
-QString ShownValue(const QString& value)
+QString ShownValue(const QString& value, int longest)
 {
-    if (value.size() <= kShownValueLength)
+    if (value.size() <= longest)
         return value;
-    constexpr qsizetype kTail = 19;
-    constexpr qsizetype kHead = kShownValueLength - 1 - kTail;
-    return value.left(HeadEnd(value, kHead)) + QChar(0x2026) + value.mid(TailStart(value, value.size() - kTail));
+    // About a third for the end: a file's own name, a line's last words.
+    const qsizetype tail = (longest - 1) / 3;
+    const qsizetype head = longest - 1 - tail;
+    return value.left(HeadEnd(value, head)) + QChar(0x2026) + value.mid(TailStart(value, value.size() - tail));
 }
 
-QString WithValueShown(const QString& message, const QString& value)
+QString WithValueShown(const QString& message, const QString& value, int longest)
 {
-    if (value.size() <= kShownValueLength)
+    if (value.size() <= longest)
         return message;
     QString shown = message;
-    return shown.replace(value, ShownValue(value));
+    return shown.replace(value, ShownValue(value, longest));
 }
 
 }  // namespace vbm

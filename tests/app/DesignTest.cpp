@@ -477,7 +477,7 @@ TEST_F(DesignTest, RefusedDesignsNameFileAndFieldAndChangeNothing)
         boxes.Shown.clear();
         OpenThroughMenu(file);
         ASSERT_EQ(boxes.Shown.size(), 1u);
-        EXPECT_TRUE(boxes.Shown[0].Text.contains(ShownValue(file))) << boxes.Shown[0].Text.toStdString();
+        EXPECT_TRUE(boxes.Shown[0].Text.contains(ShownPath(file))) << boxes.Shown[0].Text.toStdString();
         EXPECT_TRUE(boxes.Shown[0].Text.contains(QLatin1String(c.Field))) << boxes.Shown[0].Text.toStdString();
         EXPECT_EQ(AllState(*form), before);
     }
@@ -545,7 +545,7 @@ TEST_F(DesignTest, RecentEntriesShowTheirFolderAndOneThatFailsIsDropped)
     ASSERT_TRUE(QFile::remove(one));
     entries[1]->trigger();
     ASSERT_EQ(boxes.Shown.size(), 1u);
-    EXPECT_TRUE(boxes.Shown[0].Text.contains(ShownValue(one))) << boxes.Shown[0].Text.toStdString();
+    EXPECT_TRUE(boxes.Shown[0].Text.contains(ShownPath(one))) << boxes.Shown[0].Text.toStdString();
     EXPECT_EQ(TForm1::RecentDesigns(), QStringList{two});
     form->UpdateRecentDesignsMenu();
     entries = recentEntries();
@@ -650,7 +650,7 @@ TEST_F(DesignTest, DesignOntoADeviceOrFolderIsRefusedAndOntoALinkKeepsTheLink)
         } catch (const EDesignError& e) {
             EXPECT_EQ(
                 e.Message(),
-                QStringLiteral("Cannot save the design \"%1\": %2").arg(ShownValue(r.Path), QLatin1String(r.Reason)));
+                QStringLiteral("Cannot save the design \"%1\": %2").arg(ShownPath(r.Path), QLatin1String(r.Reason)));
         }
         const QFileInfo after(r.Path);
         EXPECT_EQ(after.isDir(), r.IsFolder);

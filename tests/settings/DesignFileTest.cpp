@@ -189,7 +189,7 @@ TEST(DesignFile, ADesignRefusedAnywhereLeavesTheValuesAndSaysWhere)
             ADD_FAILURE() << "taken";
         } catch (const EDesignError& e) {
             const QString prefix =
-                QStringLiteral("Cannot open the design \"%1\": %2").arg(ShownValue(file), QLatin1String(c.Message));
+                QStringLiteral("Cannot open the design \"%1\": %2").arg(ShownPath(file), QLatin1String(c.Message));
             EXPECT_TRUE(e.Message().startsWith(prefix)) << e.Message().toStdString();
         }
         EXPECT_EQ(Text(s, file), Text(DesignB(), file));
@@ -231,7 +231,7 @@ TEST(DesignFile, AKeyGivenTwiceIsRefusedWithItsPlace)
             ADD_FAILURE() << "taken";
         } catch (const EDesignError& e) {
             EXPECT_EQ(e.Message(), QStringLiteral("Cannot open the design \"%1\": %2: is given twice")
-                                       .arg(ShownValue(file), QLatin1String(c.Place)));
+                                       .arg(ShownPath(file), QLatin1String(c.Place)));
         }
         EXPECT_EQ(Text(s, file), Text(DesignB(), file));
     }
@@ -304,7 +304,7 @@ TEST(DesignFile, TheFileIsWrittenWholeAndReadOnlyWhenItIsAFileOfSense)
             ADD_FAILURE() << refused.toStdString() << " was read";
         } catch (const EDesignError& e) {
             EXPECT_TRUE(
-                e.Message().startsWith(QStringLiteral("Cannot open the design \"%1\": ").arg(ShownValue(refused))))
+                e.Message().startsWith(QStringLiteral("Cannot open the design \"%1\": ").arg(ShownPath(refused))))
                 << e.Message().toStdString();
         }
     }
@@ -315,7 +315,7 @@ TEST(DesignFile, TheFileIsWrittenWholeAndReadOnlyWhenItIsAFileOfSense)
         WriteDesignFile(sub, first);
         ADD_FAILURE() << "written over a folder";
     } catch (const EDesignError& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot save the design \"%1\": ").arg(ShownValue(sub))))
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot save the design \"%1\": ").arg(ShownPath(sub))))
             << e.Message().toStdString();
     }
     EXPECT_TRUE(QFileInfo(sub).isDir());
@@ -344,7 +344,7 @@ TEST(DesignFile, AHugeValueIsShownCutAndTheMessageStillNamesItsField)
     };
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath(QStringLiteral("huge.vbmdesign"));
-    const QString prefix = QStringLiteral("Cannot open the design \"%1\": ").arg(ShownValue(file));
+    const QString prefix = QStringLiteral("Cannot open the design \"%1\": ").arg(ShownPath(file));
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.Field);
         TDesignSettings s = DesignB();
@@ -353,7 +353,9 @@ TEST(DesignFile, AHugeValueIsShownCutAndTheMessageStillNamesItsField)
             ADD_FAILURE() << "taken";
         } catch (const EDesignError& e) {
             EXPECT_TRUE(e.Message().startsWith(prefix + QLatin1String(c.Field))) << e.Message().left(300).toStdString();
-            EXPECT_LT(e.Message().size(), prefix.size() + 400) << e.Message().left(300).toStdString();
+            // A file name is cut to its own longer limit, and a file's error quotes it once more.
+            const int longest = QLatin1String(c.Field).endsWith(QLatin1String("glyph: ")) ? 2 * kShownPathLength : 0;
+            EXPECT_LT(e.Message().size(), prefix.size() + longest + 400) << e.Message().left(300).toStdString();
         }
     }
     // The design's own name, as the command line gives it.
@@ -364,7 +366,7 @@ TEST(DesignFile, AHugeValueIsShownCutAndTheMessageStillNamesItsField)
     } catch (const EDesignError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot open the design \"") + dir.path().left(10)))
             << e.Message().left(300).toStdString();
-        EXPECT_LT(e.Message().size(), 400) << e.Message().left(300).toStdString();
+        EXPECT_LT(e.Message().size(), 2 * kShownPathLength + 400) << e.Message().left(300).toStdString();
     }
     try {
         WriteDesignFile(hugeFile, "{}");
@@ -372,7 +374,7 @@ TEST(DesignFile, AHugeValueIsShownCutAndTheMessageStillNamesItsField)
     } catch (const EDesignError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot save the design \"") + dir.path().left(10)))
             << e.Message().left(300).toStdString();
-        EXPECT_LT(e.Message().size(), 400) << e.Message().left(300).toStdString();
+        EXPECT_LT(e.Message().size(), 2 * kShownPathLength + 400) << e.Message().left(300).toStdString();
     }
 }
 

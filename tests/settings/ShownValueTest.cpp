@@ -48,5 +48,24 @@ TEST(ShownValue, ALongValueKeepsItsEndsWithinTheLimit)
               QStringLiteral("'clNothing' is not a valid integer value"));
 }
 
+TEST(ShownValue, AFileNameIsShownWholeUpToItsOwnLongerLimit)
+{
+    // A user's folders run well past a value's limit: the message must still name the file.
+    const QString deep = QStringLiteral("/home/someone") + QStringLiteral("/presentations-of-the-year").repeated(10) +
+                         QStringLiteral("/BTN1.bmp");
+    ASSERT_GT(deep.size(), kShownValueLength);
+    ASSERT_LE(deep.size(), kShownPathLength);
+    EXPECT_EQ(ShownPath(deep), deep);
+    EXPECT_EQ(WithPathShown(QStringLiteral("Cannot create file \"%1\".").arg(deep), deep),
+              QStringLiteral("Cannot create file \"%1\".").arg(deep));
+    // A name no system would take is cut to the limit, its own end kept.
+    const QString endless = QStringLiteral("/") + QString(100000, QLatin1Char('d')) + QStringLiteral("/BTN1.bmp");
+    const QString cut = ShownPath(endless);
+    EXPECT_EQ(cut.size(), kShownPathLength);
+    EXPECT_TRUE(cut.endsWith(QStringLiteral("/BTN1.bmp"))) << cut.right(20).toStdString();
+    EXPECT_EQ(WithPathShown(QStringLiteral("Cannot create file \"%1\".").arg(endless), endless),
+              QStringLiteral("Cannot create file \"%1\".").arg(cut));
+}
+
 }  // namespace
 }  // namespace vbm

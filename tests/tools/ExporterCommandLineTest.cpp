@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "settings/ShownValue.h"
 #include "tests/common/TestSupport.h"
 #include "tests/tools/ExporterRun.h"
 #include "tools/vantro-export/CommandLine.h"
@@ -257,8 +258,10 @@ TEST(ExporterCommandLine, AHugeValueIsShownCutAndTheMessageStillNamesItsOption)
         EXPECT_EQ(RunInProcess(args), c.Code);
         const QString text = err.Text();
         EXPECT_TRUE(text.contains(QLatin1String(c.Names))) << text.left(300).toStdString();
-        // The usage lines, when there are any, and the message with a value cut short.
-        EXPECT_LT(text.size(), 1000) << text.left(300).toStdString();
+        // The usage lines, when there are any, and the message with a value cut short: a
+        // file name to its own longer limit, quoted at most twice.
+        const bool fileName = c.Args.join(' ').contains("OUT/HUGE") || c.Args.contains("--name");
+        EXPECT_LT(text.size(), fileName ? 1000 + 2 * kShownPathLength : 1000) << text.left(300).toStdString();
         EXPECT_TRUE(Files(out.path()).isEmpty()) << Files(out.path()).join(' ').toStdString();
     }
 }

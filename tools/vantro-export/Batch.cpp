@@ -105,7 +105,7 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (utf8.hasError())
-        throw EPlatformError(QStringLiteral("The caption list \"%1\" is not UTF-8 text").arg(ShownValue(listFile)));
+        throw EPlatformError(QStringLiteral("The caption list \"%1\" is not UTF-8 text").arg(ShownPath(listFile)));
 
     std::vector<TBatchButton> buttons;
     QStringList problems;
@@ -153,7 +153,7 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
                 const QString file = QDir(dir).filePath(b.Name + QString::number(n) + QStringLiteral(".bmp"));
                 if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
                     problems << where +
-                                    QStringLiteral(": \"%1\" exists (--overwrite replaces it)").arg(ShownValue(file));
+                                    QStringLiteral(": \"%1\" exists (--overwrite replaces it)").arg(ShownPath(file));
             }
         buttons.push_back(b);
     }
@@ -161,7 +161,7 @@ std::vector<TBatchButton> ReadCaptionList(const QString& listFile, const QString
         problems << QStringLiteral("no captions in it");
     if (!problems.isEmpty())
         throw EPlatformError(QStringLiteral("Nothing was written; the caption list \"%1\" has these problems:\n  %2")
-                                 .arg(ShownValue(listFile), problems.join(QStringLiteral("\n  "))));
+                                 .arg(ShownPath(listFile), problems.join(QStringLiteral("\n  "))));
     return buttons;
 }
 

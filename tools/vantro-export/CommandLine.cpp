@@ -207,20 +207,20 @@ void ShowDesign(const QString& file, TLookPreviews& previews, std::optional<TLoo
 }
 
 // A message of a lower layer (a file's error) may quote a value of the
-// command line whole, a file name most often: it is shown cut as every
-// message here shows a value.
+// command line whole, a file name most often: it is shown cut as a file name
+// is everywhere.
 QString WithValuesShown(QString message, const QCommandLineParser& p)
 {
     QStringList values;
     for (const QString& name : p.optionNames())
         for (const QString& value : p.values(name))
-            if (value.size() > kShownValueLength)
+            if (value.size() > kShownPathLength)
                 values << value;
     // The longest first: a shorter one (the folder) may be part of it, and
     // cut first would leave the longer one whole.
     std::sort(values.begin(), values.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
     for (const QString& value : values)
-        message = WithValueShown(WithValueShown(message, FullFileName(value)), value);
+        message = WithPathShown(WithPathShown(message, FullFileName(value)), value);
     return message;
 }
 
@@ -278,7 +278,7 @@ int Export(TCommandLine& command, TApplication& app, const std::function<void()>
                 for (const TBatchButton& b : buttons)
                     for (const QString& file : TCaptureWriter(command.Out, b.Name, output).FileNames(3))
                         if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
-                            existing << QStringLiteral("\"%1\" exists (--overwrite replaces it)").arg(ShownValue(file));
+                            existing << QStringLiteral("\"%1\" exists (--overwrite replaces it)").arg(ShownPath(file));
                 if (!existing.isEmpty())
                     throw EPlatformError(
                         QStringLiteral("Nothing was written; %1").arg(existing.join(QStringLiteral("; "))));

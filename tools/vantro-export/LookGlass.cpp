@@ -22,7 +22,7 @@ void CheckPresetExists(const QString& database, const QString& name)
         return;
     QString message = MissingPresetMessage(Escaped(ShownValue(name)));
     if (names.isEmpty())
-        message += QStringLiteral(" \"%1\" holds no presets.").arg(ShownValue(database));
+        message += QStringLiteral(" \"%1\" holds no presets.").arg(ShownPath(database));
     else if (names.size() <= kListedNames)
         message += QStringLiteral(" The presets are: %1.").arg(Escaped(names.join(QStringLiteral(", "))));
     else
