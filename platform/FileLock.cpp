@@ -52,22 +52,6 @@ QByteArray LockContent()
            QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
 }
 
-bool WriteAll(int fd, const QByteArray& data)
-{
-    for (qsizetype done = 0; done < data.size();) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 int Fail(int fd)
 {
     const int error = errno;
@@ -85,7 +69,7 @@ int MakeLock(const QByteArray& path, const QByteArray& content)
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
     int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
     if (fd >= 0) {
-        if (!WriteAll(fd, content) || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        if (!WriteWhole(fd, content) || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
             return Fail(fd);
         const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
         int linked = ::linkat(AT_FDCWD, proc.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW);
@@ -107,7 +91,7 @@ int MakeLock(const QByteArray& path, const QByteArray& content)
         if (fd < 0 && (errno != EEXIST || attempt > 100))
             return -1;
     }
-    if (!WriteAll(fd, content) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (!WriteWhole(fd, content) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::unlink(temporary.constData());
         return Fail(fd);
     }
@@ -127,7 +111,7 @@ int MakeLock(const QByteArray& path, const QByteArray& content)
     fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !WriteAll(fd, content)) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !WriteWhole(fd, content)) {
         ::unlink(path.constData());
         return Fail(fd);
     }

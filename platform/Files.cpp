@@ -31,6 +31,23 @@ QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(er
 
 }  // namespace
 
+bool WriteWhole(int fd, const QByteArray& data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 QString FullFileName(const QString& fileName)
 {
     return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
@@ -171,23 +188,6 @@ mode_t TargetMode(const QString& target)
     return 0666 & ~mask;
 }
 
-bool WriteAll(int fd, const QByteArray& data)
-{
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 // Copies length bytes from offset of one file to the end of another.
 bool CopyRange(int from, off_t offset, int to, off_t length)
 {
@@ -208,7 +208,7 @@ bool CopyRange(int from, off_t offset, int to, off_t length)
                         errno = EIO;
                     return false;
                 }
-                if (!WriteAll(to, QByteArray::fromRawData(buffer.constData(), got)))
+                if (!WriteWhole(to, QByteArray::fromRawData(buffer.constData(), got)))
                     return false;
                 at += got;
                 length -= got;
@@ -271,7 +271,7 @@ struct TWriteGroup::TPack {
         if (!Open())
             return -1;
         const off_t at = End;
-        if (!WriteAll(Fd, data)) {
+        if (!WriteWhole(Fd, data)) {
             const int error = errno;
             (void)!::ftruncate(Fd, at);
             ::lseek(Fd, at, SEEK_SET);
@@ -399,7 +399,7 @@ struct TWriteGroup::TPending {
                 else if (errno != EEXIST || attempt > 100)
                     throw Failure(SystemReason(errno));
             }
-            const bool written = WriteAll(fd, Held) && ::fchmod(fd, Mode) == 0 && ::fdatasync(fd) == 0;
+            const bool written = WriteWhole(fd, Held) && ::fchmod(fd, Mode) == 0 && ::fdatasync(fd) == 0;
             const int error = errno;
             ::close(fd);
             if (!written)
@@ -602,7 +602,7 @@ void TWriteGroup::Write(const QString& fileName, const QByteArray& data, const Q
                 throw p.Failure(SystemReason(errno));
         }
     }
-    const bool written = WriteAll(fd, data) && ::fchmod(fd, p.Mode) == 0;
+    const bool written = WriteWhole(fd, data) && ::fchmod(fd, p.Mode) == 0;
     const int writeError = errno;
     if (written)  // the disk starts on it now, while the next picture is drawn; only a hint
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);

@@ -13,6 +13,10 @@ class QFile;
 
 namespace vbm {
 
+// All of data written to fd, whatever the writes take at a time; false with
+// errno set (ENOSPC for a write that takes nothing).
+bool WriteWhole(int fd, const QByteArray& data);
+
 // The full path as the messages show it.
 QString FullFileName(const QString& fileName);
 

@@ -14,18 +14,9 @@ e2e_start vbm-e2e
 LOG="$WORK/e2e.log"
 
 TITLE="Vantro Tool :: Vantro Button Maker :: Created by Korvel"
-APPDIR="$WORK/app"
-mkdir "$APPDIR"
-cp "$BIN" "$APPDIR/vantro-button-maker"
-# Its sound module goes with it, as with any copy of the program.
-cp "$(dirname "$BIN")/libvbm-audio.so" "$APPDIR/"
+e2e_app "$BIN"
 
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
-wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
-  local t=$1; shift
-  for _ in $(seq $((t * 10))); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 main_window() { visible "^$TITLE\$" | while read -r w; do
   g=$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}'); [ "${g%x*}" -ge 400 ] && echo "$w"; done | head -1; }
 window_count() { visible "" | wc -l; }

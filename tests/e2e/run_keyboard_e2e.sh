@@ -12,19 +12,10 @@ start_pulse || { echo "FAIL: the PulseAudio test server did not start"; exit 1; 
 export HOME="$WORK" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
 
 TITLE="Vantro Tool :: Vantro Button Maker :: Created by Korvel"
-APPDIR="$WORK/app"
-mkdir "$APPDIR"
-cp "$BIN" "$APPDIR/vantro-button-maker"
-# Its sound module goes with it, as with any copy of the program.
-cp "$(dirname "$BIN")/libvbm-audio.so" "$APPDIR/"
+e2e_app "$BIN"
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 shows() { [ -n "$(visible "$1")" ]; }
 gone() { [ -z "$(visible "$1")" ]; }
-wait_for() {
-  local t=$1; shift
-  for _ in $(seq $((t * 10))); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
 saved() { for n in 1 2 3; do [ -s "$APPDIR/$1$n.bmp" ] || return 1; done; }
 app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }

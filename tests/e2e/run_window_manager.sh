@@ -18,18 +18,10 @@ trap 'kill $WM_PID 2>/dev/null; e2e_cleanup' EXIT
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 
 TITLE="Vantro Tool :: Vantro Button Maker :: Created by Korvel"
-APPDIR="$WORK/app"
-mkdir "$APPDIR"
-cp "$BIN" "$APPDIR/vantro-button-maker"
-cp "$(dirname "$BIN")/libvbm-audio.so" "$APPDIR/"
+e2e_app "$BIN"
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 shows() { [ -n "$(visible "$1")" ]; }
 gone() { [ -z "$(visible "$1")" ]; }
-wait_for() {
-  local t=$1; shift
-  for _ in $(seq $((t * 10))); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 # The client area's place on the screen, and the frame's extents (left right top bottom).
 client_at() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }
 extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
