@@ -128,6 +128,9 @@ int main(int argc, char** argv)
     const QString moduleName = QStringLiteral("libvbm-audio.so");
     TLoadedAudio audio(
         {programFolder + moduleName, programFolder + QStringLiteral(VBM_AUDIO_MODULE_DIR "/") + moduleName});
+    // The windows' class (WM_CLASS), by which docks find the desktop entry
+    // (StartupWMClass), whatever the program's file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("vantro-button-maker"));
     gQtMessages = qInstallMessageHandler(HoldStartMessages);
     TApplication app(argc, argv);
     ReleaseStartMessages();

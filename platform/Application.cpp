@@ -96,11 +96,7 @@ TApplication::~TApplication()
         gApplication = nullptr;
 }
 
-void TApplication::SetTitle(const QString& title)
-{
-    FTitle = title;
-    setApplicationName(title);
-}
+void TApplication::SetTitle(const QString& title) { FTitle = title; }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

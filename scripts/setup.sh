@@ -15,7 +15,7 @@ packages=(
   at-spi2-core python3-pyatspi dbus-x11
   qt6-wayland weston
   chromium
-  openbox git
+  openbox git lintian
 )
 
 missing=()

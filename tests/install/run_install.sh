@@ -23,8 +23,31 @@ for f in bin/vantro-button-maker bin/vantro-export share/icons/hicolor/scalable/
   share/man/man1/vantro-button-maker.1.gz share/man/man1/vantro-export.1.gz; do
   [ -s "$PREFIX/$f" ] && pass "$f installed" || fail "$f missing"
 done
-ls "$PREFIX"/lib*/vantro-button-maker/libvbm-audio.so >/dev/null 2>&1 && pass "the sound module installed" \
-  || fail "the sound module is missing"
+[ -n "$(find "$PREFIX"/lib* -path '*/vantro-button-maker/libvbm-audio.so' 2>/dev/null)" ] \
+  && pass "the sound module installed" || fail "the sound module is missing"
+# AppStream 0.16 (Debian 12) reads the developer from developer_name; later ones from developer.
+grep -q "<developer_name>Vantro</developer_name>" "$PREFIX/share/metainfo/$ID.metainfo.xml" \
+  && pass "the AppStream description names its developer for AppStream 0.16" || fail "no developer_name"
+
+# The Debian package: its only library is the program's own, outside the
+# linker's folders, so no maintainer script runs ldconfig; lintian agrees.
+if (cd "$BUILD" && cpack -G DEB -B "$WORK/deb" >"$WORK/cpack.log" 2>&1); then
+  DEB=$(ls "$WORK"/deb/*.deb)
+  dpkg-deb -e "$DEB" "$WORK/deb/control"
+  if grep -qs ldconfig "$WORK/deb/control/postinst" "$WORK/deb/control/postrm"; then
+    fail "a maintainer script calls ldconfig"
+  else
+    pass "no maintainer script calls ldconfig"
+  fi
+  if command -v lintian >/dev/null; then
+    lintian --no-cfg "$DEB" >"$WORK/lintian.log" 2>&1
+    grep -q "maintscript-calls-ldconfig" "$WORK/lintian.log" && { cat "$WORK/lintian.log"; fail "lintian: maintscript-calls-ldconfig"; } \
+      || pass "lintian finds no ldconfig call"
+  fi
+else
+  cat "$WORK/cpack.log"
+  fail "cpack -G DEB"
+fi
 for s in 16 24 32 48 64 128 256; do
   png="$PREFIX/share/icons/hicolor/${s}x${s}/apps/$ID.png"
   [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${s}x${s}" ] && pass "icon ${s}x${s}" || fail "icon ${s}x${s}"
@@ -83,8 +106,11 @@ if wait_for 30 has_main_window; then pass "the installed program shows its windo
 # The window carries the program's icon and the desktop entry's name.
 xprop -id "$(main_window)" _NET_WM_ICON 2>/dev/null | grep -q "Icon (128 x 128)" && pass "the window shows the icon" \
   || fail "the window has no 128x128 icon"
-xprop -id "$(main_window)" _KDE_NET_WM_DESKTOP_FILE WM_CLASS 2>/dev/null | grep -qi "vantro" \
-  && pass "the window names its desktop entry" || fail "the window does not name its desktop entry"
+# Docks match the class part of WM_CLASS to the entry's StartupWMClass.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$PREFIX/share/applications/$ID.desktop")
+xprop -id "$(main_window)" WM_CLASS 2>/dev/null | grep -qx "WM_CLASS(STRING) = \"[^\"]*\", \"$wm_class\"" \
+  && pass "the window's class is the entry's StartupWMClass" \
+  || fail "the window's class is not \"$wm_class\": $(xprop -id "$(main_window)" WM_CLASS 2>&1)"
 grep -q "no sound output" "$WORK/app.log" && { fail "the installed program found no sound output"; cat "$WORK/app.log"; }
 [ -e "$PREFIX/bin/music.xm" ] && fail "music.xm written beside the installed program"
 head -c 17 "$MUSIC" 2>/dev/null | grep -q "^Extended Module: $" && pass "music.xm is in the runtime folder" \
