@@ -303,9 +303,11 @@ QFont WidgetFont(int screenDepth, qreal devicePixelRatio)
 void UseProgramFontConfiguration()
 {
     // Fonts are kept in pixels at 96 dpi, and the styles size frames by the
-    // logical dpi, which the desktop (Xft.dpi) or QT_FONT_DPI would otherwise
-    // set: the program's is 96 everywhere.
-    qputenv("QT_FONT_DPI", "96");
+    // logical dpi. A desktop's scale (Xft.dpi, a compositor's output scale)
+    // reaches Qt as a device pixel ratio over a logical 96 dpi, so the window
+    // grows and the pictures stay; QT_FONT_DPI alone would move the logical
+    // dpi itself, and with it every frame of the previews.
+    qunsetenv("QT_FONT_DPI");
     FcConfig* config = FcConfigCreate();
     if (!config)
         return;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlatformSurfaceEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -142,6 +143,55 @@ QPoint CentredClientPosition(const QRect& area, QSize client, QMargins frame)
     return frameTopLeft + QPoint(frame.left(), frame.top());
 }
 
+namespace {
+
+void PlaceCentred(QWidget* window, QScreen* screen, QMargins frame)
+{
+    const QRect at(CentredClientPosition(screen->availableGeometry(), window->size(), frame), window->size());
+    // setGeometry, not move: move on a window not yet made would have Qt hand
+    // the window manager this client position as the frame's, and the window
+    // would come out lower by its title bar.
+    if (window->geometry() != at)
+        window->setGeometry(at);
+}
+
+constexpr const char* kCentringOnceFramed = "vbmCentringOnceFramed";
+
+// Centres a window placed with a stand-in frame again once the window manager
+// has framed it (its first move or resize with a frame), then goes: a window
+// manager's frame may differ from the owner's by a few pixels.
+class TCentreOnceFramed : public QObject {
+public:
+    TCentreOnceFramed(QWidget* window, QScreen* screen) : QObject(window), FWindow(window), FScreen(screen)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == FWindow && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && FScreen) {
+            const QMargins frame = FrameMargins(*FWindow);
+            if (!frame.isNull()) {
+                FWindow->removeEventFilter(this);
+                FWindow->setProperty(kCentringOnceFramed, false);
+                QTimer::singleShot(0, FWindow, [w = FWindow, s = FScreen, frame] {
+                    if (s)
+                        PlaceCentred(w, s, frame);
+                });
+                deleteLater();
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* FWindow;
+    QPointer<QScreen> FScreen;
+};
+
+}  // namespace
+
 void CentreOnOwnersScreen(QWidget* window, const QWidget* owner)
 {
     if (!window || WindowSystemPlacesWindows())
@@ -150,14 +200,15 @@ void CentreOnOwnersScreen(QWidget* window, const QWidget* owner)
     if (!screen)
         return;
     QMargins frame = FrameMargins(*window);
-    if (frame.isNull() && owner && owner->window())
+    if (frame.isNull() && owner && owner->window()) {
         frame = FrameMargins(*owner->window());
-    const QRect at(CentredClientPosition(screen->availableGeometry(), window->size(), frame), window->size());
-    // setGeometry, not move: move on a window not yet made would have Qt hand
-    // the window manager this client position as the frame's, and the window
-    // would come out lower by its title bar.
-    if (window->geometry() != at)
-        window->setGeometry(at);
+        // One at a time: a showing before the first frame came needs no second.
+        if (!window->property(kCentringOnceFramed).toBool()) {
+            window->setProperty(kCentringOnceFramed, true);
+            new TCentreOnceFramed(window, screen);
+        }
+    }
+    PlaceCentred(window, screen, frame);
 }
 
 namespace {

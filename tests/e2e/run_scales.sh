@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every look saved through the window at scales 1, 1.25, 1.5 and 2, under an
-# X server and under a Wayland compositor, compared byte for byte with the
+# X server (by Qt's factor and by the desktop's Xft.dpi) and under a Wayland compositor, compared byte for byte with the
 # exporter's files (both sizes), and Three States beside the window showing
 # those of the screen's scale. One program start per platform and scale.
 # Usage: run_scales.sh BIN_DIR (holding vantro-export and vbm_window_saves).
@@ -46,6 +46,16 @@ run() {  # run LABEL ENV...: one start of the driver, every look
 
 x_session_start "$WORK" || { echo "FAIL: no X server of its own"; exit 1; }
 for s in 1 1.25 1.5 2; do run "X11 $s" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$s; done
+# Desktops that signal their scale only through Xft.dpi (GNOME, Xfce, MATE and
+# Cinnamon on Xorg): the window takes it as its scale, the pictures stay.
+for dpi in 144 192; do
+  printf 'Xft.dpi:\t%s\n' "$dpi" | xrdb -nocpp -merge
+  run "X11 Xft.dpi $dpi" QT_QPA_PLATFORM=xcb
+  ratio=$(awk -v d="$dpi" 'BEGIN { printf "%.2f", d / 96 }')
+  grep -q "device pixel ratio $ratio" "$WORK/run.log" || {
+    echo "FAIL: at Xft.dpi $dpi the window's ratio is not $ratio"; fails=$((fails + 1)); }
+done
+xrdb -remove
 x_session_stop; X_SESSION_XVFB_PID= X_SESSION_BUS_PID=
 
 # The compositor's own output scale for 2; Qt's factor for the fractional ones.

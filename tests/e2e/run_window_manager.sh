@@ -33,8 +33,8 @@ off_centre() {
 }
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state/{print $3}'; }
 normal() { [ "$(wm_state "$1")" = Normal ]; }
-# Enough time for a window manager's minimise to have taken the windows away and the program to answer.
-settled() { sleep 1; }
+both_normal() { normal "$1" && normal "$2"; }
+centred() { local dx dy; read -r dx dy < <(off_centre "$1"); [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]; }
 xset r off
 
 ( cd "$APPDIR" && exec ./vantro-button-maker >"$WORK/app.log" 2>&1 ) &
@@ -51,7 +51,9 @@ check_dialog() {
     xdotool windowfocus --sync "$MAIN" 2>/dev/null; sleep 0.2
     "$@"
     wait_for 10 shows "$title" || { fail "$name did not open (showing $i)"; return; }
-    local w; w=$(visible "$title"); sleep 0.5
+    local w; w=$(visible "$title")
+    # The window manager places and frames it a moment after it shows.
+    wait_for 10 centred "$w"
     if [ "$i" = 1 ]; then
       local props; props=$(xprop -id "$w")
       echo "$props" | grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$MAIN")" \
@@ -63,8 +65,9 @@ check_dialog() {
         && pass "$name asks for no minimise box ($mwm)" || fail "$name motif hints: '$mwm'"
       echo "$props" | grep -E "^_NET_WM_WINDOW_TYPE" | grep -qE "_DIALOG|_UTILITY" \
         && pass "$name is a dialog or tool window" || fail "$name type: $(echo "$props" | grep _NET_WM_WINDOW_TYPE)"
-      xdotool windowminimize "$w"; settled
-      normal "$MAIN" && normal "$w" && pass "$name minimised by the window manager comes back with the main window" \
+      xdotool windowminimize "$w"
+      # Iconic for a moment, then both back: whatever the machine's speed, the end state is what counts.
+      wait_for 10 both_normal "$MAIN" "$w" && pass "$name minimised by the window manager comes back with the main window" \
         || fail "$name minimised: main window $(wm_state "$MAIN"), $name $(wm_state "$w")"
     fi
     read -r dx dy < <(off_centre "$w")
@@ -83,9 +86,13 @@ check_dialog "About" "About - Vantro Button Maker" about
 # The presets manager from the glass page's "Show Manager" link, clicked.
 ON_GLASS_PAGE=""
 presets() {
-  [ -n "$ON_GLASS_PAGE" ] || { xdotool key ctrl+Tab ctrl+Tab; sleep 0.3; ON_GLASS_PAGE=1; }
+  [ -n "$ON_GLASS_PAGE" ] || { xdotool key ctrl+Tab ctrl+Tab; ON_GLASS_PAGE=1; }
   read -r mx my _ < <(client_at "$MAIN")
-  xdotool mousemove $((mx + 51)) $((my + 447)) click 1
+  # Clicked again until it opens: the page may still be turning at the first click.
+  for _ in 1 2 3 4 5; do
+    xdotool mousemove $((mx + 51)) $((my + 447)) click 1
+    wait_for 2 shows "^Presets...\$" && return
+  done
 }
 check_dialog "The presets manager" "^Presets...\$" presets
 
@@ -94,9 +101,14 @@ read -r sw sh < <(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1], d
 read -r mx my mw mh < <(client_at "$MAIN"); read -r l r t b < <(extents "$MAIN")
 xdotool windowmove "$MAIN" $((sw - mw - l - r)) 20; sleep 0.5
 xdotool windowfocus --sync "$MAIN"; xdotool key alt+v t
+on_main_left() {
+  read -r vx vy vw vh < <(client_at "$V"); read -r vl vr vt vb < <(extents "$V")
+  read -r mx my mw mh < <(client_at "$MAIN")
+  [ $((vx + vw + vr)) -eq $((mx - l)) ]
+}
 if wait_for 10 shows "^Three States\$"; then
-  sleep 0.5
   V=$(visible "^Three States\$")
+  wait_for 10 on_main_left
   read -r vx vy vw vh < <(client_at "$V"); read -r vl vr vt vb < <(extents "$V")
   read -r mx my mw mh < <(client_at "$MAIN")
   [ $((vx + vw + vr)) -le "$sw" ] && [ $((vx - vl)) -ge 0 ] && pass "Three States opens on the screen" \
