@@ -286,16 +286,17 @@ constexpr Qt::WindowStates kFillingStates = Qt::WindowMaximized | Qt::WindowFull
 // window counts it as refused and is fixed in size again.
 constexpr int kAnswerWaitMs = 3000;
 
-// Lets one fixed-size window through a maximise (or full-screen) request.
-// Qt's decoration sends the request before anyone can stop it, and Qt takes
-// a state back only once the compositor has applied it, so the compositor
-// always answers with a configure of its own size; a window that commits
-// any other size then is disconnected. So the window takes the compositor's
-// size for a moment (its size limits are lifted in the very call that sent
-// the request, before any answer can be read), asks for its normal state as
-// soon as that size arrives, and gets its fixed size and limits back when
-// the normal state brings it home. Its contents keep their places
-// throughout: only the space around them grows for a moment.
+// Keeps a fixed-size window within the protocol whoever asks it to fill the
+// screen. A compositor's own keys (weston's Super+Shift+M, Super+Shift+F)
+// maximise it without a word to the window, which then learns of it only
+// from a configure of the compositor's size; a window that commits any other
+// size then is disconnected (weston reads no size limits before it
+// maximises), and Qt clamps every configured size to the window's limits. So
+// the window carries no size limits for Qt to clamp to, the widget keeping
+// its fixed size: a configured size is taken as it comes, the contents kept
+// in their places, the space around them filled with the window's colour.
+// Once taken, the window asks for its normal state and is brought back home
+// to its fixed size; a normal-state resize (a compositor's drag) is undone.
 class TFixedSizeHold : public QObject {
 public:
     explicit TFixedSizeHold(QWindow* window) : QObject(window), Window(window)
@@ -304,59 +305,91 @@ public:
         Answer.setSingleShot(true);
         Answer.setInterval(kAnswerWaitMs);
         connect(&Answer, &QTimer::timeout, this, [this] {
-            // No answer: the request counts as refused.
+            // No size came: the request counts as refused.
+            Phase = EPhase::Idle;
             Window->setWindowStates(Window->windowStates() & ~kFillingStates);
-            Release();
         });
+        for (auto changed : {&QWindow::minimumWidthChanged, &QWindow::minimumHeightChanged,
+                             &QWindow::maximumWidthChanged, &QWindow::maximumHeightChanged})
+            connect(window, changed, this, &TFixedSizeHold::LiftLimits);
+        // Directly: a request of the program's own is in hand before its answer.
+        connect(window, &QWindow::windowStateChanged, this, &TFixedSizeHold::OnState, Qt::DirectConnection);
+        LiftLimits();
     }
 
-    void OnStateChanged(Qt::WindowState state)
-    {
-        if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) && Phase == EPhase::Idle &&
-            FixedSize(*Window)) {
-            Fixed = Window->minimumSize();
-            Phase = EPhase::Asked;
-            Window->setMinimumSize(QSize(0, 0));
-            Window->setMaximumSize(QSize(kNoSizeLimit, kNoSizeLimit));
-            Answer.start();
-        } else if (!(Window->windowStates() & kFillingStates) && Phase == EPhase::Asked) {
-            // The compositor kept the window as it was.
-            Release();
-        }
-    }
+    bool Holds() const { return Fixed.isValid(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched != Window || e->type() != QEvent::Resize || Phase == EPhase::Idle)
+        if (watched != Window || !Holds())
             return false;
-        if (Phase == EPhase::Asked && Window->size() != Fixed) {
-            // The compositor's size has been taken and acknowledged; asking
-            // for the normal state now is what the compositor sees next.
-            Phase = EPhase::Returning;
-            Answer.stop();
-            QTimer::singleShot(0, this, [this] { Window->setWindowStates(Window->windowStates() & ~kFillingStates); });
-        } else if (Phase == EPhase::Returning && Window->size() == Fixed &&
-                   !(Window->windowStates() & kFillingStates)) {
-            Release();
-        }
+        if (e->type() == QEvent::WindowStateChange)
+            OnState();
+        else if (e->type() == QEvent::Resize)
+            OnResize();
         return false;
     }
 
 private:
     enum class EPhase { Idle, Asked, Returning };
 
-    void Release()
+    bool Filling() const { return Window->windowStates() & kFillingStates; }
+
+    // The widget's fixed size, set on the window as equal limits, is kept
+    // here and the window's own limits lifted.
+    void LiftLimits()
     {
-        Answer.stop();
-        Phase = EPhase::Idle;
-        Window->setMinimumSize(Fixed);
-        Window->setMaximumSize(Fixed);
+        if (Lifting)
+            return;
+        if (!FixedSize(*Window)) {
+            // Limits of another kind: the window is no longer of fixed size.
+            if (Window->minimumSize() != QSize(0, 0) || Window->maximumSize() != QSize(kNoSizeLimit, kNoSizeLimit))
+                Fixed = QSize();
+            return;
+        }
+        Fixed = Window->minimumSize();
+        Lifting = true;
+        Window->setMinimumSize(QSize(0, 0));
+        Window->setMaximumSize(QSize(kNoSizeLimit, kNoSizeLimit));
+        Lifting = false;
+    }
+
+    void OnState()
+    {
+        if (Filling() && Phase == EPhase::Idle) {
+            Phase = EPhase::Asked;
+            Answer.start();
+            // The compositor's size may have come with the state.
+            OnResize();
+        } else if (!Filling() && Phase == EPhase::Asked) {
+            // The compositor kept the window as it was.
+            Phase = EPhase::Idle;
+            Answer.stop();
+        }
+    }
+
+    void OnResize()
+    {
+        if (Phase == EPhase::Asked && Window->size() != Fixed) {
+            // The compositor's size has been taken and acknowledged; asking
+            // for the normal state now is what the compositor sees next.
+            Phase = EPhase::Returning;
+            Answer.stop();
+            QTimer::singleShot(0, this, [this] { Window->setWindowStates(Window->windowStates() & ~kFillingStates); });
+        } else if (Phase == EPhase::Returning && !Filling()) {
+            Phase = EPhase::Idle;
+            if (Window->size() != Fixed)
+                Window->resize(Fixed);
+        } else if (Phase == EPhase::Idle && !Filling() && Window->isExposed() && Window->size() != Fixed) {
+            Window->resize(Fixed);
+        }
     }
 
     QWindow* Window;
     QSize Fixed;
     EPhase Phase = EPhase::Idle;
+    bool Lifting = false;
     QTimer Answer;
 };
 
@@ -376,9 +409,7 @@ protected:
         if (!window || window->property(kHeld).toBool())
             return false;
         window->setProperty(kHeld, true);
-        auto* hold = new TFixedSizeHold(window);
-        // Connected directly: the limits are lifted in the call that sent the request.
-        connect(window, &QWindow::windowStateChanged, hold, &TFixedSizeHold::OnStateChanged, Qt::DirectConnection);
+        new TFixedSizeHold(window);
         return false;
     }
 

@@ -90,11 +90,14 @@ void RefuseMinimising(QWidget* window);
 QRect BesideWithin(const QRect& anchor, QSize frameSize, const QRect& area);
 
 // On Wayland, Qt's own window decoration shows a maximise box on every window,
-// fixed-size or not, and a compositor that maximises a fixed-size window
-// disconnects the program when its size stays. From this call on, a window of
-// fixed size asked to maximise (or fill the screen) takes the compositor's
-// size for a moment, asks at once for its normal state and ends at its fixed
-// size, unmaximised, its contents as they were. Elsewhere it does nothing.
+// fixed-size or not, a compositor's keys maximise any window without asking
+// it, and a compositor that maximises a fixed-size window disconnects the
+// program when its size stays. From this call on, a window of fixed size
+// keeps it in the widget only, so that it takes whatever size a compositor
+// configures; asked to maximise (or fill the screen), by the program or by
+// the compositor, it takes the compositor's size for a moment, asks at once
+// for its normal state and ends at its fixed size, unmaximised, its contents
+// as they were. Elsewhere it does nothing.
 void KeepFixedSizeWindowsUnmaximised(QObject* application);
 
 // On a scaled screen the window's text is drawn unhinted across, and below 24

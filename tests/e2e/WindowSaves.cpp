@@ -29,6 +29,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -244,6 +246,41 @@ int RunLooks(const QString& reference, const QString& out)
     return gFailures == 0 ? 0 : 1;
 }
 
+// A picture of the whole output through weston's screenshooter (a weston
+// started with --debug and a renderer that keeps pixels), when VBM_SHOTS
+// names a folder for it.
+void Shoot(const char* name)
+{
+    const QString shots = qEnvironmentVariable("VBM_SHOTS");
+    if (shots.isEmpty())
+        return;
+    QProcess p;
+    p.setWorkingDirectory(shots);
+    p.start(QStringLiteral("weston-screenshooter"), {});
+    // The window keeps answering while the compositor draws the output.
+    WaitFor([&] { return p.state() == QProcess::NotRunning; });
+    const QString to = QDir(shots).filePath(QLatin1String(name) + QStringLiteral(".png"));
+    for (const QString& n : QDir(shots).entryList({QStringLiteral("wayland-screenshot*.png")}))
+        QFile::rename(QDir(shots).filePath(n), to);
+    // Nothing of the output is left black: neither the window's controls nor
+    // a full-screen backdrop around a window that kept its size.
+    const QImage shot(to);
+    int black = 0;
+    constexpr int kBlock = 16;
+    for (int y = 0; y + kBlock <= shot.height(); y += kBlock)
+        for (int x = 0; x + kBlock <= shot.width(); x += kBlock) {
+            bool all = true;
+            for (int j = 0; j < kBlock && all; ++j)
+                for (int i = 0; i < kBlock && all; ++i)
+                    all = (shot.pixel(x + i, y + j) & 0xFFFFFF) == 0;
+            black += all;
+        }
+    Check(!shot.isNull() && black == 0, QStringLiteral("after %1 the output shows no black block (%2 of %3x%3)")
+                                            .arg(QLatin1String(name))
+                                            .arg(black)
+                                            .arg(kBlock));
+}
+
 int RunSession(const QString& reference, const QString& out)
 {
     QTemporaryDir programFolder;
@@ -300,9 +337,37 @@ int RunSession(const QString& reference, const QString& out)
                       .arg(form->width())
                       .arg(form->height()));
         }
-        Check(form->windowHandle()->minimumSize() == form->windowHandle()->maximumSize() &&
-                  form->windowHandle()->minimumSize() == form->windowHandle()->size(),
-              QStringLiteral("the window is fixed in size again"));
+        // The compositor's own keys (weston's Super+Shift+M and Super+Shift+F):
+        // the request reaches the compositor without the window being told,
+        // which learns of the state only from the compositor's configure.
+        for (Qt::WindowState request : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+            QWindow* window = form->windowHandle();
+            QSize largest = window->size();
+            const QMetaObject::Connection seen =
+                QObject::connect(window, &QWindow::widthChanged, [&] { largest = largest.expandedTo(window->size()); });
+            {
+                const QSignalBlocker untold(window);
+                window->setWindowStates(request);
+            }
+            const bool back = WaitFor([&] {
+                return largest != size && form->size() == size && !(window->windowStates() & ~Qt::WindowActive);
+            });
+            QObject::disconnect(seen);
+            QTest::qWait(300);
+            const QString what = request == Qt::WindowMaximized ? QStringLiteral("the compositor's maximise")
+                                                                : QStringLiteral("the compositor's full-screen");
+            Check(back && form->isVisible() && form->size() == size && form->windowState() == Qt::WindowNoState,
+                  QStringLiteral("%1: the window ends unmaximised at its own size (%2x%3, took %4x%5)")
+                      .arg(what)
+                      .arg(form->width())
+                      .arg(form->height())
+                      .arg(largest.width())
+                      .arg(largest.height()));
+            Shoot(request == Qt::WindowMaximized ? "maximise" : "fullscreen");
+        }
+        Check(form->minimumSize() == form->maximumSize() && form->minimumSize() == size &&
+                  form->windowHandle()->size() == size,
+              QStringLiteral("the window keeps its fixed size"));
         Check(form->centralWidget()->geometry() == central && form->grab().toImage() == before,
               QStringLiteral("the window's contents are as before the requests"));
 
