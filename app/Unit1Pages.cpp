@@ -6,8 +6,11 @@
 #include "render/JvXPButton.h"
 
 #include <QEvent>
+#include <QImage>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace vbm {
@@ -36,6 +39,52 @@ private:
     QWidget* FPreview;
 };
 
+// The box's frame drawn again over the style's as four strips one pixel
+// wide: at a fractional scale the style's lines along the top and bottom
+// rounded to a row outside the box and were lost. A strip covers at least one
+// whole row of device pixels at any scale, and at scale 1 the same pixels in
+// the same colour as the style's line.
+class PreviewBoxFrame : public QObject {
+public:
+    explicit PreviewBoxFrame(QScrollArea* box) : QObject(box), FBox(box) { box->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != FBox || e->type() != QEvent::Paint)
+            return false;
+        // The box paints itself first, as it would without this.
+        FBox->removeEventFilter(this);
+        static_cast<QObject*>(FBox)->event(e);
+        FBox->installEventFilter(this);
+        const QColor line = FrameColour();
+        QPainter p(FBox);
+        const qreal w = FBox->width(), h = FBox->height();
+        p.fillRect(QRectF(0, 0, w, 1), line);
+        p.fillRect(QRectF(0, h - 1, w, 1), line);
+        p.fillRect(QRectF(0, 0, 1, h), line);
+        p.fillRect(QRectF(w - 1, 0, 1, h), line);
+        return true;
+    }
+
+private:
+    // The colour of the style's own frame line, as it draws it at scale 1.
+    QColor FrameColour() const
+    {
+        QImage probe(4, 4, QImage::Format_RGB32);
+        probe.fill(Qt::white);
+        QStyleOptionFrame option;
+        option.initFrom(FBox);
+        option.rect = probe.rect();
+        option.lineWidth = FBox->lineWidth();
+        option.frameShape = FBox->frameShape();
+        QPainter p(&probe);
+        FBox->style()->drawPrimitive(QStyle::PE_Frame, &option, &p, FBox);
+        p.end();
+        return probe.pixelColor(0, 0);
+    }
+
+    QScrollArea* FBox;
+};
+
 }  // namespace
 
 void Fit(QScrollArea* box, QWidget* preview)
@@ -48,6 +97,14 @@ void Fit(QScrollArea* box, QWidget* preview)
 void SetUpPreviewScrollBox(QScrollArea* box, QWidget* preview)
 {
     box->setFrameShape(QFrame::StyledPanel);
+    // At a fractional scale the first and last rows of device pixels of the
+    // viewport and of the area it shows can be the frame's: filling their own
+    // background they painted over its top and bottom lines. The window's
+    // colour beneath them is the same.
+    box->viewport()->setAutoFillBackground(false);
+    if (box->widget())
+        box->widget()->setAutoFillBackground(false);
+    new PreviewBoxFrame(box);
     // The content follows the thumb while it is dragged.
     box->horizontalScrollBar()->setTracking(true);
     box->verticalScrollBar()->setTracking(true);

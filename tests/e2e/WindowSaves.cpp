@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -38,6 +39,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdio>
 #include <dlfcn.h>
 #include <functional>
@@ -64,11 +66,12 @@ struct TLookPage {
     const char* Look;
     const char* Sheet;
     const char* SaveButton;
+    const char* PreviewBox;
 };
 const TLookPage kPages[] = {
-    {"Windows", "TabSheet2", "Button12"},     {"XP", "TabSheet3", "Button16"},
-    {"Glass", "TabSheet4", "dxButton6"},      {"Office", "TabSheet1", "JvXPButton2"},
-    {"CheckBox", "TabSheet5", "JvXPButton6"}, {"RadioButton", "TabSheet6", "JvXPButton10"},
+    {"Windows", "TabSheet2", "Button12", "ScrollBox2"},     {"XP", "TabSheet3", "Button16", "ScrollBox3"},
+    {"Glass", "TabSheet4", "dxButton6", "ScrollBox4"},      {"Office", "TabSheet1", "JvXPButton2", "ScrollBox1"},
+    {"CheckBox", "TabSheet5", "JvXPButton6", "ScrollBox6"}, {"RadioButton", "TabSheet6", "JvXPButton10", "ScrollBox7"},
 };
 
 // Runs step after the current event (a modal loop may start in between) and
@@ -108,7 +111,8 @@ public:
 
     // The page's tab clicked, then its "Save as BMP"; in the dialog the
     // folder set, the name typed, the scale chosen, "Save" clicked.
-    bool SaveThroughWindow(const TLookPage& page, const QString& folder, TScales scales = TScales::One)
+    // The page's tab clicked.
+    bool ShowPage(const TLookPage& page)
     {
         auto* tabs = FForm->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
         auto* sheet = FForm->findChild<QWidget*>(QLatin1String(page.Sheet));
@@ -117,7 +121,13 @@ public:
             return false;
         const int index = tabs->indexOf(sheet);
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(index).center());
-        if (!WaitFor([&] { return tabs->currentWidget() == sheet && save->isVisible(); }))
+        return WaitFor([&] { return tabs->currentWidget() == sheet && save->isVisible(); });
+    }
+
+    bool SaveThroughWindow(const TLookPage& page, const QString& folder, TScales scales = TScales::One)
+    {
+        auto* save = FForm->findChild<QWidget*>(QLatin1String(page.SaveButton));
+        if (!save || !ShowPage(page))
             return false;
         QDir().mkpath(folder);
         bool answered = false;
@@ -228,11 +238,58 @@ private:
     std::unique_ptr<TForm2> FDialog;
 };
 
+// Whether a line of device pixels of one colour, not the window's, runs along
+// each side of the widget as the screen shows it: a frame line rounded off
+// the widget at a fractional scale is missing there. X11 only (the screen's
+// pixels are read back from the server).
+bool FrameOnScreen(const QWidget& box)
+{
+    QScreen* screen = box.screen();
+    const qreal ratio = box.devicePixelRatioF();
+    const QImage shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect global(box.mapToGlobal(QPoint(0, 0)), box.size());
+    const QRgb window = box.palette().color(QPalette::Window).rgb();
+    const int left = int(global.left() * ratio), top = int(global.top() * ratio);
+    const int right = int(std::ceil((global.left() + global.width()) * ratio)) - 1;
+    const int bottom = int(std::ceil((global.top() + global.height()) * ratio)) - 1;
+    // A row (or column) near the side, one colour all along its middle.
+    const auto line = [&](bool across, int from, int to) {
+        for (int at = from; at <= to; ++at) {
+            // Along the side, as far as the screen shows it.
+            const int a = std::max(across ? left + 4 : top + 4, 0);
+            const int b = std::min(across ? right - 4 : bottom - 4, (across ? shot.width() : shot.height()) - 1);
+            if (at < 0 || at >= (across ? shot.height() : shot.width()) || a >= b)
+                continue;
+            const QRgb first = across ? shot.pixel(a, at) : shot.pixel(at, a);
+            bool same = first != window;
+            for (int i = a; same && i <= b; ++i)
+                same = (across ? shot.pixel(i, at) : shot.pixel(at, i)) == first;
+            if (same)
+                return true;
+        }
+        return false;
+    };
+    // A window larger than the screen (scale 2 on a small one) shows only some sides.
+    const bool topShown = top >= 1, leftShown = left >= 1;
+    const bool bottomShown = bottom + 1 < shot.height(), rightShown = right + 1 < shot.width();
+    return (!topShown || line(true, top - 1, top + 2)) && (!bottomShown || line(true, bottom - 2, bottom + 1)) &&
+           (!leftShown || line(false, left - 1, left + 2)) && (!rightShown || line(false, right - 2, right + 1));
+}
+
 int RunLooks(const QString& reference, const QString& out)
 {
     QTemporaryDir programFolder;
     TDriver d(programFolder.path() + QLatin1Char('/'));
     Check(d.Show(), QStringLiteral("the main window is shown"));
+    // Every page's preview box as the screen shows it, before any other window covers it.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        for (const TLookPage& page : kPages) {
+            const auto* box = d.Form()->findChild<QWidget*>(QLatin1String(page.PreviewBox));
+            Check(box && d.ShowPage(page) && WaitFor([box] { return FrameOnScreen(*box); }, 5000),
+                  QStringLiteral("%1: the preview box shows its frame on every side at ratio %2")
+                      .arg(page.Look)
+                      .arg(d.Form()->devicePixelRatioF()));
+        }
     for (const TLookPage& page : kPages) {
         const QString folder = QDir(out).filePath(QLatin1String(page.Look));
         Check(d.SaveThroughWindow(page, folder, TScales::Both),
