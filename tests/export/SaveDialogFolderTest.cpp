@@ -47,7 +47,11 @@ void ShowListed(TForm2& dialog, const QString& folder)
     for (QDir d(folder); d.cdUp();)
         waiting << d.absolutePath();
     QSet<QString> listed;
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, [&listed](const QString& p) { listed << p; });
+    // Connected for this wait only: the model goes on listing after it, and
+    // listed is gone then.
+    QObject listening;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &listening,
+                     [&listed](const QString& p) { listed << p; });
     // A folder listed before the connection is known by its rows.
     for (const QString& p : waiting)
         if (!model->canFetchMore(model->index(p)) && model->rowCount(model->index(p)) > 0)
