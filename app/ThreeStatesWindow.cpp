@@ -3,6 +3,7 @@
 #include "app/Design.h"
 #include "app/Unit1.h"
 #include "export/ThreeStates.h"
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/ColorLabel.h"
 #include "platform/Connect.h"
@@ -28,6 +29,8 @@ namespace vbm {
 namespace {
 
 const char* const kStateCaptions[] = {"1 Normal", "2 Over", "3 Down"};
+// What a screen reader calls each picture: its caption's state word.
+const char* const kStateNames[] = {"Normal", "Over", "Down"};
 
 }  // namespace
 
@@ -35,6 +38,8 @@ TThreeStatesWindow::TThreeStatesWindow(TForm1& form) : QWidget(&form, Qt::Tool),
 {
     setObjectName(QStringLiteral("ThreeStatesWindow"));
     setWindowTitle(QStringLiteral("Three States"));
+    // A window of its own to a screen reader, not a piece of the main one.
+    SetAccessibleRole(this, QAccessible::Window);
     setFont(form.font());
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -64,6 +69,7 @@ TThreeStatesWindow::TThreeStatesWindow(TForm1& form) : QWidget(&form, Qt::Tool),
     for (int i = 0; i < 3; ++i) {
         FCaptions[i] = new QLabel(QLatin1String(kStateCaptions[i]), content);
         FImages[i] = new QLabel(content);
+        FImages[i]->setAccessibleName(QLatin1String(kStateNames[i]));
         // Real size: the picture is never scaled.
         FImages[i]->setScaledContents(false);
         FImages[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);

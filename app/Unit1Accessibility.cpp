@@ -49,10 +49,17 @@ void TForm1::SetUpAccessibility()
           static_cast<QFrame*>(u.ScrollBox5), static_cast<QFrame*>(u.ScrollBox1), static_cast<QFrame*>(u.ScrollBox6),
           static_cast<QFrame*>(u.ScrollBox7)})
         ShowFocusOnFrame(box);
-    for (QWidget* box : {static_cast<QWidget*>(u.ScrollBox2), static_cast<QWidget*>(u.ScrollBox3),
-                         static_cast<QWidget*>(u.ScrollBox4), static_cast<QWidget*>(u.ScrollBox1),
-                         static_cast<QWidget*>(u.ScrollBox6), static_cast<QWidget*>(u.ScrollBox7)})
+    // A preview box stays a Tab stop: it scrolls a preview grown larger than
+    // itself by the arrow keys. A listener who reaches it learns what it shows.
+    const std::pair<QWidget*, QList<QWidget*>> previewBoxes[] = {
+        {u.ScrollBox2, {u.Button10}},   {u.ScrollBox3, {u.dxButton1}},
+        {u.ScrollBox4, {u.XiButton1}},  {u.ScrollBox1, {u.OfficeButton, u.OfficeButtonGlyph}},
+        {u.ScrollBox6, {u.CheckBox10}}, {u.ScrollBox7, {u.JvRadioButton1}},
+    };
+    for (const auto& [box, shown] : previewBoxes) {
         Name(box, QStringLiteral("Preview area"));
+        DescribeByShownControl(box, shown);
+    }
     Name(u.ScrollBox5, QStringLiteral("Button colors"));
 
     // The previews: their look, then their caption as it changes.
@@ -117,6 +124,8 @@ void TForm1::SetUpAccessibility()
              QStringLiteral("Choose the %1 color of %2").arg(l->text(), state));
     }
 
+    for (QComboBox* combo : {u.ComboBox2, u.ComboBox3, u.ComboBox4})
+        ShowComboChoiceAsSelected(combo);
     Name(u.ComboBox2, QStringLiteral("Default scheme"), QStringLiteral("A built-in glass color scheme"));
     Name(u.ComboBox3, QStringLiteral("Presets"), QStringLiteral("A glass color set kept in the presets database"));
     Name(u.ComboBox4, QStringLiteral("Text style"), QStringLiteral("How the caption is drawn: flat, raised or inset"));

@@ -6,8 +6,12 @@
 #include "platform/StdCtrls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QPointer>
 #include <QRadioButton>
 
 namespace vbm {
@@ -15,6 +19,13 @@ namespace vbm {
 namespace {
 
 constexpr char kPrefixProperty[] = "vbmAccessibleCaptionPrefix";
+constexpr char kRoleProperty[] = "vbmAccessibleRole";
+
+bool HasCaption(const QWidget* w)
+{
+    return qobject_cast<const TCustomControl*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLabel*>(w);
+}
 
 QString CaptionOf(const QWidget* w)
 {
@@ -45,7 +56,8 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+        // A window without a caption of its own is named by its title.
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty() || !HasCaption(widget()))
             return QAccessibleWidget::text(t);
         const QString caption = AccessibleCaption(CaptionOf(widget()));
         const QString prefix = widget()->property(kPrefixProperty).toString();
@@ -91,6 +103,12 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
+    if (const QVariant role = w->property(kRoleProperty); role.isValid())
+        return new AccessibleControl(w, QAccessible::Role(role.toInt()));
+    // A panel with no controls in it is a colour swatch: a picture of its
+    // colour, not a frame (the role of a top-level window to a screen reader).
+    if (className == QLatin1String("vbm::TPanel") && !w->findChild<QWidget*>())
+        return new AccessibleControl(w, QAccessible::Graphic);
     if (className == QLatin1String("vbm::TJvCheckBox"))
         return new AccessibleControl(w, QAccessible::CheckBox);
     if (className == QLatin1String("vbm::TJvRadioButton"))
@@ -105,7 +123,66 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     return nullptr;
 }
 
+// Renews the box's description when a control it holds repaints, is shown
+// or hidden, which it is whenever its caption or look changes.
+class ShownControlDescriber : public QObject {
+public:
+    ShownControlDescriber(QWidget* box, const QList<QWidget*>& shown) : QObject(box), FBox(box)
+    {
+        for (QWidget* w : shown) {
+            FShown << w;
+            w->installEventFilter(this);
+        }
+        Describe();
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        // Shown or hidden inside a window not on screen yet, too.
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Paint || t == QEvent::ShowToParent || t == QEvent::HideToParent)
+            Describe();
+        return false;
+    }
+
+private:
+    void Describe()
+    {
+        for (const QPointer<QWidget>& w : FShown) {
+            if (!w || w->isHidden())
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.data());
+            const QString text = QStringLiteral("Shows ") + (a ? a->text(QAccessible::Name) : QString());
+            if (FBox->accessibleDescription() != text)
+                FBox->setAccessibleDescription(text);
+            return;
+        }
+    }
+
+    QWidget* FBox;
+    QList<QPointer<QWidget>> FShown;
+};
+
 }  // namespace
+
+void ShowComboChoiceAsSelected(QComboBox* combo)
+{
+    const auto select = [combo] {
+        QItemSelectionModel* selection = combo->view()->selectionModel();
+        const QModelIndex choice =
+            combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+        if (choice.isValid())
+            selection->setCurrentIndex(choice, QItemSelectionModel::ClearAndSelect);
+        else
+            selection->clear();
+    };
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, select);
+    select();
+}
+
+void SetAccessibleRole(QWidget* w, QAccessible::Role role) { w->setProperty(kRoleProperty, int(role)); }
+
+void DescribeByShownControl(QWidget* box, const QList<QWidget*>& shown) { new ShownControlDescriber(box, shown); }
 
 QString AccessibleCaption(const QString& caption)
 {

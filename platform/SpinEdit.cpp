@@ -28,6 +28,13 @@ void TJvSpinEdit::Show(int v)
     FShowing = true;
     lineEdit()->setText(QString::number(v));
     FShowing = false;
+    Hold(v);
+}
+
+void TJvSpinEdit::Hold(int v)
+{
+    // The bridge announces the value after each change of the field's text,
+    // once, read through the properties: no announcement of its own here.
     FValue = v;
 }
 
@@ -59,7 +66,7 @@ void TJvSpinEdit::TextEdited(const QString& text)
         v = std::clamp(v, FMinValue, FMaxValue);
         Show(v);
     }
-    FValue = v;
+    Hold(v);
     Report();
 }
 
@@ -95,7 +102,11 @@ void TJvSpinEdit::focusOutEvent(QFocusEvent* e)
     QAbstractSpinBox::focusOutEvent(e);
     const int clamped = std::clamp(FValue, FMinValue, FMaxValue);
     // QAbstractSpinBox may have rewritten an empty field; show the number kept.
-    Show(clamped);
+    // A field that shows it already is left alone: a rewrite would announce it again.
+    if (lineEdit()->text() != QString::number(clamped))
+        Show(clamped);
+    else
+        Hold(clamped);
     CallGuarded([&] { Report(); });
 }
 

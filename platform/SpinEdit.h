@@ -14,11 +14,20 @@ namespace vbm {
 
 class TJvSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // What a screen reader reads through the value interface of a spin box.
+    Q_PROPERTY(int value READ Value WRITE SetValue)
+    Q_PROPERTY(int minimum READ MinValue)
+    Q_PROPERTY(int maximum READ MaxValue)
+    Q_PROPERTY(int singleStep READ Step)
+    // The name some Qt versions read the step by.
+    Q_PROPERTY(int stepSize READ Step)
 public:
     explicit TJvSpinEdit(QWidget* parent = nullptr);
 
     int MinValue() const { return FMinValue; }
     int MaxValue() const { return FMaxValue; }
+    // An arrow key or button moves the value by one.
+    static constexpr int Step() { return 1; }
     void SetRange(int minValue, int maxValue);
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int v) { FMaxLength = v; }
@@ -45,6 +54,7 @@ protected:
 private:
     void TextEdited(const QString& text);
     void Show(int v);
+    void Hold(int v);
     void Report();
 
     int FMinValue = 0;
