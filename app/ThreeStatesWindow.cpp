@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -38,6 +39,8 @@ TThreeStatesWindow::TThreeStatesWindow(TForm1& form) : QWidget(&form, Qt::Tool),
 {
     setObjectName(QStringLiteral("ThreeStatesWindow"));
     setWindowTitle(QStringLiteral("Three States"));
+    // A view beside the work: the keys stay with the main window when it opens.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     // A window of its own to a screen reader, not a piece of the main one.
     SetAccessibleRole(this, QAccessible::Window);
     setFont(form.font());
@@ -206,6 +209,17 @@ void TThreeStatesWindow::showEvent(QShowEvent* e)
         Connect(w, &QWindow::screenChanged, this, [this] { ScheduleRefresh(); });
     }
     ScheduleRefresh();
+}
+
+void TThreeStatesWindow::keyPressEvent(QKeyEvent* e)
+{
+    // A compositor may give the window the keys anyway; Escape then closes
+    // it, as a keyboard user has no other way back on some desktops.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TThreeStatesWindow::hideEvent(QHideEvent* e)

@@ -107,7 +107,15 @@ TEST_F(ThreeStatesTest, MenuViewComesAfterTheOtherMenusAndTogglesTheWindow)
     ASSERT_TRUE(form->ThreeStatesWindow && form->ThreeStatesWindow->isVisible());
     EXPECT_TRUE(form->ThreeStates1->isChecked());
     EXPECT_TRUE(form->ThreeStatesWindow->windowFlags() & Qt::Tool);
+    EXPECT_TRUE(form->ThreeStatesWindow->testAttribute(Qt::WA_ShowWithoutActivating));
     form->ThreeStatesWindow->close();
+    EXPECT_FALSE(form->ThreeStates1->isChecked());
+    // Escape closes it when it holds the keys; other keys leave it open.
+    form->ThreeStates1->trigger();
+    QTest::keyClick(form->ThreeStatesWindow, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(form->ThreeStatesWindow->isVisible());
+    QTest::keyClick(form->ThreeStatesWindow, Qt::Key_Escape);
+    EXPECT_FALSE(form->ThreeStatesWindow->isVisible());
     EXPECT_FALSE(form->ThreeStates1->isChecked());
 }
 
