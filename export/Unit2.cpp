@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Connect.h"
 #include "platform/Errors.h"
+#include "platform/WindowSystem.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -407,16 +408,6 @@ void TForm2::SaveAs(const QString& folder, const QString& name)
 }
 
 void TForm2::Button2Click() { reject(); }
-
-namespace {
-
-QMargins FrameMargins(const QWidget& w)
-{
-    const QRect f = w.frameGeometry(), g = w.geometry();
-    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
-}
-
-}  // namespace
 
 void TForm2::CentreOnScreen()
 {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -131,7 +132,11 @@ bool WindowSystemPlacesWindows() { return OnWayland(); }
 QMargins FrameMargins(const QWidget& window)
 {
     const QRect f = window.frameGeometry(), g = window.geometry();
-    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+    const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    // Before it is framed, Qt may report a frame of one pixel at the client's corner.
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0)
+        return {};
+    return m;
 }
 
 QPoint CentredClientPosition(const QRect& area, QSize client, QMargins frame)
@@ -158,36 +163,65 @@ void PlaceCentred(QWidget* window, QScreen* screen, QMargins frame)
 constexpr const char* kCentringOnceFramed = "vbmCentringOnceFramed";
 
 // Centres a window placed with a stand-in frame again once the window manager
-// has framed it (its first move or resize with a frame), then goes: a window
-// manager's frame may differ from the owner's by a few pixels.
+// has framed it, then goes: a window manager's frame may differ from the
+// owner's by a few pixels, the owner's may not be known yet either, and a
+// request made while the manager maps the window may be lost. Qt learns a
+// frame from the manager's extents without any event to the widget, so the
+// window is looked at a few times a second, for as long as a slow machine may
+// take, until it has stood centred in its own frame for a moment.
 class TCentreOnceFramed : public QObject {
 public:
     TCentreOnceFramed(QWidget* window, QScreen* screen) : QObject(window), FWindow(window), FScreen(screen)
     {
         window->installEventFilter(this);
+        connect(&FLook, &QTimer::timeout, this, &TCentreOnceFramed::Look);
+        FLook.start(kLookMs);
+        FSince.start();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == FWindow && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && FScreen) {
-            const QMargins frame = FrameMargins(*FWindow);
-            if (!frame.isNull()) {
-                FWindow->removeEventFilter(this);
-                FWindow->setProperty(kCentringOnceFramed, false);
-                QTimer::singleShot(0, FWindow, [w = FWindow, s = FScreen, frame] {
-                    if (s)
-                        PlaceCentred(w, s, frame);
-                });
-                deleteLater();
-            }
-        }
+        if (watched == FWindow && e->type() == QEvent::Hide)
+            Go();
         return false;
     }
 
 private:
+    static constexpr int kLookMs = 25;
+    static constexpr int kStandMs = 150;
+    static constexpr int kGiveUpMs = 10000;
+
+    void Look()
+    {
+        const QMargins frame = FrameMargins(*FWindow);
+        if (!FScreen || FSince.elapsed() > kGiveUpMs) {
+            Go();
+        } else if (!FWindow->isVisible() || frame.isNull()) {
+            FCentred.invalidate();
+        } else if (FWindow->pos() != CentredClientPosition(FScreen->availableGeometry(), FWindow->size(), frame)) {
+            FCentred.invalidate();
+            PlaceCentred(FWindow, FScreen, frame);
+        } else if (!FCentred.isValid()) {
+            FCentred.start();
+        } else if (FCentred.elapsed() >= kStandMs) {
+            Go();
+        }
+    }
+
+    void Go()
+    {
+        FLook.stop();
+        FWindow->removeEventFilter(this);
+        FWindow->setProperty(kCentringOnceFramed, false);
+        deleteLater();
+    }
+
     QWidget* FWindow;
     QPointer<QScreen> FScreen;
+    QTimer FLook;
+    QElapsedTimer FSince;
+    QElapsedTimer FCentred;
 };
 
 }  // namespace
