@@ -7,7 +7,7 @@
 #include "platform/Audio.h"
 #include "platform/Control.h"
 #include "platform/ScrollingCredits.h"
-#include "render/JvXPButton.h"
+#include "widgets/JvXPButton.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // read is checked whole before anything changes; only then are the pages set,
 // through their own settings apply, as a user would set them.
 
-#include "render/Looks.h"
+#include "look/Looks.h"
 #include "settings/DesignFile.h"
 
 #include <QByteArray>

@@ -5,8 +5,8 @@
 // are made from the snapshot of the page's preview, as "Save" makes them: the
 // pages and previews never change for it.
 
+#include "look/Looks.h"
 #include "platform/Bitmap.h"
-#include "render/Looks.h"
 
 #include <QList>
 #include <QMargins>

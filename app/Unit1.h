@@ -8,9 +8,9 @@
 #include "platform/Dialogs.h"
 #include "platform/SaveDialog.h"
 #include "presets/GlassColorTarget.h"
-#include "render/XPMenu.h"
 #include "settings/Settings.h"
 #include "ui_Unit1.h"
+#include "widgets/XPMenu.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "platform/Control.h"
 #include "platform/ControlInput.h"
 #include "platform/SpinEdit.h"
-#include "render/JvXPButton.h"
+#include "widgets/JvXPButton.h"
 
 #include <QEvent>
 #include <QImage>

@@ -6,9 +6,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
-#include "render/GradBtn.h"
 #include "settings/PageTables.h"
 #include "settings/Settings.h"
+#include "widgets/GradBtn.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

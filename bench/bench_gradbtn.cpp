@@ -2,7 +2,7 @@
 // bitmap as the yardstick: a style should cost a few plain fills at most.
 
 #include "platform/Bitmap.h"
-#include "render/GradBtn.h"
+#include "widgets/GradBtn.h"
 
 #include <benchmark/benchmark.h>
 

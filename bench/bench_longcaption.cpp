@@ -4,9 +4,9 @@
 // for the prefix that fits, not one character at a time).
 
 #include "platform/Bitmap.h"
-#include "render/GradBtn.h"
-#include "render/JvXPButton.h"
-#include "render/XiButton.h"
+#include "widgets/GradBtn.h"
+#include "widgets/JvXPButton.h"
+#include "widgets/XiButton.h"
 
 #include <QWidget>
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // same bitmap: the corners, outline, edge and caption should cost little more
 // than one fill.
 
+#include "look/OfficeLook.h"
 #include "platform/Bitmap.h"
-#include "render/OfficeLook.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // Target: at 999 x 999 a paint costs at most two plain fills.
 
 #include "platform/Bitmap.h"
-#include "render/XiButton.h"
+#include "widgets/XiButton.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // the gradient rebuild that a size change costs.
 
 #include "platform/Bitmap.h"
-#include "render/JvXPButton.h"
+#include "widgets/JvXPButton.h"
 
 #include <QWidget>
 #include <benchmark/benchmark.h>

@@ -8,10 +8,10 @@
 #include "platform/Files.h"
 #include "platform/JvCheckBox.h"
 #include "platform/JvRadioButton.h"
-#include "render/GradBtn.h"
-#include "render/JvXPButton.h"
-#include "render/XPMenu.h"
-#include "render/XiButton.h"
+#include "widgets/GradBtn.h"
+#include "widgets/JvXPButton.h"
+#include "widgets/XPMenu.h"
+#include "widgets/XiButton.h"
 
 #include <QApplication>
 #include <QImage>

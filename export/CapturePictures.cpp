@@ -3,7 +3,7 @@
 #include "platform/Buttons.h"
 #include "platform/JvCheckBox.h"
 #include "platform/JvRadioButton.h"
-#include "render/XPMenu.h"
+#include "widgets/XPMenu.h"
 
 #include <QWidget>
 

@@ -7,12 +7,12 @@
 // for high-density screens, at a larger whole scale.
 
 #include "export/CaptureSource.h"
+#include "look/OfficeLook.h"
 #include "platform/Bitmap.h"
 #include "platform/PreviewStyle.h"
-#include "render/GradBtn.h"
-#include "render/JvXPButton.h"
-#include "render/OfficeLook.h"
-#include "render/XiButton.h"
+#include "widgets/GradBtn.h"
+#include "widgets/JvXPButton.h"
+#include "widgets/XiButton.h"
 
 #include <optional>
 #include <vector>

@@ -3,8 +3,8 @@
 // preview and the page controls the capture sequences consult. The main
 // window implements it; the export layer never includes the window itself.
 
+#include "look/Looks.h"
 #include "platform/Color.h"
-#include "render/Looks.h"
 
 #include <QString>
 

@@ -8,11 +8,11 @@
 #include "platform/JvRadioButton.h"
 #include "platform/PreviewStyle.h"
 #include "platform/ScrollBox.h"
-#include "render/GradBtn.h"
-#include "render/JvXPButton.h"
-#include "render/XPMenu.h"
-#include "render/XiButton.h"
 #include "settings/PageTables.h"
+#include "widgets/GradBtn.h"
+#include "widgets/JvXPButton.h"
+#include "widgets/XPMenu.h"
+#include "widgets/XiButton.h"
 
 #include <QFileInfo>
 #include <QWidget>

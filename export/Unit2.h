@@ -5,7 +5,7 @@
 #include "export/CaptureOutput.h"
 #include "export/CaptureSource.h"
 #include "platform/StdCtrls.h"
-#include "render/JvXPButton.h"
+#include "widgets/JvXPButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // and keeps no state of its own between uses.
 
 #include "platform/Dialogs.h"
-#include "render/JvXPButton.h"
+#include "widgets/JvXPButton.h"
 
 #include <QDialog>
 #include <QFrame>

@@ -5,7 +5,7 @@
 // (PageTables.h). Nothing here needs a window: the main window fills the
 // values from its pages and sets its pages from what a design gave.
 
-#include "render/Looks.h"
+#include "look/Looks.h"
 #include "settings/DesignValues.h"
 #include "settings/PageTables.h"
 #include "settings/Settings.h"

@@ -85,20 +85,17 @@ std::optional<TColorScheme> SchemeOf(const QString& name)
 int GlassColorSlot(std::size_t label)
 {
     static constexpr int kSlots[] = {
-        TXiButton::ColorBorderIndex,     TXiButton::ColorDarkIndex,      TXiButton::ColorFaceIndex,
-        TXiButton::ColorFocusRectIndex,  TXiButton::ColorGradIndex,      TXiButton::ColorLightIndex,
-        TXiButton::OverColorBorderIndex, TXiButton::OverColorDarkIndex,  TXiButton::OverColorFaceIndex,
-        TXiButton::OverColorGradIndex,   TXiButton::OverColorLightIndex, TXiButton::DownColorBorderIndex,
-        TXiButton::DownColorDarkIndex,   TXiButton::DownColorFaceIndex,  TXiButton::DownColorGradIndex,
-        TXiButton::DownColorLightIndex,
+        ColorBorderIndex,   ColorDarkIndex,     ColorFaceIndex,       ColorFocusRectIndex,
+        ColorGradIndex,     ColorLightIndex,    OverColorBorderIndex, OverColorDarkIndex,
+        OverColorFaceIndex, OverColorGradIndex, OverColorLightIndex,  DownColorBorderIndex,
+        DownColorDarkIndex, DownColorFaceIndex, DownColorGradIndex,   DownColorLightIndex,
     };
     return kSlots[label];
 }
 
 int GlassTextColorSlot(std::size_t text)
 {
-    static constexpr int kSlots[] = {TXiButton::ColorTextIndex, TXiButton::OverColorTextIndex,
-                                     TXiButton::DownColorTextIndex};
+    static constexpr int kSlots[] = {ColorTextIndex, OverColorTextIndex, DownColorTextIndex};
     return kSlots[text];
 }
 

@@ -2,8 +2,8 @@
 // The settings tables of the six pages, and the lists of values their
 // choices allow, in the order the pages show them.
 
-#include "render/GradBtn.h"
-#include "render/XiButton.h"
+#include "look/GradBtnLook.h"
+#include "look/XiButtonLook.h"
 #include "settings/SettingsTable.h"
 
 #include <optional>

@@ -3,8 +3,8 @@
 
 #include "presets/PresetsDatabase.h"
 #include "presets/Unit7.h"
-#include "render/XiButton.h"
 #include "tests/app/MainWindowFixture.h"
+#include "widgets/XiButton.h"
 
 #include <QTimer>
 

@@ -6,10 +6,10 @@
 #include "export/CaptureSource.h"
 #include "export/Unit2.h"
 #include "platform/Bitmap.h"
-#include "render/XiButton.h"
 #include "tests/common/CaptureFiles.h"
 #include "tests/common/TestSupport.h"
 #include "tests/export/FakeSource.h"
+#include "widgets/XiButton.h"
 
 #include <gtest/gtest.h>
 

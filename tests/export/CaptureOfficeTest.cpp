@@ -5,10 +5,10 @@
 #include "export/Capture.h"
 #include "platform/Bitmap.h"
 #include "platform/Buttons.h"
-#include "render/XPMenu.h"
 #include "tests/common/CaptureFiles.h"
 #include "tests/common/TestSupport.h"
 #include "tests/export/FakeSource.h"
+#include "widgets/XPMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "export/Capture.h"
 #include "export/CapturePictures.h"
-#include "render/XPMenu.h"
 #include "tests/common/TestSupport.h"
 #include "tests/export/FakeSource.h"
+#include "widgets/XPMenu.h"
 
 #include <gtest/gtest.h>
 

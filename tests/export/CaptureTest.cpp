@@ -10,12 +10,12 @@
 #include "platform/Errors.h"
 #include "platform/JvCheckBox.h"
 #include "platform/JvRadioButton.h"
-#include "render/GradBtn.h"
-#include "render/JvXPButton.h"
-#include "render/XiButton.h"
 #include "tests/common/PendingEvents.h"
 #include "tests/common/TestSupport.h"
 #include "tests/export/FakeSource.h"
+#include "widgets/GradBtn.h"
+#include "widgets/JvXPButton.h"
+#include "widgets/XiButton.h"
 
 #include <gtest/gtest.h>
 

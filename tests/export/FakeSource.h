@@ -7,9 +7,9 @@
 #include "platform/Buttons.h"
 #include "platform/JvCheckBox.h"
 #include "platform/JvRadioButton.h"
-#include "render/GradBtn.h"
-#include "render/JvXPButton.h"
-#include "render/XiButton.h"
+#include "widgets/GradBtn.h"
+#include "widgets/JvXPButton.h"
+#include "widgets/XiButton.h"
 
 #include <QWidget>
 

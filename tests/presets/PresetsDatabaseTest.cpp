@@ -1,11 +1,11 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "presets/PresetsDatabase.h"
-#include "render/XiButton.h"
 #include "tests/common/FileBytes.h"
 #include "tests/common/FileSizeLimit.h"
 #include "tests/common/TestSupport.h"
 #include "tests/presets/FakePresetsPage.h"
+#include "widgets/XiButton.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 // settings value and shown on its preview (export/LookPreviews.h): no window
 // is built.
 
+#include "look/Looks.h"
 #include "platform/Color.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
-#include "render/Looks.h"
 #include "settings/OptionValues.h"
 #include "settings/SettingsTable.h"
 

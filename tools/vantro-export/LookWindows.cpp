@@ -3,9 +3,9 @@
 #include "tools/vantro-export/Exporter.h"
 
 #include "platform/Dialogs.h"
-#include "render/GradBtn.h"
 #include "settings/PageTables.h"
 #include "settings/ShownValue.h"
+#include "widgets/GradBtn.h"
 
 namespace vbm {
 

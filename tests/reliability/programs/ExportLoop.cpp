@@ -27,7 +27,7 @@
 #include "platform/Application.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "render/GradBtn.h"
+#include "widgets/GradBtn.h"
 
 #include <QFile>
 #include <QWidget>

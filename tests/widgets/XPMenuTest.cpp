@@ -2,7 +2,7 @@
 // mouse, focus and space key, and that what the control shows is the painter's
 // picture of those flags.
 
-#include "render/XPMenu.h"
+#include "widgets/XPMenu.h"
 
 #include "platform/Bitmap.h"
 #include "platform/Buttons.h"

@@ -1,4 +1,4 @@
-#include "render/XiButton.h"
+#include "widgets/XiButton.h"
 
 #include "tests/common/TestSupport.h"
 

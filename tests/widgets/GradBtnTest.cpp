@@ -1,4 +1,4 @@
-#include "render/GradBtn.h"
+#include "widgets/GradBtn.h"
 
 #include "platform/Application.h"
 #include "platform/Bitmap.h"

@@ -1,13 +1,10 @@
-#include "render/JvXPButton.h"
-
-#include "platform/ControlCopy.h"
+#include "look/JvXPButtonLook.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
 namespace vbm {
-
 namespace {
 
 // Colours of the look.
@@ -53,8 +50,6 @@ private:
     std::uint32_t FSeed = 0x5EED1234u;
 };
 
-constexpr TShiftState kModifiers = ssShift | ssAlt | ssCtrl;
-
 // The overlap of two rectangles; an empty rectangle when they do not meet.
 TRect Intersect(const TRect& a, const TRect& b)
 {
@@ -86,89 +81,6 @@ void ForEachBandOutside(const TRect& outer, const TRect& inner, Visit visit)
 
 }  // namespace
 
-TJvXPButton::TJvXPButton(QWidget* owner) : TCustomControl(owner)
-{
-    SetTabStop(true);
-    SetBounds(Left(), Top(), 73, 21);
-}
-
-TJvXPButton::~TJvXPButton() = default;
-
-// ---- Properties ----------------------------------------------------------
-
-void TJvXPButton::SetAutoGray(bool v)
-{
-    if (v == FLook.AutoGray)
-        return;
-    FLook.AutoGray = v;
-    Invalidate();
-}
-
-void TJvXPButton::SetDefault(bool v)
-{
-    if (v == FDefault)
-        return;
-    FDefault = v;
-    // Every XP-look control of the window re-evaluates whether it is the eligible default.
-    BroadcastFocusChanged(window());
-}
-
-void TJvXPButton::SetGlyph(const TBitmap& v)
-{
-    FLook.Glyph = v;
-    Invalidate();
-}
-
-void TJvXPButton::SetLayout(TJvXPLayout v)
-{
-    if (v == FLook.Layout)
-        return;
-    FLook.Layout = v;
-    Invalidate();
-}
-
-void TJvXPButton::SetShowAccelChar(bool v)
-{
-    if (v == FLook.ShowAccelChar)
-        return;
-    FLook.ShowAccelChar = v;
-    Invalidate();
-}
-
-void TJvXPButton::SetShowFocusRect(bool v)
-{
-    if (v == FLook.ShowFocusRect)
-        return;
-    FLook.ShowFocusRect = v;
-    Invalidate();
-}
-
-void TJvXPButton::SetSmoothEdges(bool v)
-{
-    if (v == FLook.SmoothEdges)
-        return;
-    FLook.SmoothEdges = v;
-    Invalidate();
-}
-
-void TJvXPButton::SetSpacing(std::uint8_t v)
-{
-    if (v == FLook.Spacing)
-        return;
-    FLook.Spacing = v;
-    Invalidate();
-}
-
-void TJvXPButton::SetWordWrap(bool v)
-{
-    if (v == FLook.WordWrap)
-        return;
-    FLook.WordWrap = v;
-    Invalidate();
-}
-
-// ---- Look helpers --------------------------------------------------------
-
 bool JvXPSpecialState(const TJvXPButtonLook& look, bool ignoreDefault)
 {
     const TJvXPDrawMarks m = look.DrawMarks;
@@ -179,8 +91,6 @@ bool JvXPSpecialState(const TJvXPButtonLook& look, bool ignoreDefault)
         r = m.Contains(TJvXPDrawMark::Hot) || m.Contains(TJvXPDrawMark::Focused);
     return r || (!ignoreDefault && look.DefaultEligible);
 }
-
-bool TJvXPButton::SpecialState(bool IgnoreDefault) const { return JvXPSpecialState(Look(), IgnoreDefault); }
 
 void JvXPBuildGradientBitmap(TBitmap& bitmap, int Width, int Height, TColor StartColor, TColor EndColor)
 {
@@ -262,36 +172,27 @@ TBitmap JvXPGrayGlyph(const TBitmap& glyph)
 
 // ---- Size and paint ------------------------------------------------------
 
-namespace {
+const std::array<TJvXPGradientKind, 4>& JvXPGradientKinds()
+{
+    static constexpr std::array<TJvXPGradientKind, 4> kinds{{
+        {&TJvXPGradients::Background, kFaceTop, kFaceBottom, true},
+        {&TJvXPGradients::Pressed, kPressedTop, kPressedBottom, false},
+        {&TJvXPGradients::FocusRing, kFocusTop, kFocusBottom, false},
+        {&TJvXPGradients::HotRing, kHotTop, kHotBottom, false},
+    }};
+    return kinds;
+}
 
-// Each gradient of the look: where it is kept, its colours, and the size it
-// takes for a control of W x H (the face is smaller when the size is set
-// while a ring shows).
-struct GradientKind {
-    TBitmap TJvXPGradients::*Member;
-    TColor Top;
-    TColor Bottom;
-    bool IsFace;
-};
-constexpr GradientKind kGradientKinds[] = {
-    {&TJvXPGradients::Background, kFaceTop, kFaceBottom, true},
-    {&TJvXPGradients::Pressed, kPressedTop, kPressedBottom, false},
-    {&TJvXPGradients::FocusRing, kFocusTop, kFocusBottom, false},
-    {&TJvXPGradients::HotRing, kHotTop, kHotBottom, false},
-};
-
-QSize GradientSize(const GradientKind& kind, int W, int H, bool ringShown)
+QSize JvXPGradientSize(const TJvXPGradientKind& kind, int W, int H, bool ringShown)
 {
     const int off = (kind.IsFace && ringShown) ? 6 : 2;
     return {W - off, H - off};
 }
 
-}  // namespace
-
 void BuildJvXPGradients(TJvXPGradients& g, int W, int H, bool ringShown)
 {
-    for (const GradientKind& kind : kGradientKinds) {
-        const QSize size = GradientSize(kind, W, H, ringShown);
+    for (const TJvXPGradientKind& kind : JvXPGradientKinds()) {
+        const QSize size = JvXPGradientSize(kind, W, H, ringShown);
         JvXPBuildGradientBitmap(g.*kind.Member, size.width(), size.height(), kind.Top, kind.Bottom);
     }
 }
@@ -436,183 +337,6 @@ void PaintJvXPButton(const TJvXPButtonLook& look, TCanvas& c)
     c.Brush.Style = TBrushStyle::bsClear;
     TRect box = place.Box;
     JvXPRenderCaption(c, look.Caption, place.Flags, box, look.ShowAccelChar, look.Enabled, look.Font);
-}
-
-void TJvXPButton::Assign(const TJvXPButton& source)
-{
-    CopyControlProperties(*this, source);
-    // The gradients after the size: they depend on when the size was set.
-    FLook = source.FLook;
-    FGradients = source.FGradients;
-    FCancel = source.FCancel;
-    FDefault = source.FDefault;
-    FModalResult = source.FModalResult;
-    FMouseDownSeen = source.FMouseDownSeen;
-    FActiveIsXP = source.FActiveIsXP;
-    Invalidate();
-}
-
-TJvXPButtonLook TJvXPButton::Look() const
-{
-    TJvXPButtonLook l = FLook;
-    l.Width = Width();
-    l.Height = Height();
-    l.Color = Color();
-    l.Font = Font();
-    l.Caption = Caption();
-    l.Enabled = Enabled();
-    l.DefaultEligible = FDefault && CanFocus() && !FActiveIsXP;
-    // Only what this look paints is brought up to date.
-    const bool hot = l.DrawMarks.Contains(TJvXPDrawMark::Hot);
-    const bool hotPressed = hot && l.DrawMarks.Contains(TJvXPDrawMark::Pressed);
-    Gradient(hotPressed ? &TJvXPGradients::Pressed : &TJvXPGradients::Background);
-    if (JvXPSpecialState(l, false))
-        Gradient(hot ? &TJvXPGradients::HotRing : &TJvXPGradients::FocusRing);
-    l.Gradients = &FGradients;
-    return l;
-}
-
-const TBitmap& TJvXPButton::Gradient(TBitmap TJvXPGradients::*which) const
-{
-    for (size_t i = 0; i < std::size(kGradientKinds); ++i) {
-        const GradientKind& kind = kGradientKinds[i];
-        if (kind.Member != which)
-            continue;
-        TBitmap& bitmap = FGradients.*which;
-        const QSize size = FGradientSizes[i];
-        // Built at this size already: the same picture, as the colours never change.
-        if (bitmap.Width() != size.width() || bitmap.Height() != size.height())
-            JvXPBuildGradientBitmap(bitmap, size.width(), size.height(), kind.Top, kind.Bottom);
-        break;
-    }
-    return FGradients.*which;
-}
-
-void TJvXPButton::WMSize()
-{
-    // A size too small for a gradient keeps the one it had.
-    const bool ringShown = !FSizesIgnoreRing && JvXPSpecialState(FLook, true);
-    for (size_t i = 0; i < std::size(kGradientKinds); ++i) {
-        const QSize size = GradientSize(kGradientKinds[i], Width(), Height(), ringShown);
-        if (size.width() >= 1 && size.height() >= 1)
-            FGradientSizes[i] = size;
-    }
-    Invalidate();
-}
-
-void TJvXPButton::Paint() { PaintJvXPButton(Look(), Canvas()); }
-
-// ---- State ---------------------------------------------------------------
-
-void TJvXPButton::PressStep()
-{
-    if (!IsActiveControl() && CanFocus())
-        SetFocus();
-    FLook.DrawMarks.Include(TJvXPDrawMark::Pressed);
-    Invalidate();
-}
-
-void TJvXPButton::ReleaseStep()
-{
-    FLook.DrawMarks.Exclude(TJvXPDrawMark::Pressed);
-    Invalidate();
-    // A drag that ends over another XP-look button lights that one up at once.
-    auto* under = qobject_cast<TJvXPButton*>(ControlUnderPointer());
-    if (under && under != this)
-        under->CMMouseEnter();
-}
-
-void TJvXPButton::CMMouseEnter()
-{
-    FLook.DrawMarks.Include(TJvXPDrawMark::Hot);
-    Invalidate();
-    TCustomControl::CMMouseEnter();
-}
-
-void TJvXPButton::CMMouseLeave()
-{
-    FLook.DrawMarks.Exclude(TJvXPDrawMark::Hot);
-    Invalidate();
-    TCustomControl::CMMouseLeave();
-}
-
-void TJvXPButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    TCustomControl::MouseDown(Button, Shift, X, Y);
-    if (Button == TMouseButton::mbLeft) {
-        FMouseDownSeen = true;
-        PressStep();
-    }
-}
-
-void TJvXPButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    TCustomControl::MouseUp(Button, Shift, X, Y);
-    if (FMouseDownSeen) {
-        FMouseDownSeen = false;
-        ReleaseStep();
-    }
-}
-
-void TJvXPButton::KeyDown(Word& Key, TShiftState Shift)
-{
-    if (Key == VK_SPACE && (Shift & kModifiers) == 0) {
-        FLook.DrawMarks.Include(TJvXPDrawMark::Hot);
-        PressStep();
-    }
-    TCustomControl::KeyDown(Key, Shift);
-}
-
-void TJvXPButton::KeyUp(Word& Key, TShiftState Shift)
-{
-    if (FLook.DrawMarks.Contains(TJvXPDrawMark::Pressed)) {
-        if (!PointerInside())
-            FLook.DrawMarks.Exclude(TJvXPDrawMark::Hot);
-        FLook.DrawMarks.Exclude(TJvXPDrawMark::Pressed);
-        Invalidate();
-        Click();
-    }
-    TCustomControl::KeyUp(Key, Shift);
-}
-
-void TJvXPButton::CMFocusChanged(QWidget* focused)
-{
-    if (IsActiveControl()) {
-        FLook.DrawMarks.Include(TJvXPDrawMark::Focused);
-    } else {
-        FLook.DrawMarks.Exclude(TJvXPDrawMark::Focused);
-        FLook.DrawMarks.Exclude(TJvXPDrawMark::Pressed);
-    }
-    FActiveIsXP = qobject_cast<TJvXPButton*>(focused) != nullptr;
-    Invalidate();
-}
-
-bool TJvXPButton::CMDialogKey(Word Key, TShiftState Shift)
-{
-    if (Key == VK_RETURN && (IsActiveControl() || (FDefault && !FActiveIsXP)) && CanFocus()) {
-        Click();
-        return true;
-    }
-    if (Key == VK_ESCAPE && (Shift & kModifiers) == 0 && FCancel && CanFocus()) {
-        Click();
-        return true;
-    }
-    return false;
-}
-
-bool TJvXPButton::CMDialogChar(QChar Key, TShiftState Shift)
-{
-    if (IsAccel(Key, Caption()) && CanFocus() && (IsActiveControl() || (Shift & ssAlt))) {
-        Click();
-        return true;
-    }
-    return false;
-}
-
-void TJvXPButton::Click()
-{
-    SetParentModalResult(FModalResult);
-    TCustomControl::Click();
 }
 
 }  // namespace vbm

@@ -1,4 +1,4 @@
-#include "render/Looks.h"
+#include "look/Looks.h"
 
 #include <gtest/gtest.h>
 

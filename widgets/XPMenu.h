@@ -3,9 +3,9 @@
 // push button and bit button of its owner window after each of their own
 // paints, from the flags each button's platform hook keeps.
 
+#include "look/OfficeLook.h"
 #include "platform/ButtonHook.h"
 #include "platform/Buttons.h"
-#include "render/OfficeLook.h"
 
 #include <QObject>
 #include <vector>

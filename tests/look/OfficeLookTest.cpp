@@ -1,4 +1,4 @@
-#include "render/OfficeLook.h"
+#include "look/OfficeLook.h"
 
 #include "platform/Bitmap.h"
 #include "tests/common/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "render/XPMenu.h"
+#include "widgets/XPMenu.h"
 
 #include "platform/Buttons.h"
 #include "platform/WindowSystem.h"

@@ -1,4 +1,4 @@
-#include "render/JvXPButton.h"
+#include "widgets/JvXPButton.h"
 
 #include "tests/common/TestSupport.h"
 
