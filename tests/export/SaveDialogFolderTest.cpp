@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QScrollBar>
 #include <QSet>
@@ -190,7 +191,16 @@ TEST(SaveDialogFolderTest, TheListOpensOnTheFolderSavedIntoWithItInViewAtEverySi
     TForm2 dialog(source);
     dialog.SetDirectory(folder);
     ShowListed(dialog, folder);
-    dialog.DirectoryListBox1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    // Out of reach at the top only once the folder's 60 siblings are listed
+    // and the list has scrolled down to it: listed folders come in and are
+    // sorted a moment after the folder above them is loaded.
+    QScrollBar* bar = dialog.DirectoryListBox1->verticalScrollBar();
+    const QModelIndex siblings = FolderModel(dialog)->index(QFileInfo(folder).path());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return FolderModel(dialog)->rowCount(siblings) == 61 && bar->value() > 0 && SelectedRowInView(dialog); },
+        30000))
+        << RowPlace(dialog);
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
     dialog.resize(dialog.size() + QSize(0, 1));
     QCoreApplication::processEvents();
     EXPECT_FALSE(SelectedRowInView(dialog)) << "the user's scrolling undone";
