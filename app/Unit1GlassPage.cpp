@@ -362,7 +362,8 @@ TGlassSettings TForm1::GlassSettings()
 {
     TGlassSettings s;
     s.Common = CommonSettings(GlassControls(*this));
-    s.Scheme = FUi.ComboBox2->currentText();
+    if (const auto scheme = SchemeOf(FUi.ComboBox2->currentText()))
+        s.Scheme = *scheme;
     const auto labels = GlassColorLabels();
     for (std::size_t i = 0; i < labels.size(); ++i)
         s.Colors[i] = labels[i].Label->Color();
@@ -383,7 +384,8 @@ void TForm1::ApplyGlassSettings(const TGlassSettings& s, const TGiven& given)
     // then set only where it differs, so colours the scheme gave stay exactly
     // as the scheme gave them. Each as its colour dialog gives it, plain RGB.
     if (Given(given, field::Scheme)) {
-        FUi.ComboBox2->setCurrentIndex(FUi.ComboBox2->findText(s.Scheme, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        FUi.ComboBox2->setCurrentIndex(
+            FUi.ComboBox2->findText(SchemeText(s.Scheme), Qt::MatchExactly | Qt::MatchCaseSensitive));
         ComboBox2Select();
     }
     const auto labels = GlassColorLabels();

@@ -197,12 +197,14 @@ TGradientSettings TForm1::GradientSettings()
     s.BeginColor = FUi.Panel2->Color();
     s.EndColor = FUi.Panel3->Color();
     const QListWidgetItem* style = FUi.ListBox1->currentItem();
-    s.GradientStyle = style ? style->text() : QString();
-    s.TextStyle = FUi.ComboBox4->currentText();
+    if (const auto gradient = style ? GradientStyleOf(style->text()) : std::nullopt)
+        s.GradientStyle = *gradient;
+    if (const auto text = TextStyleOf(FUi.ComboBox4->currentText()))
+        s.TextStyle = *text;
     s.Heavy = FUi.CheckBox7->isChecked();
     for (QRadioButton* r : {FUi.RadioButton4, FUi.RadioButton5, FUi.RadioButton6})
-        if (r->isChecked())
-            s.Justify = r->text();
+        if (const auto justification = JustificationOf(r->text()); r->isChecked() && justification)
+            s.Justify = *justification;
     s.Frame = FUi.JvSpinEdit3->Value();
     s.SwapColors = FUi.CheckBox1->isChecked();
     return s;
@@ -220,17 +222,19 @@ void TForm1::ApplyGradientSettings(const TGradientSettings& s, const TGiven& giv
         ApplyEndColor(ColorToRGB(s.EndColor));
     // The lists' items as a click picks them.
     if (Given(given, field::GradientStyle)) {
-        const auto items = FUi.ListBox1->findItems(s.GradientStyle, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const auto items =
+            FUi.ListBox1->findItems(GradientStyleText(s.GradientStyle), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!items.isEmpty())
             FUi.ListBox1->setCurrentItem(items.first());
     }
     if (Given(given, field::TextStyle))
-        FUi.ComboBox4->setCurrentIndex(FUi.ComboBox4->findText(s.TextStyle, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        FUi.ComboBox4->setCurrentIndex(
+            FUi.ComboBox4->findText(TextStyleText(s.TextStyle), Qt::MatchExactly | Qt::MatchCaseSensitive));
     if (Given(given, field::Heavy))
         SetCheck(FUi.CheckBox7, s.Heavy);
     if (Given(given, field::Justify))
         for (QRadioButton* r : {FUi.RadioButton4, FUi.RadioButton5, FUi.RadioButton6})
-            if (r->text() == s.Justify)
+            if (r->text() == JustifyText(s.Justify))
                 SetCheck(r, true);
     if (Given(given, field::Frame))
         FUi.JvSpinEdit3->SetValue(s.Frame);

@@ -271,9 +271,9 @@ TLookPreviews::TLookPreviews() : FPage(std::make_unique<QWidget>())
     FGradient.Common = common(FGradBtn->Font(), QStringLiteral("Button"), FGradBtn->Height(), FGradBtn->Width());
     FGradient.BeginColor = FGradBtn->BeginColor();
     FGradient.EndColor = FGradBtn->EndColor();
-    FGradient.GradientStyle = QLatin1String(GradientStyleItems()[kStartGradientStyle].Text);
-    FGradient.TextStyle = QLatin1String(TextStyleItems()[kStartTextStyle].Text);
-    FGradient.Justify = QStringLiteral("Center");
+    FGradient.GradientStyle = GradientStyleItems()[kStartGradientStyle].Style;
+    FGradient.TextStyle = TextStyleItems()[kStartTextStyle].Style;
+    FGradient.Justify = jCenter;
     FGradient.Frame = 1;
     FGradient.SwapColors = true;
     FXP.Common = common(FXPButton->Font(), QStringLiteral("Button"), FXPButton->Height(), FXPButton->Width());
@@ -286,7 +286,7 @@ TLookPreviews::TLookPreviews() : FPage(std::make_unique<QWidget>())
     FRadioButton = {common(FRadioButtonMark->Font(), QStringLiteral("RadioButton"), 0, 0), FRadioButtonBox->Color()};
     // The glass scheme as if "NeoSky" had been picked.
     TGlassSettings neoSky;
-    neoSky.Scheme = QStringLiteral("NeoSky");
+    neoSky.Scheme = csNeoSky;
     ShowGlass(neoSky, {field::Scheme});
 }
 
@@ -310,17 +310,14 @@ void TLookPreviews::ShowGradient(const TGradientSettings& s, const TGiven& given
         b.SetEndColor(shown.EndColor);
     }
     // The lists pass on a choice that changes.
-    if (const auto style = GradientStyleOf(s.GradientStyle))
-        ShowSwitch(given, field::GradientStyle, shown.GradientStyle, s.GradientStyle,
-                   [&b, style](const QString&) { b.SetGradientStyle(*style); });
-    if (const auto style = TextStyleOf(s.TextStyle))
-        ShowSwitch(given, field::TextStyle, shown.TextStyle, s.TextStyle,
-                   [&b, style](const QString&) { b.SetTextStyle(*style); });
+    ShowSwitch(given, field::GradientStyle, shown.GradientStyle, s.GradientStyle,
+               [&b](TGradientStyle style) { b.SetGradientStyle(style); });
+    ShowSwitch(given, field::TextStyle, shown.TextStyle, s.TextStyle,
+               [&b](TTextStyle style) { b.SetTextStyle(style); });
     ShowSwitch(given, field::Heavy, shown.Heavy, s.Heavy,
                [&b](bool heavy) { b.SetTextShadeType(heavy ? stHeavy : stLight); });
-    if (const auto justification = JustificationOf(s.Justify))
-        ShowSwitch(given, field::Justify, shown.Justify, s.Justify,
-                   [&b, justification](const QString&) { b.SetJustification(*justification); });
+    ShowSwitch(given, field::Justify, shown.Justify, s.Justify,
+               [&b](TJustification justification) { b.SetJustification(justification); });
     ShowSwitch(given, field::Frame, shown.Frame, s.Frame, [&b](int frame) { b.SetBtnFrameSize(frame); });
     ShowSwitch(given, field::SwapColors, shown.SwapColors, s.SwapColors, [&b](bool on) { b.SetSwapColors(on); });
     ShowSwitch(given, field::Enabled, shown.Common.Enabled, s.Common.Enabled, [&b](bool on) { b.SetEnabled(on); });
@@ -344,10 +341,8 @@ void TLookPreviews::ShowGlass(const TGlassSettings& s, const TGiven& given)
     // then set only where it differs, so colours the scheme gave stay exactly
     // as the scheme gave them. Each as its colour dialog gives it, plain RGB.
     if (Given(given, field::Scheme)) {
-        const auto scheme = SchemeOf(s.Scheme);
-        if (scheme)
-            b.SetColorScheme(*scheme);
-        shown.Scheme = scheme ? s.Scheme : QString();
+        b.SetColorScheme(s.Scheme);
+        shown.Scheme = s.Scheme;
         for (std::size_t i = 0; i < shown.Colors.size(); ++i)
             shown.Colors[i] = b.IndexedColor(GlassColorSlot(i));
         // Every named scheme writes black text, on the panels too.

@@ -55,6 +55,24 @@ std::optional<TJustification> JustificationOf(const QString& name)
     return i < 0 ? std::nullopt : std::optional(kJustifications[i]);
 }
 
+QString GradientStyleText(TGradientStyle style)
+{
+    for (const TGradientStyleItem& item : GradientStyleItems())
+        if (item.Style == style)
+            return QLatin1String(item.Text);
+    return {};
+}
+
+QString TextStyleText(TTextStyle style)
+{
+    for (const TTextStyleItem& item : TextStyleItems())
+        if (item.Style == style)
+            return QLatin1String(item.Text);
+    return {};
+}
+
+QString JustifyText(TJustification justification) { return JustifyNames().value(int(justification)); }
+
 std::span<const TSchemeItem> SchemeItems()
 {
     static constexpr TSchemeItem kItems[] = {
@@ -99,6 +117,14 @@ int GlassTextColorSlot(std::size_t text)
     return kSlots[text];
 }
 
+QString SchemeText(TColorScheme scheme)
+{
+    for (const TSchemeItem& item : SchemeItems())
+        if (item.Scheme == scheme)
+            return QLatin1String(item.Name);
+    return {};
+}
+
 std::span<const TNamedColor> GlassColorNames()
 {
     static constexpr TNamedColor kNames[] = {
@@ -135,23 +161,24 @@ const TSettingsTable<TGradientSettings>& GradientSettingsTable()
             [](auto& s) -> auto& { return s.BeginColor; }));
         t.push_back(ColorRow<S>(
             field::EndColor.data(), "end-color", "", [](auto& s) -> auto& { return s.EndColor; }));
-        t.push_back(ChoiceRow<S>(
+        t.push_back(EnumRow<S, TGradientStyle>(
             field::GradientStyle.data(), "gradient-style",
             "  --gradient-style TEXT  Elliptic, Horizontal, \"Horizontal Center\", Rectangle,\n"
             "                         Vertical or \"Vertical Center\"\n",
-            [] { return Texts(GradientStyleItems()); },
+            [] { return Texts(GradientStyleItems()); }, GradientStyleOf, GradientStyleText,
             [](const QString& v) { return QStringLiteral("--gradient-style: no style \"%1\"").arg(v); },
             [](auto& s) -> auto& { return s.GradientStyle; }));
-        t.push_back(ChoiceRow<S>(
+        t.push_back(EnumRow<S, TTextStyle>(
             field::TextStyle.data(), "text-style", "  --text-style STYLE     Normal, Raised or Inset\n",
-            [] { return Texts(TextStyleItems()); },
+            [] { return Texts(TextStyleItems()); }, TextStyleOf, TextStyleText,
             [](const QString& v) { return QStringLiteral("--text-style: no style \"%1\"").arg(v); },
             [](auto& s) -> auto& { return s.TextStyle; }));
         t.push_back(BoolRow<S>(
             field::Heavy.data(), "heavy", true, "  --heavy                heavy text shading\n",
             [](auto& s) -> auto& { return s.Heavy; }));
-        t.push_back(ChoiceRow<S>(
+        t.push_back(EnumRow<S, TJustification>(
             field::Justify.data(), "justify", "  --justify WHERE        Left, Center or Right\n", JustifyNames,
+            JustificationOf, JustifyText,
             [](const QString& v) { return QStringLiteral("--justify: \"%1\" is not Left, Center or Right").arg(v); },
             [](auto& s) -> auto& { return s.Justify; }));
         t.push_back(IntRow<S>(
@@ -193,12 +220,12 @@ const TSettingsTable<TGlassSettings>& GlassSettingsTable()
     static const TSettingsTable<S> table = [] {
         TSettingsTable<S> t;
         AddCommonRows(t, true);
-        t.push_back(ChoiceRow<S>(
+        t.push_back(EnumRow<S, TColorScheme>(
             field::Scheme.data(), "scheme",
             "  --scheme NAME          a colour scheme as the page lists it: Custom, Desert,\n"
             "                         Grass, NeoDesert, NeoGrass, NeoRose, NeoSilver, NeoSky\n"
             "                         (the start), NeoSun, Rose, Silver, Sky or Sun\n",
-            SchemeNames,
+            SchemeNames, SchemeOf, SchemeText,
             [](const QString& v) {
                 return QStringLiteral("--scheme: no scheme \"%1\"; the schemes are %2")
                     .arg(v, SchemeNames().join(QStringLiteral(", ")));

@@ -28,6 +28,10 @@ QStringList JustifyNames();
 std::optional<TGradientStyle> GradientStyleOf(const QString& text);
 std::optional<TTextStyle> TextStyleOf(const QString& text);
 std::optional<TJustification> JustificationOf(const QString& name);
+// The text that names each value in those lists.
+QString GradientStyleText(TGradientStyle style);
+QString TextStyleText(TTextStyle style);
+QString JustifyText(TJustification justification);
 
 // The glass page's scheme list in its sorted order, with the scheme each applies.
 struct TSchemeItem {
@@ -37,6 +41,7 @@ struct TSchemeItem {
 std::span<const TSchemeItem> SchemeItems();
 QStringList SchemeNames();
 std::optional<TColorScheme> SchemeOf(const QString& name);
+QString SchemeText(TColorScheme scheme);
 // The glass page's colour labels, in the order of TGlassSettings::Colors,
 // and its three caption colours, in the order of TGlassSettings::TextColors.
 std::span<const TNamedColor> GlassColorNames();

@@ -3,6 +3,8 @@
 // controls into it and set them from it; design files and the exporter fill
 // it through the page's settings table (PageTables.h).
 
+#include "look/GradBtnLook.h"
+#include "look/XiButtonLook.h"
 #include "platform/Color.h"
 #include "platform/Font.h"
 
@@ -35,10 +37,10 @@ struct TGradientSettings {
     TCommonSettings Common;
     TColor BeginColor = 0;
     TColor EndColor = 0;
-    QString GradientStyle;
-    QString TextStyle;
+    TGradientStyle GradientStyle = gsVertical;
+    TTextStyle TextStyle = tsInset;
     bool Heavy = false;
-    QString Justify;
+    TJustification Justify = jCenter;
     int Frame = 0;
     bool SwapColors = true;
     friend bool operator==(const TGradientSettings&, const TGradientSettings&) = default;
@@ -54,7 +56,7 @@ struct TXPSettings {
 
 struct TGlassSettings {
     TCommonSettings Common;
-    QString Scheme;
+    TColorScheme Scheme = csNeoSky;
     // The colour labels, in the order of kGlassColorNames.
     std::array<TColor, 16> Colors{};
     // The caption colours of the normal, over and down states, in the order of kGlassTextColorNames.

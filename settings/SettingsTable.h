@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -134,6 +135,27 @@ TSettingRow<S> ChoiceRow(const char* field, const char* option, const char* help
                 if (!allowed().contains(v.last()))
                     throw TUsageError{badOption(ShownValue(v.last()))};
                 at(s) = v.last(), g.insert(field);
+            }};
+}
+
+// One of a list of texts that each name a value: the value kept, the text in
+// the design file and on the command line.
+template <class S, class E, class At>
+TSettingRow<S> EnumRow(const char* field, const char* option, const char* help, std::function<QStringList()> allowed,
+                       std::function<std::optional<E>(const QString&)> valueOf, std::function<QString(E)> textOf,
+                       std::function<QString(const QString&)> badOption, At at)
+{
+    return {field,
+            option,
+            true,
+            help,
+            [=](TDesignReader& in, S& s, TGiven& g) { at(s) = *valueOf(in.Choice(field, allowed())), g.insert(field); },
+            [=](const S& s, const QDir&) { return QJsonValue(textOf(at(s))); },
+            [=](const QStringList& v, S& s, TGiven& g) {
+                const std::optional<E> value = valueOf(v.last());
+                if (!value)
+                    throw TUsageError{badOption(ShownValue(v.last()))};
+                at(s) = *value, g.insert(field);
             }};
 }
 

@@ -160,10 +160,10 @@ TEST_F(LookPreviewsTest, GradientSettingsReachBothAlike)
                  s.Common.Caption = QStringLiteral("Go &on");
                  s.BeginColor = clYellow;
                  s.EndColor = clBtnFace;
-                 s.GradientStyle = QStringLiteral("Horizontal");
-                 s.TextStyle = TextStyleItems()[0].Text;
+                 s.GradientStyle = gsHorizontal;
+                 s.TextStyle = TextStyleItems()[0].Style;
                  s.Heavy = true;
-                 s.Justify = QStringLiteral("Left");
+                 s.Justify = jLeft;
                  s.SwapColors = false;
              },
              {field::Font, field::Caption, field::BeginColor, field::EndColor, field::GradientStyle, field::TextStyle,
@@ -198,16 +198,16 @@ TEST_F(LookPreviewsTest, GlassSettingsReachBothAlike)
         TLook::Glass,
         kGlass,
         {
-            {[](auto& s, auto&) { s.Scheme = QStringLiteral("Sun"); }, {field::Scheme}},
+            {[](auto& s, auto&) { s.Scheme = csSun; }, {field::Scheme}},
             // The scheme rewrites the labels; the colours given after it stay.
             {[](auto& s, auto&) {
-                 s.Scheme = QStringLiteral("Grass");
+                 s.Scheme = csGrass;
                  s.Colors[2] = clRed;
                  s.Colors[8] = clBtnFace;
                  s.TextColors[1] = clLime;
              },
              {field::Scheme, GlassColorNames()[2].Given, GlassColorNames()[8].Given, GlassTextColorNames()[1].Given}},
-            {[](auto& s, auto&) { s.Scheme = QStringLiteral("Custom"); }, {field::Scheme}},
+            {[](auto& s, auto&) { s.Scheme = csCustom; }, {field::Scheme}},
             {[](auto& s, auto&) { s.TextColors[0] = clBlack; }, {GlassTextColorNames()[0].Given}},
             {[](auto& s, const QString& dir) {
                  s.Gradient = false;

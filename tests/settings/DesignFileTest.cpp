@@ -34,9 +34,9 @@ TDesignSettings DesignA(const QDir& folder)
     const TFont font(QStringLiteral("Arial"), -17, fsBold | fsItalic, 0x00123456);
     const TCommonSettings common{QStringLiteral("&Go on"), font, 44, 123, false};
     TDesignSettings s;
-    s.Gradient = {common, 0x000000FF, 0x00FF0000, "Rectangle", "Inset", true, "Right", 7, false};
+    s.Gradient = {common, 0x000000FF, 0x00FF0000, gsRectangle, tsInset, true, jRight, 7, false};
     s.XP = {common, glyph, false};
-    s.Glass = {common, "Rose", {}, {0x00000011, 0x00000022, clBtnFace}, false, glyph, false};
+    s.Glass = {common, csRose, {}, {0x00000011, 0x00000022, clBtnFace}, false, glyph, false};
     for (std::size_t i = 0; i < s.Glass.Colors.size(); ++i)
         s.Glass.Colors[i] = TColor(0x010101 * (i + 1));
     s.Office = {common, glyph};
@@ -52,9 +52,9 @@ TDesignSettings DesignB()
     const TFont font(QStringLiteral("Tahoma"), -11, 0, clBlack);
     const TCommonSettings common{QStringLiteral("OK"), font, 25, 75, true};
     TDesignSettings s;
-    s.Gradient = {common, clBlack, clWhite, "Elliptic", "Raised", false, "Left", 2, true};
+    s.Gradient = {common, clBlack, clWhite, gsElliptic, tsRaised, false, jLeft, 2, true};
     s.XP = {common, QString(), true};
-    s.Glass = {common, "Sky", {}, {clRed, clLime, clBlue}, true, QString(), true};
+    s.Glass = {common, csSky, {}, {clRed, clLime, clBlue}, true, QString(), true};
     s.Office = {common, QString()};
     s.CheckBox = {{QStringLiteral("c"), font, 0, 0, true}, clNavy};
     s.RadioButton = {{QStringLiteral("r"), font, 0, 0, false}, clMaroon};
@@ -128,9 +128,9 @@ TEST(DesignFile, ADesignGivingSomeFieldsChangesAndNamesOnlyThose)
         bool Page, Format;
     } kCases[] = {
         {"", [](TDesignSettings&) {}, {}, false, false},
-        {R"(, "pages": {"Windows": {"frame": 3, "justify": "Center"}, "RadioButton": {"background": "clRed"}})",
+        {R"(, "pages": {"Windows": {"frame": 3, "justify": "Right"}, "RadioButton": {"background": "clRed"}})",
          [](TDesignSettings& s) {
-             s.Gradient.Frame = 3, s.Gradient.Justify = "Center", s.RadioButton.Background = clRed;
+             s.Gradient.Frame = 3, s.Gradient.Justify = jRight, s.RadioButton.Background = clRed;
          },
          {{TLook::Windows, {field::Frame, field::Justify}}, {TLook::RadioButton, {field::Background}}},
          false,

@@ -44,7 +44,7 @@ std::set<std::string_view> Fields(const TSettingsTable<S>& table)
 TEST(SettingsTable, EveryPagesDesignFieldsComeBackAsWrittenAndAreGiven)
 {
     {
-        TGradientSettings s{SomeCommon(), 0x000000FF, 0x00FF0000, "Rectangle", "Inset", true, "Right", 7, false};
+        TGradientSettings s{SomeCommon(), 0x000000FF, 0x00FF0000, gsRectangle, tsRaised, true, jRight, 7, false};
         TGiven given;
         const TGradientSettings r = RoundTrip(GradientSettingsTable(), s, TGradientSettings{}, given);
         EXPECT_TRUE(r.Common == s.Common);
@@ -67,7 +67,7 @@ TEST(SettingsTable, EveryPagesDesignFieldsComeBackAsWrittenAndAreGiven)
         EXPECT_EQ(given, Fields(XPSettingsTable()));
     }
     {
-        TGlassSettings s{SomeCommon(), "Rose", {}, {}, false, "", false};
+        TGlassSettings s{SomeCommon(), csRose, {}, {}, false, "", false};
         for (std::size_t i = 0; i < s.Colors.size(); ++i)
             s.Colors[i] = TColor(0x010101 * (i + 1));
         s.TextColors = {0x00000011, 0x00000022, clBtnFace};
@@ -120,10 +120,10 @@ TEST(SettingsTable, OptionsSetTheirSettingAndNameItGiven)
     start.Common.Font = TFont(QStringLiteral("Tahoma"), -11, 0, clBlack);
     const TGradientSettings g =
         WithOptions(GradientSettingsTable(), start,
-                    {"--no-swap", "--frame", "0", "--justify", "Center", "--font-color", "clRed", "--heavy"}, given);
+                    {"--no-swap", "--frame", "0", "--justify", "Right", "--font-color", "clRed", "--heavy"}, given);
     EXPECT_FALSE(g.SwapColors);
     EXPECT_EQ(g.Frame, 0);
-    EXPECT_EQ(g.Justify, QStringLiteral("Center"));
+    EXPECT_EQ(g.Justify, jRight);
     EXPECT_TRUE(g.Heavy);
     // The colour alone changes; the face stays as the page has it.
     EXPECT_EQ(g.Common.Font.Color(), clRed);

@@ -33,12 +33,8 @@ void GradientPreset(const QString& name, TGradientSettings& s, TGiven& given)
     s.Common.Font.SetColor(preset->FontColor);
     s.BeginColor = ColorToRGB(preset->BeginColor);
     s.EndColor = ColorToRGB(preset->EndColor);
-    for (const TGradientStyleItem& item : GradientStyleItems())
-        if (item.Style == preset->GradientStyle)
-            s.GradientStyle = QLatin1String(item.Text);
-    for (const TTextStyleItem& item : TextStyleItems())
-        if (item.Style == preset->TextStyle)
-            s.TextStyle = QLatin1String(item.Text);
+    s.GradientStyle = preset->GradientStyle;
+    s.TextStyle = preset->TextStyle;
     s.Heavy = preset->TextShadeType == stHeavy;
     given.insert(
         {field::Font, field::BeginColor, field::EndColor, field::GradientStyle, field::TextStyle, field::Heavy});
