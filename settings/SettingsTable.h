@@ -119,27 +119,9 @@ TSettingRow<S> ColorRow(const char* field, const char* option, const char* help,
             }};
 }
 
-// One of a list of texts; badOption(text) is the exporter's message for another,
-// given the text as a message shows it.
-template <class S, class At>
-TSettingRow<S> ChoiceRow(const char* field, const char* option, const char* help, std::function<QStringList()> allowed,
-                         std::function<QString(const QString&)> badOption, At at)
-{
-    return {field,
-            option,
-            true,
-            help,
-            [=](TDesignReader& in, S& s, TGiven& g) { at(s) = in.Choice(field, allowed()), g.insert(field); },
-            [=](const S& s, const QDir&) { return QJsonValue(at(s)); },
-            [=](const QStringList& v, S& s, TGiven& g) {
-                if (!allowed().contains(v.last()))
-                    throw TUsageError{badOption(ShownValue(v.last()))};
-                at(s) = v.last(), g.insert(field);
-            }};
-}
-
 // One of a list of texts that each name a value: the value kept, the text in
-// the design file and on the command line.
+// the design file and on the command line; badOption(text) is the exporter's
+// message for another text, given the text as a message shows it.
 template <class S, class E, class At>
 TSettingRow<S> EnumRow(const char* field, const char* option, const char* help, std::function<QStringList()> allowed,
                        std::function<std::optional<E>(const QString&)> valueOf, std::function<QString(E)> textOf,
