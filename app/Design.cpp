@@ -53,8 +53,9 @@ std::optional<TLook> ShownLook(TForm1& f)
 
 TDesignSettings DesignSettings(TForm1& f)
 {
-    TDesignSettings s{f.GradientSettings(), f.XPSettings(),          f.GlassSettings(), f.OfficeSettings(),
-                      f.CheckBoxSettings(), f.RadioButtonSettings(), ShownLook(f),      QString()};
+    TDesignSettings s{
+        f.GradientSettings(),    f.XPSettings(), f.GlassSettings(), f.OfficeSettings(), f.CheckBoxSettings(),
+        f.RadioButtonSettings(), ShownLook(f),   QString(),         QString()};
     if (f.Form2) {
         s.ExportFormat = f.Form2->ExportFormatKey();
         s.ExportScale = ScalesKey(f.Form2->ExportScales());

@@ -409,7 +409,7 @@ void TLookPreviews::ShowRadioButton(const TMarkSettings& s, const TGiven& given)
 
 TDesignSettings TLookPreviews::DesignSettings(std::optional<TLook> page, const QString& exportFormat) const
 {
-    return {FGradient, FXP, FGlass, FOffice, FCheckBox, FRadioButton, page, exportFormat};
+    return {FGradient, FXP, FGlass, FOffice, FCheckBox, FRadioButton, page, exportFormat, QString()};
 }
 
 void TLookPreviews::ShowDesign(const TDesignSettings& d, const TDesignGiven& given)

@@ -145,10 +145,12 @@ TEST(CaptureOutputTest, OneAndTwoTimesWritesTheDoubledPicturesBesideTheSameFiles
             expected.sort();
             ASSERT_EQ(Files(both.path()), expected);
             // The files of scale 1 are what they are without the doubled ones.
-            for (const QString& file : Files(one.path()))
-                if (file != QLatin1String("BTN.css"))
+            for (const QString& file : Files(one.path())) {
+                if (file != QLatin1String("BTN.css")) {
                     EXPECT_EQ(test::ReadFile(both.filePath(file)), test::ReadFile(one.filePath(file)))
                         << file.toStdString();
+                }
+            }
             QStringList alone = doubled;
             if (strip)
                 alone << "BTN.css";
