@@ -168,7 +168,8 @@ constexpr const char* kCentringOnceFramed = "vbmCentringOnceFramed";
 // request made while the manager maps the window may be lost. Qt learns a
 // frame from the manager's extents without any event to the widget, so the
 // window is looked at a few times a second, for as long as a slow machine may
-// take, until it has stood centred in its own frame for a moment.
+// take, until it has stood centred in its own frame for a moment or is moved
+// away from there.
 class TCentreOnceFramed : public QObject {
 public:
     TCentreOnceFramed(QWidget* window, QScreen* screen) : QObject(window), FWindow(window), FScreen(screen)
@@ -198,12 +199,20 @@ private:
         if (!FScreen || FSince.elapsed() > kGiveUpMs) {
             Go();
         } else if (!FWindow->isVisible() || frame.isNull()) {
-            FCentred.invalidate();
-        } else if (FWindow->pos() != CentredClientPosition(FScreen->availableGeometry(), FWindow->size(), frame)) {
-            FCentred.invalidate();
-            PlaceCentred(FWindow, FScreen, frame);
+            return;
+        } else if (FWindow->geometry().topLeft() !=
+                   CentredClientPosition(FScreen->availableGeometry(), FWindow->size(), frame)) {
+            // Moved away in the frame it stood centred in: the user's move, kept.
+            // A frame that changed (Qt may read one before the manager's extents) is centred in again.
+            if (FCentred.isValid() && frame == FCentredIn) {
+                Go();
+            } else {
+                FCentred.invalidate();
+                PlaceCentred(FWindow, FScreen, frame);
+            }
         } else if (!FCentred.isValid()) {
             FCentred.start();
+            FCentredIn = frame;
         } else if (FCentred.elapsed() >= kStandMs) {
             Go();
         }
@@ -222,6 +231,7 @@ private:
     QTimer FLook;
     QElapsedTimer FSince;
     QElapsedTimer FCentred;
+    QMargins FCentredIn;
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state/{print $3}
 normal() { [ "$(wm_state "$1")" = Normal ]; }
 both_normal() { normal "$1" && normal "$2"; }
 centred() { local dx dy; read -r dx dy < <(off_centre "$1"); [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]; }
+off_centred() { ! centred "$1"; }
 xset r off
 
 ( cd "$APPDIR" && exec ./vantro-button-maker >"$WORK/app.log" 2>&1 ) &
@@ -76,6 +77,16 @@ check_dialog() {
     local at; at=$(client_at "$w")
     [ -z "$first" ] && first=$at
     [ "$at" = "$first" ] || fail "$name at $at at showing $i, at $first at the first"
+    if [ "$i" = 2 ]; then
+      # Moved by the user once it stands centred, it stays there (and the next showing is centred again).
+      sleep 0.5
+      xdotool windowmove "$w" 40 40
+      if wait_for 10 off_centred "$w"; then
+        sleep 1
+        off_centred "$w" && pass "$name moved by the user stays where it was put" \
+          || fail "$name moved by the user went back to $(client_at "$w")"
+      else fail "$name could not be moved"; fi
+    fi
     xdotool windowfocus --sync "$w" 2>/dev/null
     xdotool key Escape
     wait_for 10 gone "$title" || fail "$name did not close on Escape"
